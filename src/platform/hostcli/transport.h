@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A connection to one host, behind the live backend: the embedded host in this process or
+// a network host. Calls are synchronous; unsolicited messages and the end of the
+// connection are reported through the TransportEvents the live backend gives it, and the
+// backend queues them for the callback control.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace hostcli {
+
+class TransportEvents
+{
+public:
+    virtual ~TransportEvents() = default;
+    virtual void unsolicited(const QByteArray& name, const QByteArray& value) = 0;
+    // "Connection down" or "System shutdown"; raised once per connection.
+    virtual void ended(const QString& notification) = 0;
+};
+
+class Transport
+{
+public:
+    virtual ~Transport() = default;
+    // Opens the connection and logs in; false with a one-line reason on failure.
+    virtual bool open(TransportEvents& events, QString& error) = 0;
+    virtual qint16 announce(const QByteArray& name) = 0;
+    virtual QByteArray read(const QByteArray& name) = 0;
+    virtual qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) = 0;
+    virtual void close() = 0;
+};
+
+} // namespace hostcli
