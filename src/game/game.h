@@ -32,7 +32,8 @@ public:
     virtual quint32 below(quint32 bound) = 0;
 };
 
-// Where the module's unsolicited messages go: one message to a list of players.
+// Where the module's unsolicited messages go: one message to a list of players. The list
+// is valid only during the call, and deliver must not call back into the Game.
 class MessageSink
 {
 public:
@@ -62,10 +63,10 @@ struct Settings
 {
     qint64 roundMs = 60'000;
     qint64 pauseMs = 5'000;
-    int recentWords = 50;       // a word is not dealt again within this many rounds
-    int idleRoundsBeforePause = 5;
-    int floodLines = 5;         // more than this many lines ...
-    qint64 floodWindowMs = 3'000; // ... within this window are dropped
+    int recentWords = 50;          // a word is not dealt again within this many rounds
+    int idleRoundsBeforePause = 5; // 0: never pause
+    int floodLines = 5;            // more than this many lines ...
+    qint64 floodWindowMs = 3'000;  // ... within this window are dropped
 };
 
 class Game
@@ -81,12 +82,14 @@ public:
     // The session is gone; leaves the game first when still in it.
     void detach(PlayerId player);
 
-    // "sau:entgam" / "sau:extgam"; other names are ignored. Returns the 16-bit status.
+    // "sau:entgam" / "sau:extgam"; other names are ignored. Returns the 16-bit status:
+    // -1 when the player entered or left, 0 when nothing changed.
     qint16 announce(PlayerId player, const QByteArray& name);
     // "sa:usrsca", "sa:hihsco", "sau:sysop"; other names read as "".
     QByteArray read(PlayerId player, const QByteArray& name);
     // "sau:tlkout" (result 1 = correct answer) and "sau:addwor" (reply "*" = added).
-    qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data, QByteArray& reply);
+    qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data,
+                 QByteArray& reply);
 
     // Does whatever has fallen due at the clock's now; the host calls it at nextDueMs().
     void tick();

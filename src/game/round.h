@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One round of the game: its word and puzzle, the hints shown so far, the points it is
+// worth, and how a guess compares with its word.
+#pragma once
+
+#include <QByteArray>
+
+namespace zorbix::game {
+
+class Dictionary;
+struct Deal;
+
+class Round
+{
+public:
+    static constexpr int kHints = 2;
+
+    Round(const Deal& deal, qint64 startMs, qint64 lengthMs);
+
+    const QByteArray& word() const { return m_word; }
+    int hintsShown() const { return m_hintsShown; }
+
+    // When the next hint is due, or the round ends once both hints have shown.
+    qint64 nextDueMs() const;
+    qint64 endMs() const { return m_startMs + m_lengthMs; }
+    // Shows every hint due by nowMs; false when none was.
+    bool revealHintsDue(qint64 nowMs);
+
+    // The value of "sa:word": PUZZLE TAB answer-panel text ("6 letters", then the hints).
+    QByteArray wordMessage() const;
+
+    // guess is normalized; the word itself or any dictionary word of exactly its letters.
+    bool isAnswer(const QByteArray& guess, const Dictionary& dictionary) const;
+    // One adjacent swap, substitution, insertion or deletion away from the word.
+    bool isClose(const QByteArray& guess) const;
+    // The word's letters, halved (rounded up) once a hint has shown.
+    int points() const;
+
+private:
+    qint64 hintDueMs(int hint) const;
+    QByteArray answerPanel() const;
+
+    QByteArray m_word;
+    QByteArray m_puzzle;
+    qint64 m_startMs;
+    qint64 m_lengthMs;
+    int m_hintsShown = 0;
+};
+
+} // namespace zorbix::game
