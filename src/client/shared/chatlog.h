@@ -12,8 +12,10 @@ inline constexpr int ChatLogLimit = 500;
 
 // The main window's chat list, which AddChatLine(text) writes to.
 void SetChatLog(QListWidget* list);
-// Drops the oldest line when the list holds more than 500, appends, selects the new last line.
+// Drops the oldest line when the list holds more than 500, appends, makes the new last line
+// current and scrolls to the bottom.
 void AddChatLine(QListWidget* list, const QString& text);
+// The same on the main window's list; nothing while there is none.
 void AddChatLine(const QString& text);
 
 } // namespace zorbix

@@ -4,6 +4,8 @@
 
 #include "shared/twips.h"
 
+#include <QString>
+
 class QAbstractButton;
 class QWidget;
 
@@ -17,7 +19,8 @@ void SetClientSize(WindowGeometry& window, double width, double height);
 void SetClientSize(QWidget* window, double width, double height);
 // Deletes entries of the window menu by position for styles 0..4; other styles do nothing.
 void TrimSystemMenu(QWidget* window, int style);
-// Asks the control to repaint itself now.
+// Repaints the control now; inside a paint of the control or its containers it is left to
+// that paint, which draws it anyway.
 void RepaintControl(QWidget* control);
 
 // What ButtonHotKey needs of a push button.

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared/hosttext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zorbix {
+
+// Latin-1 is the 8-bit code page both ends use; characters outside it travel as '?'.
+QByteArray toHostText(const QString& text)
+{
+    return text.toLatin1();
+}
+
+QString fromHostText(const QByteArray& text)
+{
+    return QString::fromLatin1(text);
+}
+
+double LeadingNumber(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128)
+        ++i;
+    if (i < text.size() && text.at(i) == u'.') {
+        ++i;
+        while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128)
+            ++i;
+    }
+    if (i == digitsStart || (i == digitsStart + 1 && text.at(digitsStart) == u'.'))
+        return 0.0;
+    bool ok = false;
+    const double value = text.mid(start, i - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+qint16 ToInt16(double value)
+{
+    constexpr double low = std::numeric_limits<qint16>::min();
+    constexpr double high = std::numeric_limits<qint16>::max();
+    return static_cast<qint16>(std::nearbyint(std::clamp(value, low, high)));
+}
+
+} // namespace zorbix

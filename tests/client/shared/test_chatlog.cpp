@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared/chatlog.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+using namespace zorbix;
+
+namespace {
+
+QString lineNumber(int i)
+{
+    return QStringLiteral("line %1").arg(i);
+}
+
+void fill(QListWidget& list, int lines)
+{
+    for (int i = 0; i < lines; ++i)
+        list.addItem(lineNumber(i));
+}
+
+} // namespace
+
+class TestChatLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void oldestLineGoesBeyondTheLimit_data();
+    void oldestLineGoesBeyondTheLimit();
+    void newestLineIsCurrentAndInView_data();
+    void newestLineIsCurrentAndInView();
+    void hiddenLogShowsTheNewestLine();
+    void mainWindowLogReceivesLines();
+
+private:
+    std::unique_ptr<QListWidget> m_list;
+};
+
+void TestChatLog::init()
+{
+    m_list = std::make_unique<QListWidget>();
+    m_list->resize(200, 100);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+}
+
+void TestChatLog::cleanup()
+{
+    m_list.reset();
+}
+
+void TestChatLog::oldestLineGoesBeyondTheLimit_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("empty") << 0 << 1 << "new";
+    QTest::newRow("500 lines: nothing removed") << 500 << 501 << lineNumber(0);
+    QTest::newRow("501 lines: oldest removed") << 501 << 501 << lineNumber(1);
+}
+
+void TestChatLog::oldestLineGoesBeyondTheLimit()
+{
+    QFETCH(int, lines);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    fill(*m_list, lines);
+    AddChatLine(m_list.get(), QStringLiteral("new"));
+    QCOMPARE(m_list->count(), count);
+    QCOMPARE(m_list->item(0)->text(), first);
+    QCOMPARE(m_list->item(count - 1)->text(), QStringLiteral("new"));
+}
+
+void TestChatLog::newestLineIsCurrentAndInView_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("talk") << "ANNA: hello";
+    QTest::newRow("empty text") << QString();
+}
+
+void TestChatLog::newestLineIsCurrentAndInView()
+{
+    QFETCH(QString, text);
+    fill(*m_list, 499);
+    m_list->scrollToTop();
+    for (int i = 0; i < 3; ++i) {
+        AddChatLine(m_list.get(), text);
+        const int last = m_list->count() - 1;
+        QCOMPARE(m_list->item(last)->text(), text);
+        QCOMPARE(m_list->currentRow(), last);
+        QVERIFY(m_list->item(last)->isSelected());
+        const QScrollBar* bar = m_list->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        m_list->scrollToTop();
+    }
+}
+
+// The main window is hidden while the about box shows, and lines may arrive meanwhile.
+void TestChatLog::hiddenLogShowsTheNewestLine()
+{
+    m_list->hide();
+    fill(*m_list, 100);
+    AddChatLine(m_list.get(), QStringLiteral("new"));
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    const QScrollBar* bar = m_list->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestChatLog::mainWindowLogReceivesLines()
+{
+    SetChatLog(m_list.get());
+    AddChatLine(QStringLiteral("--Message Sent--"));
+    QCOMPARE(m_list->count(), 1);
+    QCOMPARE(m_list->item(0)->text(), QStringLiteral("--Message Sent--"));
+
+    m_list.reset();
+    AddChatLine(QStringLiteral("after the main window"));
+}
+
+QTEST_MAIN(TestChatLog)
+#include "test_chatlog.moc"
