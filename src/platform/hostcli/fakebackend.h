@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostcli/backend.h"
+#include "hostcli/hostcli.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -11,12 +12,18 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace hostcli {
+
+class Notifier;
 
 class FakeBackend : public Backend
 {
 public:
+    FakeBackend();
+    ~FakeBackend() override;
+
     struct WriteAnswer
     {
         qint16 result = 0;
@@ -35,12 +42,23 @@ public:
 
     // Queues an unsolicited message: "Unsolicited packet received" is raised through the
     // registered callback control, and namdpk/cbkrsp answer name/value while it is handled.
+    // Delivery is through the event loop, as in the live library. A notification goes to
+    // the control registered (regapp returning True) when it was raised; one raised with
+    // no control registered, or followed by unrapp or a new regapp before it is
+    // delivered, is dropped.
     void raiseUnsolicited(const QByteArray& name, const QByteArray& value);
     // Raises any other notification text ("Connection down", "System shutdown", ...).
     void raise(const QString& text, qint32 value = 0);
 
-    // Every call made, in order, written as `routine(arg, arg, ...)`, texts quoted,
-    // e.g. `Swrtdpk("sau:tlkout", -1, "hello", -1, room 100)`.
+    // Every call made, in order, one entry per call, written as `routine(arg, arg, ...)`:
+    // texts in double quotes exactly as passed (bytes read as Latin-1, nothing escaped),
+    // numbers in decimal, a reply or value buffer as `room N` (its size):
+    //   homedir()                 regapp("QLRZBM", 7)        connect("default")
+    //   readpk("sau:entgam", 0)   Sreadpkv("sau:sysop")      namdpk()
+    //   Swrtdpk("sau:tlkout", -1, "hello", -1, room 100)     cbkrsp(-1, room 500)
+    //   freeup()                  unrapp()
+    //   dlgfont(12, 0, "Arial", 120)   owner handle, owner value, then the face and the
+    //                                  size in tenths of the record passed in
     QStringList calls;
 
     QByteArray homedir() override;
@@ -57,7 +75,8 @@ public:
     qint16 dlgfont(qint32 ownerHandle, qint16 ownerValue, FontRecord& record) override;
 
 private:
-    qint32 m_callback = 0;
+    // Holds the registered control (set by a successful regapp, cleared by unrapp).
+    std::unique_ptr<Notifier> m_notifier;
 };
 
 } // namespace hostcli

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 namespace hostcli {
 
@@ -31,5 +32,13 @@ public:
     virtual qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) = 0;
     virtual void close() = 0;
 };
+
+struct ConnectionProfile;
+
+// The host inside this process, keeping its data under <home>/embedded.
+std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home);
+// A host on the network, as the profile describes it; the profile's file is where a
+// certificate fingerprint seen for the first time is kept.
+std::unique_ptr<Transport> makeNetworkTransport(const ConnectionProfile& profile);
 
 } // namespace hostcli

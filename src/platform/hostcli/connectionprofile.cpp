@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hostcli/connectionprofile.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <optional>
+
+namespace hostcli {
+
+namespace {
+
+std::optional<quint16> portFrom(const QString& text)
+{
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    if (!ok || port == 0 || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
+std::optional<bool> truthFrom(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == u"true" || word == u"yes" || word == u"on" || word == u"1")
+        return true;
+    if (word == u"false" || word == u"no" || word == u"off" || word == u"0")
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ConnectionProfile::describeHost() const
+{
+    if (embedded())
+        return QStringLiteral("the embedded host");
+    return QStringLiteral("%1:%2").arg(host, QString::number(port));
+}
+
+bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
+                           QString& error)
+{
+    profile = {};
+    profile.file = QDir(home).filePath(QStringLiteral("connections.ini"));
+    profile.name = name;
+    if (name.isEmpty()) {
+        error = QStringLiteral("no connection name given");
+        return false;
+    }
+    QSettings settings(profile.file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        error = QStringLiteral("cannot read %1").arg(profile.file);
+        return false;
+    }
+    settings.beginGroup(name);
+    profile.host = settings.value(QStringLiteral("host")).toString().trimmed();
+    if (profile.embedded())
+        return true;
+    profile.user = settings.value(QStringLiteral("user")).toString().trimmed();
+    profile.fingerprint = settings.value(QStringLiteral("fingerprint")).toString().trimmed();
+    if (settings.contains(QStringLiteral("port"))) {
+        const auto port = portFrom(settings.value(QStringLiteral("port")).toString());
+        if (!port) {
+            error = QStringLiteral("the port in [%1] of %2 is not a number from 1 to 65535")
+                        .arg(name, profile.file);
+            return false;
+        }
+        profile.port = *port;
+    }
+    if (settings.contains(QStringLiteral("tls"))) {
+        const auto tls = truthFrom(settings.value(QStringLiteral("tls")).toString());
+        if (!tls) {
+            error = QStringLiteral("tls in [%1] of %2 is neither true nor false")
+                        .arg(name, profile.file);
+            return false;
+        }
+        profile.tls = *tls;
+    }
+    return true;
+}
+
+} // namespace hostcli

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The connection profile: which host a connection name stands for, as written in the
+// section of that name in <home>/connections.ini. No section, or no host in it, means
+// the embedded host.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace hostcli {
+
+struct ConnectionProfile
+{
+    static constexpr quint16 DefaultPort = 7780;
+
+    QString file; // the connections.ini it was read from
+    QString name; // the connection name, which is the section
+    QString host; // empty: the embedded host
+    quint16 port = DefaultPort;
+    QString user;
+    bool tls = true;
+    QString fingerprint; // the host's certificate as first seen; empty until then
+
+    bool embedded() const { return host.isEmpty(); }
+    // "the embedded host" or host:port, for messages.
+    QString describeHost() const;
+};
+
+// Reads the profile of the connection name from <home>/connections.ini. A missing file
+// or section is no error (the embedded host); an unreadable file, a port that is not a
+// number from 1 to 65535 or a tls that is not a truth value are, with a one-line reason.
+bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
+                           QString& error);
+
+} // namespace hostcli

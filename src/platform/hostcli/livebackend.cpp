@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hostcli/livebackend.h"
+
+#include "hostcli/callback.h"
+#include "hostcli/connectionprofile.h"
+#include "hostcli/fontdialog.h"
+#include "hostcli/hostcli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtDebug>
+
+namespace hostcli {
+
+namespace {
+
+QString homeFromEnvironment()
+{
+    if (!qEnvironmentVariableIsEmpty("HOSTCLI_HOME"))
+        return qEnvironmentVariable("HOSTCLI_HOME");
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    // Relative values are to be ignored, as the XDG base directory rules say.
+    if (!dataHome.isEmpty() && QDir::isAbsolutePath(dataHome))
+        return QDir(dataHome).filePath(QStringLiteral("hostcli"));
+    return QDir::home().filePath(QStringLiteral(".local/share/hostcli"));
+}
+
+} // namespace
+
+std::unique_ptr<Transport> makeTransport(const ConnectionProfile& profile, const QString& home)
+{
+    return profile.embedded() ? makeEmbeddedTransport(home) : makeNetworkTransport(profile);
+}
+
+LiveBackend::LiveBackend(TransportMaker maker) : m_makeTransport(std::move(maker)) {}
+
+LiveBackend::~LiveBackend()
+{
+    freeup();
+}
+
+QString LiveBackend::home()
+{
+    if (!m_home.isEmpty())
+        return m_home;
+    const QString path = QDir::cleanPath(QDir().absoluteFilePath(homeFromEnvironment()));
+    if (QDir().mkpath(path))
+        m_home = path;
+    return m_home;
+}
+
+QByteArray LiveBackend::homedir()
+{
+    return QFile::encodeName(home());
+}
+
+qint16 LiveBackend::regapp(const QByteArray& tag, qint32 callbackHandle)
+{
+    if (tag.isEmpty() || !CallBack::fromHandle(callbackHandle))
+        return False;
+    m_tag = tag;
+    m_notifier.setTarget(callbackHandle);
+    return True;
+}
+
+qint16 LiveBackend::connect(const QByteArray& connectionName)
+{
+    freeup();
+    ConnectionProfile profile;
+    QString error;
+    const QString name = QString::fromLatin1(connectionName);
+    const QString homePath = home();
+    if (homePath.isEmpty()) {
+        qWarning().noquote()
+            << QStringLiteral("hostcli: cannot connect \"%1\": no home directory").arg(name);
+        return False;
+    }
+    if (!readConnectionProfile(homePath, name, profile, error)) {
+        qWarning().noquote()
+            << QStringLiteral("hostcli: cannot connect \"%1\": %2").arg(name, error);
+        return False;
+    }
+    auto transport = m_makeTransport(profile, homePath);
+    m_ended = false;
+    if (!transport->open(*this, error)) {
+        qWarning().noquote() << QStringLiteral("hostcli: cannot connect to %1: %2")
+                                    .arg(profile.describeHost(), error);
+        return False;
+    }
+    m_transport = std::move(transport);
+    return True;
+}
+
+qint16 LiveBackend::readpk(const QByteArray& name, qint32)
+{
+    return m_transport ? m_transport->announce(name) : False;
+}
+
+QByteArray LiveBackend::Sreadpkv(const QByteArray& name)
+{
+    return m_transport ? m_transport->read(name) : QByteArray();
+}
+
+qint16 LiveBackend::Swrtdpk(const QByteArray& name, qint16, const QByteArray& data, qint16,
+                            QByteArray& reply, int)
+{
+    reply.clear();
+    return m_transport ? m_transport->write(name, data, reply) : False;
+}
+
+QByteArray LiveBackend::namdpk()
+{
+    return m_notifier.packetName();
+}
+
+qint16 LiveBackend::cbkrsp(qint16, QByteArray& value, int)
+{
+    value = m_notifier.packetValue();
+    return m_notifier.handlingPacket() ? True : False;
+}
+
+void LiveBackend::freeup()
+{
+    if (!m_transport)
+        return;
+    m_transport->close();
+    m_transport.reset();
+}
+
+void LiveBackend::unrapp()
+{
+    m_tag.clear();
+    m_notifier.setTarget(0);
+}
+
+qint16 LiveBackend::dlgfont(qint32 ownerHandle, qint16 ownerValue, FontRecord& record)
+{
+    return runFontDialog(ownerHandle, ownerValue, record);
+}
+
+void LiveBackend::unsolicited(const QByteArray& name, const QByteArray& value)
+{
+    m_notifier.raiseUnsolicited(name, value);
+}
+
+void LiveBackend::ended(const QString& notification)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_notifier.raise(notification);
+}
+
+} // namespace hostcli

@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The live backend: its home directory, the connection profile, the choice and opening of
+// the transport, and what it forwards to the transport and from it to the control.
+#include "hostcli/callback.h"
+#include "hostcli/connectionprofile.h"
+#include "hostcli/hostcli.h"
+#include "hostcli/livebackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <optional>
+
+using namespace hostcli;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::array<const char*, 3> HomeVariables{"HOSTCLI_HOME", "XDG_DATA_HOME", "HOME"};
+
+// What the test transport was asked, and the events it was given to raise.
+struct TransportLog
+{
+    bool opens = true;
+    QString failure;
+    TransportEvents* events = nullptr;
+    bool closed = false;
+    QStringList requests;
+    QByteArray readAnswer;
+    qint16 writeResult = 0;
+    QByteArray writeReply;
+};
+
+class TestTransport : public Transport
+{
+public:
+    explicit TestTransport(TransportLog& log) : m_log(log) {}
+    bool open(TransportEvents& events, QString& error) override
+    {
+        m_log.events = &events;
+        error = m_log.failure;
+        return m_log.opens;
+    }
+    qint16 announce(const QByteArray& name) override
+    {
+        m_log.requests << "announce " + name;
+        return True;
+    }
+    QByteArray read(const QByteArray& name) override
+    {
+        m_log.requests << "read " + name;
+        return m_log.readAnswer;
+    }
+    qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) override
+    {
+        m_log.requests << "write " + name + " " + data;
+        reply = m_log.writeReply;
+        return m_log.writeResult;
+    }
+    void close() override { m_log.closed = true; }
+
+private:
+    TransportLog& m_log;
+};
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class TestLiveBackend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void homeFollowsTheEnvironment_data();
+    void homeFollowsTheEnvironment();
+    void relativeDataHomeIsIgnored();
+    void homeIsEmptyWhenItCannotBeMade();
+
+    void regappNeedsALivingControlAndATag_data();
+    void regappNeedsALivingControlAndATag();
+
+    void profileIsRead_data();
+    void profileIsRead();
+    void badProfileValuesAreErrors_data();
+    void badProfileValuesAreErrors();
+
+    void connectOpensTheProfilesTransport();
+    void failedOpenIsReportedInOneLine();
+    void networkHostIsNotAvailableYet();
+    void badProfileFailsTheConnection();
+    void callsGoToTheTransport();
+    void callsWithoutAConnectionFail();
+    void unsolicitedMessagesReachTheControl();
+    void endOfConnectionIsRaisedOnce();
+    void freeupClosesTheTransport();
+
+private:
+    std::unique_ptr<LiveBackend> backendWithTestTransport();
+
+    QList<std::optional<QByteArray>> m_savedEnvironment;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    TransportLog m_log;
+    std::optional<ConnectionProfile> m_madeFor;
+    QString m_madeWithHome;
+};
+
+void TestLiveBackend::initTestCase()
+{
+    for (const char* name : HomeVariables)
+        m_savedEnvironment << (qEnvironmentVariableIsSet(name)
+                                   ? std::optional<QByteArray>(qgetenv(name))
+                                   : std::nullopt);
+}
+
+void TestLiveBackend::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("HOSTCLI_HOME", QFile::encodeName(m_dir->filePath("home")));
+    m_log = {};
+    m_madeFor.reset();
+    m_madeWithHome.clear();
+}
+
+void TestLiveBackend::cleanup()
+{
+    setBackend(nullptr);
+    for (std::size_t i = 0; i < HomeVariables.size(); ++i) {
+        if (m_savedEnvironment[qsizetype(i)])
+            qputenv(HomeVariables[i], *m_savedEnvironment[qsizetype(i)]);
+        else
+            qunsetenv(HomeVariables[i]);
+    }
+    m_dir.reset();
+}
+
+std::unique_ptr<LiveBackend> TestLiveBackend::backendWithTestTransport()
+{
+    return std::make_unique<LiveBackend>(
+        [this](const ConnectionProfile& profile, const QString& home) {
+            m_madeFor = profile;
+            m_madeWithHome = home;
+            return std::make_unique<TestTransport>(m_log);
+        });
+}
+
+void TestLiveBackend::homeFollowsTheEnvironment_data()
+{
+    QTest::addColumn<QString>("hostcliHome");
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("HOSTCLI_HOME") << u"hc"_s << u"data"_s << u"hc"_s;
+    QTest::newRow("HOSTCLI_HOME with trailing slash") << u"hc/"_s << QString() << u"hc"_s;
+    QTest::newRow("XDG_DATA_HOME") << QString() << u"data"_s << u"data/hostcli"_s;
+    QTest::newRow("neither") << QString() << QString() << u"user/.local/share/hostcli"_s;
+}
+
+void TestLiveBackend::homeFollowsTheEnvironment()
+{
+    QFETCH(QString, hostcliHome);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, expected);
+    const QString root = m_dir->path() + '/';
+    qputenv("HOSTCLI_HOME",
+            hostcliHome.isEmpty() ? QByteArray() : QFile::encodeName(root + hostcliHome));
+    qputenv("XDG_DATA_HOME",
+            dataHome.isEmpty() ? QByteArray() : QFile::encodeName(root + dataHome));
+    qputenv("HOME", QFile::encodeName(root + "user"));
+
+    const QByteArray home = LiveBackend().homedir();
+
+    QCOMPARE(QFile::decodeName(home), root + expected);
+    QVERIFY(QFileInfo(QFile::decodeName(home)).isDir());
+}
+
+void TestLiveBackend::relativeDataHomeIsIgnored()
+{
+    qputenv("HOSTCLI_HOME", QByteArray());
+    qputenv("XDG_DATA_HOME", "relative/data");
+    qputenv("HOME", QFile::encodeName(m_dir->filePath("user")));
+
+    QCOMPARE(QFile::decodeName(LiveBackend().homedir()),
+             m_dir->filePath("user/.local/share/hostcli"));
+}
+
+void TestLiveBackend::homeIsEmptyWhenItCannotBeMade()
+{
+    writeFile(m_dir->filePath("file"), "not a folder");
+    qputenv("HOSTCLI_HOME", QFile::encodeName(m_dir->filePath("file/home")));
+
+    QCOMPARE(LiveBackend().homedir(), QByteArray());
+}
+
+void TestLiveBackend::regappNeedsALivingControlAndATag_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<bool>("livingControl");
+    QTest::addColumn<qint16>("result");
+
+    QTest::newRow("registered") << QByteArray("QLRZBM") << true << True;
+    QTest::newRow("empty tag") << QByteArray() << true << False;
+    QTest::newRow("unknown handle") << QByteArray("QLRZBM") << false << False;
+}
+
+void TestLiveBackend::regappNeedsALivingControlAndATag()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(bool, livingControl);
+    QFETCH(qint16, result);
+    auto gone = std::make_unique<CallBack>();
+    const qint32 goneHandle = gone->handle();
+    gone.reset();
+    CallBack control;
+    LiveBackend backend;
+
+    QCOMPARE(backend.regapp(tag, livingControl ? control.handle() : goneHandle), result);
+    QCOMPARE(backend.registeredTag(), result == True ? tag : QByteArray());
+}
+
+void TestLiveBackend::profileIsRead_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<QString>("fingerprint");
+
+    QTest::newRow("no file") << QByteArray() << "" << 7780 << "" << true << "";
+    QTest::newRow("no section") << QByteArray("[other]\nhost=example.org\n") << "" << 7780 << ""
+                                << true << "";
+    QTest::newRow("no host") << QByteArray("[default]\nuser=ann\nport=9\n") << "" << 7780 << ""
+                             << true << "";
+    QTest::newRow("blank host") << QByteArray("[default]\nhost=  \n") << "" << 7780 << "" << true
+                                << "";
+    QTest::newRow("host only") << QByteArray("[default]\nhost=example.org\n") << "example.org"
+                               << 7780 << "" << true << "";
+    QTest::newRow("every field")
+        << QByteArray("[default]\nhost=zorbix.example\nport=7000\nuser=ann\ntls=false\n"
+                      "fingerprint=SHA256:ab12\n")
+        << "zorbix.example" << 7000 << "ann" << false << "SHA256:ab12";
+    QTest::newRow("tls yes") << QByteArray("[default]\nhost=h\ntls=yes\n") << "h" << 7780 << ""
+                             << true << "";
+}
+
+void TestLiveBackend::profileIsRead()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, user);
+    QFETCH(bool, tls);
+    QFETCH(QString, fingerprint);
+    if (!ini.isEmpty())
+        writeFile(m_dir->filePath("connections.ini"), ini);
+    ConnectionProfile profile;
+    QString error;
+
+    QVERIFY(readConnectionProfile(m_dir->path(), "default", profile, error));
+
+    QCOMPARE(profile.embedded(), host.isEmpty());
+    QCOMPARE(profile.host, host);
+    QCOMPARE(int(profile.port), port);
+    QCOMPARE(profile.user, user);
+    QCOMPARE(profile.tls, tls);
+    QCOMPARE(profile.fingerprint, fingerprint);
+    QCOMPARE(profile.file, m_dir->filePath("connections.ini"));
+}
+
+void TestLiveBackend::badProfileValuesAreErrors_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("port not a number") << QByteArray("[default]\nhost=h\nport=seven\n") << "port";
+    QTest::newRow("port zero") << QByteArray("[default]\nhost=h\nport=0\n") << "port";
+    QTest::newRow("port too large") << QByteArray("[default]\nhost=h\nport=65536\n") << "port";
+    QTest::newRow("tls not a truth value") << QByteArray("[default]\nhost=h\ntls=maybe\n") << "tls";
+}
+
+void TestLiveBackend::badProfileValuesAreErrors()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, reason);
+    writeFile(m_dir->filePath("connections.ini"), ini);
+    ConnectionProfile profile;
+    QString error;
+
+    QVERIFY(!readConnectionProfile(m_dir->path(), "default", profile, error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestLiveBackend::connectOpensTheProfilesTransport()
+{
+    auto backend = backendWithTestTransport();
+
+    QCOMPARE(backend->connect("default"), True);
+
+    QVERIFY(m_madeFor);
+    QVERIFY(m_madeFor->embedded());
+    QCOMPARE(m_madeWithHome, m_dir->filePath("home"));
+    QVERIFY(m_log.events);
+}
+
+void TestLiveBackend::failedOpenIsReportedInOneLine()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
+    writeFile(m_dir->filePath("home/connections.ini"), "[default]\nhost=example.org\nport=7001\n");
+    m_log.opens = false;
+    m_log.failure = "connection refused";
+    auto backend = backendWithTestTransport();
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         "hostcli: cannot connect to example.org:7001: connection refused");
+    QCOMPARE(backend->connect("default"), False);
+    QCOMPARE(m_madeFor->host, QStringLiteral("example.org"));
+}
+
+void TestLiveBackend::networkHostIsNotAvailableYet()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
+    writeFile(m_dir->filePath("home/connections.ini"), "[default]\nhost=example.org\n");
+
+    QTest::ignoreMessage(QtWarningMsg, "hostcli: cannot connect to example.org:7780: "
+                                       "network hosts are not available in this build");
+    QCOMPARE(LiveBackend().connect("default"), False);
+}
+
+void TestLiveBackend::badProfileFailsTheConnection()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
+    writeFile(m_dir->filePath("home/connections.ini"), "[default]\nhost=example.org\nport=x\n");
+    auto backend = backendWithTestTransport();
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^hostcli: cannot connect \"default\": .*port"));
+    QCOMPARE(backend->connect("default"), False);
+    QVERIFY(!m_madeFor);
+}
+
+void TestLiveBackend::callsGoToTheTransport()
+{
+    m_log.readAnswer = "1";
+    m_log.writeResult = 1;
+    m_log.writeReply = "ok";
+    setBackend(backendWithTestTransport());
+    QCOMPARE(hostcli::connect("default"), True);
+    std::array<char, 100> reply{};
+
+    QCOMPARE(readpk("sau:entgam", 0), True);
+    QCOMPARE(Sreadpkv("sau:sysop"), QByteArray("1"));
+    QCOMPARE(Swrtdpk("sau:tlkout", True, "zorbix", True, reply), qint16(1));
+
+    QCOMPARE(textOf(reply), QByteArray("ok"));
+    QCOMPARE(m_log.requests,
+             QStringList({"announce sau:entgam", "read sau:sysop", "write sau:tlkout zorbix"}));
+}
+
+void TestLiveBackend::callsWithoutAConnectionFail()
+{
+    setBackend(backendWithTestTransport());
+    std::array<char, 100> reply;
+    reply.fill('#');
+
+    QCOMPARE(readpk("sau:entgam", 0), False);
+    QCOMPARE(Sreadpkv("sau:sysop"), QByteArray());
+    QCOMPARE(Swrtdpk("sau:tlkout", True, "zorbix", True, reply), False);
+    QCOMPARE(textOf(reply), QByteArray());
+    QVERIFY(m_log.requests.isEmpty());
+}
+
+void TestLiveBackend::unsolicitedMessagesReachTheControl()
+{
+    setBackend(backendWithTestTransport());
+    CallBack control;
+    QCOMPARE(regapp("QLRZBM", control.handle()), True);
+    QCOMPARE(hostcli::connect("default"), True);
+    QList<QByteArray> seen;
+    QObject::connect(&control, &CallBack::notification, &control, [&](const QString& text) {
+        std::array<char, 500> value{};
+        cbkrsp(True, value);
+        seen << text.toLatin1() + "|" + namdpk() + "|" + textOf(value);
+    });
+
+    m_log.events->unsolicited("sa:word", "ORBZIX\t6 letters");
+    QVERIFY(seen.isEmpty());
+
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(seen.at(0), QByteArray("Unsolicited packet received|sa:word|ORBZIX\t6 letters"));
+}
+
+void TestLiveBackend::endOfConnectionIsRaisedOnce()
+{
+    setBackend(backendWithTestTransport());
+    CallBack control;
+    QCOMPARE(regapp("QLRZBM", control.handle()), True);
+    QCOMPARE(hostcli::connect("default"), True);
+    QStringList seen;
+    QObject::connect(&control, &CallBack::notification, &control,
+                     [&](const QString& text) { seen << text; });
+
+    m_log.events->ended("Connection down");
+    m_log.events->ended("System shutdown");
+    m_log.events->unsolicited("sa:tlking", "marker");
+
+    QTRY_COMPARE(seen.size(), 2);
+    QCOMPARE(seen, QStringList({"Connection down", "Unsolicited packet received"}));
+}
+
+void TestLiveBackend::freeupClosesTheTransport()
+{
+    setBackend(backendWithTestTransport());
+    QCOMPARE(hostcli::connect("default"), True);
+
+    freeup();
+
+    QVERIFY(m_log.closed);
+    QCOMPARE(readpk("sau:extgam", 0), False);
+    QVERIFY(m_log.requests.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLiveBackend)
+#include "test_livebackend.moc"
