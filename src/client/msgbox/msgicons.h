@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The four message box icons, drawn in code at 32 x 32: a red octagon with the word STOP,
+// a green disc with a question mark, a yellow disc with an exclamation mark and a blue disc
+// with the letter i.
+#pragma once
+
+#include <QPixmap>
+
+namespace zorbix {
+
+inline constexpr int MessageIconSize = 32;
+
+enum class MessageIcon { Stop = 1, Question = 2, Exclamation = 3, Information = 4 };
+
+QPixmap messageIconPixmap(MessageIcon icon);
+
+} // namespace zorbix

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared/help.h"
+
+#include "help/winhelp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWidget>
+#include <utility>
+
+namespace zorbix {
+
+namespace {
+
+WinHelpCall& winHelpCall()
+{
+    static WinHelpCall call = [](QWidget* owner, const QString& helpFile, int command,
+                                 const QVariant& data) {
+        help::winHelp(owner, helpFile, command, data);
+    };
+    return call;
+}
+
+// The window an item belongs to; a menu item belongs to the window of its menu bar, not to
+// the pop-up menu that shows it.
+QWidget* owningWindow(QObject* item)
+{
+    QObject* object = item;
+    while (object && !object->isWidgetType())
+        object = object->parent();
+    auto* widget = static_cast<QWidget*>(object);
+    while (qobject_cast<QMenu*>(widget) && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget ? widget->window() : nullptr;
+}
+
+qint32 helpContextOf(const QObject* object)
+{
+    return object ? object->property(HelpContextProperty).toInt() : 0;
+}
+
+bool isContextCommand(int command)
+{
+    return command == help::Context || command == help::SetContents ||
+           command == help::ContextPopup;
+}
+
+bool isKeywordCommand(int command)
+{
+    return command == help::Key || command == help::PartialKey || command == help::CommandMacro;
+}
+
+} // namespace
+
+QString& HelpFileName()
+{
+    static QString name = QStringLiteral("QLRZB000.HLP");
+    return name;
+}
+
+QString HelpFileNameFor(const QString& executablePath, const QString& currentName)
+{
+    const qsizetype extension = executablePath.indexOf(QLatin1String(".EXE"));
+    constexpr qsizetype DigitCount = 3;
+    // Also when ".EXE" is missing (-1).
+    if (extension < DigitCount)
+        return currentName;
+    const QString number = executablePath.mid(extension - DigitCount, DigitCount);
+    const qsizetype digits = currentName.indexOf(QLatin1String("000."));
+    if (digits < 0)
+        return currentName;
+    return currentName.left(digits) + number + QStringLiteral(".HLP");
+}
+
+void SetHelpFilePath()
+{
+    HelpFileName() = HelpFileNameFor(QCoreApplication::applicationFilePath(), HelpFileName());
+}
+
+void ShowHelp(QObject* item, int command)
+{
+    QWidget* window = owningWindow(item);
+    QVariant data;
+    if (isContextCommand(command)) {
+        const qint32 context = helpContextOf(item);
+        data = context != 0 ? context : helpContextOf(window);
+    } else if (isKeywordCommand(command)) {
+        data = QString();
+    } else {
+        data = qint32(0);
+    }
+    winHelpCall()(window, HelpFileName(), command, data);
+}
+
+WinHelpCall setWinHelpCall(WinHelpCall call)
+{
+    return std::exchange(winHelpCall(), std::move(call));
+}
+
+} // namespace zorbix

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help window's page view: a text browser that reads qthelp:// pages, style sheets and
+// images from the help engine.
+#pragma once
+
+#include <QTextBrowser>
+
+class QHelpEngineCore;
+
+namespace help {
+
+class HelpBrowser : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    HelpBrowser(QHelpEngineCore* engine, QWidget* parent = nullptr);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QHelpEngineCore* m_engine;
+};
+
+} // namespace help

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hostcli/fontdialog.h"
+
+#include "hostcli/hostcli.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace hostcli {
+
+namespace {
+
+constexpr double MinimumPoints = 1.0;
+constexpr double MaximumPoints = 999.9;
+constexpr double DefaultPoints = 10.0;
+
+QColor colourFromBgr(qint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+qint32 bgrFromColour(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+QIcon swatch(qint32 bgr)
+{
+    QPixmap pixmap(24, 14);
+    pixmap.fill(colourFromBgr(bgr));
+    return QIcon(pixmap);
+}
+
+QCheckBox* checkBox(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+struct HandleRegistry
+{
+    qint32 next = 1;
+    QHash<qint32, QPointer<QWidget>> windows;
+    QHash<const QWidget*, qint32> handles;
+};
+
+HandleRegistry& registry()
+{
+    static HandleRegistry instance;
+    return instance;
+}
+
+} // namespace
+
+FontDialog::FontDialog(QWidget* parent)
+    : QDialog(parent), m_faceBox(new QFontComboBox(this)), m_sizeBox(new QDoubleSpinBox(this)),
+      m_boldBox(checkBox(tr("&Bold"), QStringLiteral("boldBox"), this)),
+      m_italicBox(checkBox(tr("&Italic"), QStringLiteral("italicBox"), this)),
+      m_underlineBox(checkBox(tr("&Underline"), QStringLiteral("underlineBox"), this)),
+      m_strikeBox(checkBox(tr("S&trikethrough"), QStringLiteral("strikeBox"), this)),
+      m_colourButton(new QPushButton(tr("&Colour..."), this)), m_preview(new QLabel(this))
+{
+    setWindowTitle(tr("Font"));
+    m_faceBox->setObjectName(QStringLiteral("faceBox"));
+    m_sizeBox->setObjectName(QStringLiteral("sizeBox"));
+    m_sizeBox->setRange(MinimumPoints, MaximumPoints);
+    m_sizeBox->setDecimals(1);
+    m_sizeBox->setSingleStep(1.0);
+    m_sizeBox->setSuffix(tr(" pt"));
+    m_sizeBox->setValue(DefaultPoints);
+    m_colourButton->setObjectName(QStringLiteral("colourButton"));
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setText(tr("AaBbYyZz 0123"));
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setMinimumSize(280, 80);
+    m_preview->setAutoFillBackground(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Face:"), m_faceBox);
+    form->addRow(tr("&Size:"), m_sizeBox);
+    auto* effects = new QHBoxLayout;
+    for (QWidget* box : {m_boldBox, m_italicBox, m_underlineBox, m_strikeBox})
+        effects->addWidget(box);
+    form->addRow(tr("Style:"), effects);
+    form->addRow(tr("Colour:"), m_colourButton);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_colourButton, &QPushButton::clicked, this, &FontDialog::chooseColour);
+    connect(m_faceBox, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        m_face = font.family();
+        updatePreview();
+    });
+    connect(m_sizeBox, &QDoubleSpinBox::valueChanged, this, &FontDialog::updatePreview);
+    for (QCheckBox* box : {m_boldBox, m_italicBox, m_underlineBox, m_strikeBox})
+        connect(box, &QCheckBox::toggled, this, &FontDialog::updatePreview);
+    m_face = m_faceBox->currentFont().family();
+    updatePreview();
+}
+
+void FontDialog::readRecord(const FontRecord& record)
+{
+    const QString face = QString::fromLatin1(record.faceName());
+    if (!face.isEmpty())
+        m_faceBox->setCurrentFont(QFont(face));
+    m_face = face.isEmpty() ? m_faceBox->currentFont().family() : face;
+    if (record.sizeTenths() > 0)
+        m_sizeBox->setValue(record.sizeTenths() / 10.0);
+    m_colour = record.colour();
+    m_colourButton->setIcon(swatch(m_colour));
+    m_boldBox->setChecked(record.bold());
+    m_italicBox->setChecked(record.italic());
+    m_underlineBox->setChecked(record.underline());
+    m_strikeBox->setChecked(record.strikethrough());
+    updatePreview();
+}
+
+void FontDialog::fillRecord(FontRecord& record) const
+{
+    record.setFaceName(m_face.toLatin1());
+    record.setSizeTenths(static_cast<qint16>(std::lround(m_sizeBox->value() * 10.0)));
+    record.setColour(m_colour);
+    record.setBold(m_boldBox->isChecked());
+    record.setItalic(m_italicBox->isChecked());
+    record.setUnderline(m_underlineBox->isChecked());
+    record.setStrikethrough(m_strikeBox->isChecked());
+}
+
+QFont FontDialog::chosenFont() const
+{
+    QFont font(m_face);
+    font.setPointSizeF(m_sizeBox->value());
+    font.setBold(m_boldBox->isChecked());
+    font.setItalic(m_italicBox->isChecked());
+    font.setUnderline(m_underlineBox->isChecked());
+    font.setStrikeOut(m_strikeBox->isChecked());
+    return font;
+}
+
+void FontDialog::chooseColour()
+{
+    const QColor chosen = QColorDialog::getColor(colourFromBgr(m_colour), this, tr("Colour"));
+    if (!chosen.isValid())
+        return;
+    m_colour = bgrFromColour(chosen);
+    m_colourButton->setIcon(swatch(m_colour));
+    updatePreview();
+}
+
+void FontDialog::updatePreview()
+{
+    m_preview->setFont(chosenFont());
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::WindowText, colourFromBgr(m_colour));
+    palette.setColor(QPalette::Window, Qt::white);
+    m_preview->setPalette(palette);
+}
+
+// The owner's state flags need no handling: the dialog is modal over the owner whatever
+// state it is in.
+qint16 runFontDialog(qint32 ownerHandle, [[maybe_unused]] qint16 ownerValue, FontRecord& record)
+{
+    FontDialog dialog(windowFromHandle(ownerHandle));
+    dialog.readRecord(record);
+    if (dialog.exec() != QDialog::Accepted)
+        return False;
+    dialog.fillRecord(record);
+    return True;
+}
+
+qint32 windowHandle(QWidget* window)
+{
+    if (!window)
+        return 0;
+    HandleRegistry& known = registry();
+    if (const auto found = known.handles.constFind(window); found != known.handles.constEnd())
+        return found.value();
+    const qint32 handle = known.next++;
+    known.windows.insert(handle, window);
+    known.handles.insert(window, handle);
+    QObject::connect(window, &QObject::destroyed, [handle, window] {
+        registry().windows.remove(handle);
+        registry().handles.remove(window);
+    });
+    return handle;
+}
+
+QWidget* windowFromHandle(qint32 handle)
+{
+    return registry().windows.value(handle);
+}
+
+} // namespace hostcli
