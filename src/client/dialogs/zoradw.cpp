@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/zoradw.h"
+
+#include "dialogs/formload.h"
+#include "hostcli/hostcli.h"
+#include "msgbox/messagebox.h"
+#include "shared/chatlog.h"
+#include "shared/fieldtext.h"
+#include "shared/hosttext.h"
+#include "shared/placement.h"
+#include "widgets/standinfonts.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <array>
+
+namespace zorbix {
+
+namespace {
+
+constexpr qsizetype ShortestWord = 4;
+constexpr qsizetype LongestWord = 15;
+constexpr double TextPoints = 9.75;
+
+constexpr Qt::WindowFlags SizableWithoutMinMax = Qt::Window | Qt::CustomizeWindowHint |
+                                                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                 Qt::WindowCloseButtonHint;
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// The stand-in sans is wider than the font the window was designed in: the label's text
+// fits its two designed lines only semi-condensed.
+void fitDesignedLines(QLabel* label)
+{
+    QFont font = label->font();
+    font.setStretch(QFont::SemiCondensed);
+    label->setFont(font);
+}
+
+} // namespace
+
+ZorAdw::ZorAdw(QWidget* mainWindow) : QWidget(mainWindow, SizableWithoutMinMax)
+{
+    m_ui.setupUi(this);
+    setPointSize(m_ui.WordText, TextPoints);
+    setPointSize(m_ui.Label1, TextPoints);
+    applyStandInFonts(this);
+    fitDesignedLines(m_ui.Label1);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_ui.WordText->installEventFilter(this);
+    connect(m_ui.OkBut, &QPushButton::clicked, this, &ZorAdw::send);
+    connect(m_ui.CancelBut, &QPushButton::clicked, this, &QWidget::close);
+    CenterForm(this, mainWindow);
+}
+
+bool ZorAdw::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.WordText && event->type() == QEvent::KeyPress &&
+        isEnter(static_cast<QKeyEvent*>(event))) {
+        send();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZorAdw::send()
+{
+    const QString trimmed = TrimTrailing(m_ui.WordText->text());
+    if (SameText(trimmed, QString()) || trimmed.size() < ShortestWord) {
+        QApplication::beep();
+        ShowMessageBox(
+            QStringLiteral("Sorry, but the word MUST be between 4 and 15 characters long."), 64,
+            QStringLiteral("Zorbix Add Word Error"));
+        return;
+    }
+    m_ui.WordText->clear();
+    const QByteArray word = toHostText(trimmed.leftJustified(LongestWord));
+    std::array<char, 1> reply{};
+    hostcli::Swrtdpk("sau:addwor", -1, word.constData(), -1, reply);
+    const QString answer = TrimTrailing(fromHostText(hostcli::textOf(reply)));
+    if (SameText(answer, QStringLiteral("*")))
+        AddChatLine(QStringLiteral("Word ") + trimmed.toUpper() +
+                    QStringLiteral(" has been added to the dictionary."));
+}
+
+} // namespace zorbix

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// HSGraph: a small graph control with four operations (current point, write a value at it,
+// refresh, draw mode). In draw mode 2 it shows the points before the current point as bars,
+// one per point in order, each with its value written on it.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QChart;
+class QValueAxis;
+
+namespace zorbix {
+
+class HSGraph : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DrawWithData = 2;
+
+    explicit HSGraph(QWidget* parent = nullptr);
+
+    // Points count from 1; the data ends just before the current point, so setting the
+    // current point drops the points from it on until they are written again.
+    void setThisPoint(int point);
+    int thisPoint() const { return static_cast<int>(m_data.size()) + 1; }
+    // Stores the value at the current point and moves to the next point.
+    void setGraphData(double value);
+    // Redraws the picture in the current draw mode.
+    void refresh();
+    // Mode 2 draws the current data; any other mode leaves the picture as it is.
+    void setDrawMode(int mode);
+    int drawMode() const { return m_drawMode; }
+
+    // The values the picture shows, in point order.
+    QList<double> values() const;
+    QChart* chart() const { return m_chart; }
+
+private:
+    void draw();
+    void fitValueAxis();
+
+    QList<double> m_data; // points 1 .. current point - 1
+    int m_drawMode = 0;
+    QChart* m_chart;
+    QBarSet* m_bars;
+    QBarCategoryAxis* m_pointAxis;
+    QValueAxis* m_valueAxis;
+};
+
+} // namespace zorbix
