@@ -2,12 +2,18 @@
 # One helper for a module and one for a test, so that every folder and every
 # test is declared the same way.
 
-# zorbix_module(NAME SOURCES ... LINK ...): a static library whose public
-# headers are included as "<folder>/<header>.h" from src/.
+# Headers are included by their folder: "game/game.h", "hostcli/hostcli.h",
+# "widgets/panel3d.h", "shared/layout.h", "windows/zormain.h", ...
+set(ZORBIX_INCLUDE_DIRS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform
+    ${PROJECT_SOURCE_DIR}/src/client)
+
+# zorbix_module(NAME SOURCES ... LINK ...): a static library.
 function(zorbix_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  # Public headers may include the module's generated ui_*.h.
+  target_include_directories(${name} PUBLIC ${ZORBIX_INCLUDE_DIRS}
+    ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
@@ -17,7 +23,7 @@ function(zorbix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINK})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${ZORBIX_INCLUDE_DIRS} ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"

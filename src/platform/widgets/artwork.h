@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The client's pictures, drawn in code: the program icon (the letters of "ZORBIX" scattered
+// over black in the 16 standard colours) and the main window's 1 x 1 background picture.
+#pragma once
+
+#include <QImage>
+
+namespace zorbix {
+
+inline constexpr int ProgramIconSize = 32;
+inline constexpr int BackgroundPaletteSize = 236;
+
+// 32 x 32, indexed with the 16-colour palette; each letter in a colour of its own.
+QImage programIcon();
+// 1 x 1, 8 bits per pixel, 236-colour palette; its one pixel is the window's light grey.
+QImage backgroundPicture();
+
+} // namespace zorbix

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fonts for the families the window definitions name ("Terminal", "MS Sans Serif",
+// "Times New Roman"): where this machine lacks one, a font of the same kind and size stands in.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace zorbix {
+
+// The font with this family, size (points, may be fractional) and styles; a family this
+// machine lacks is replaced by its stand-in, if it has one.
+QFont standInFont(const QString& family, double points, bool bold, bool italic);
+// Replaces a missing family by its stand-in in the font of root and of every widget below
+// it, keeping size and styles. Widgets that inherit their family follow their container.
+void applyStandInFonts(QWidget* root);
+
+} // namespace zorbix

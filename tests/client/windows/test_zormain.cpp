@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/zormain.h"
+
+#include "hostcli/callback.h"
+#include "shared/chatlog.h"
+#include "shared/twips.h"
+#include "widgets/panel3d.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using zorbix::Panel3D;
+using zorbix::WidgetGeometry;
+using zorbix::ZorMain;
+
+namespace {
+
+// Records the order in which the watched widgets receive their paint events.
+class PaintRecorder : public QObject
+{
+public:
+    QStringList painted;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(watched->objectName());
+        return false;
+    }
+};
+
+bool lastLineInView(QListWidget* chat)
+{
+    const QRect line = chat->visualItemRect(chat->item(chat->count() - 1));
+    return chat->viewport()->rect().contains(line);
+}
+
+} // namespace
+
+class TestZorMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void designGeometry_data();
+    void designGeometry();
+    void innerAreaAndTalkAreaBottom();
+    void captions_data();
+    void captions();
+    void textFieldsArePurpleOnWhite();
+    void captionsFitTheirRoom_data();
+    void captionsFitTheirRoom();
+    void fonts_data();
+    void fonts();
+    void talkLineHoldsHundredCharacters();
+    void menuItems_data();
+    void menuItems();
+    void menuBar();
+    void tabKeepsFocusInTalkLine_data();
+    void tabKeepsFocusInTalkLine();
+    void onlyTalkLineAndChatTakeFocus();
+    void addedLineInViewAndUnselected();
+    void clickedLineUnselected();
+    void linesAddedWhileHiddenInViewWhenShown();
+    void paintRepaintsControlsInOrder();
+    void windowDefinition();
+    void resizeAndCloseSignals();
+
+private:
+    void showWindow();
+    QWidget* control(const QString& name) const;
+
+    std::unique_ptr<ZorMain> m_window;
+};
+
+void TestZorMain::init()
+{
+    m_window = std::make_unique<ZorMain>();
+}
+
+void TestZorMain::cleanup()
+{
+    m_window.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestZorMain::showWindow()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+QWidget* TestZorMain::control(const QString& name) const
+{
+    return m_window->findChild<QWidget*>(name);
+}
+
+void TestZorMain::designGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("CurAPan") << "CurAPan" << "centralwidget" << QRect(150, 900, 6765, 675);
+    QTest::newRow("CurALab") << "CurALab" << "CurAPan" << QRect(1950, 120, 4695, 435);
+    QTest::newRow("TalkPan") << "TalkPan" << "centralwidget" << QRect(150, 1680, 6765, 1515);
+    QTest::newRow("ChatBox") << "ChatBox" << "TalkPan" << QRect(120, 120, 6525, 1005);
+    QTest::newRow("TalkText") << "TalkText" << "TalkPan" << QRect(120, 1080, 6525, 285);
+    QTest::newRow("CurQPan") << "CurQPan" << "centralwidget" << QRect(150, 120, 6795, 675);
+    QTest::newRow("CurQLab") << "CurQLab" << "CurQPan" << QRect(1965, 120, 4725, 435);
+}
+
+void TestZorMain::designGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    showWindow();
+    QWidget* widget = control(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    const WidgetGeometry geometry(widget);
+    QCOMPARE(geometry.left(), double(twips.x()));
+    QCOMPARE(geometry.top(), double(twips.y()));
+    QCOMPARE(geometry.width(), double(twips.width()));
+    QCOMPARE(geometry.height(), double(twips.height()));
+}
+
+void TestZorMain::innerAreaAndTalkAreaBottom()
+{
+    showWindow();
+    QCOMPARE(m_window->centralWidget()->geometry().top(), m_window->menuBar()->geometry().bottom() + 1);
+    const WidgetGeometry talkArea(m_window->ui().TalkPan);
+    QCOMPARE(talkArea.windowClientWidth(), 7035.0);
+    QCOMPARE(talkArea.windowClientHeight(), 3285.0);
+    QCOMPARE(talkArea.windowClientHeight() - (talkArea.top() + talkArea.height()), 90.0);
+}
+
+void TestZorMain::captions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("CurQPan") << "CurQPan" << "Current Zorbix";
+    QTest::newRow("CurQLab") << "CurQLab" << "Waiting For Zorbix...";
+    QTest::newRow("CurAPan") << "CurAPan" << "Current Answer";
+    QTest::newRow("CurALab") << "CurALab" << "Waiting For Answer...";
+    QTest::newRow("TalkPan") << "TalkPan" << "";
+}
+
+void TestZorMain::captions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto* panel = qobject_cast<Panel3D*>(control(name));
+    QVERIFY(panel);
+    QCOMPARE(panel->caption(), caption);
+}
+
+void TestZorMain::textFieldsArePurpleOnWhite()
+{
+    for (Panel3D* field : {m_window->ui().CurQLab, m_window->ui().CurALab}) {
+        QVERIFY(field->isTextField());
+        QCOMPARE(field->textColour(), QColor(128, 0, 128));
+        QCOMPARE(field->faceColour(), QColor(255, 255, 255));
+    }
+    for (Panel3D* panel : {m_window->ui().CurQPan, m_window->ui().CurAPan, m_window->ui().TalkPan}) {
+        QVERIFY(!panel->isTextField());
+        QCOMPARE(panel->faceColour(), QColor(192, 192, 192));
+    }
+}
+
+void TestZorMain::captionsFitTheirRoom_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("CurQPan") << "CurQPan";
+    QTest::newRow("CurAPan") << "CurAPan";
+    QTest::newRow("CurQLab") << "CurQLab";
+    QTest::newRow("CurALab") << "CurALab";
+}
+
+// A framed panel's caption ends left of its text field; a text field's fits inside it.
+void TestZorMain::captionsFitTheirRoom()
+{
+    QFETCH(QString, name);
+    auto* panel = qobject_cast<Panel3D*>(control(name));
+    QVERIFY(panel);
+    const QRect room = panel->captionRect();
+    int right = room.right();
+    if (!panel->isTextField())
+        right = panel->findChild<Panel3D*>()->geometry().left() - 1;
+    const int width = QFontMetrics(panel->font()).horizontalAdvance(panel->caption());
+    QVERIFY2(room.left() + width <= right, qPrintable(QStringLiteral("%1 > %2").arg(room.left() + width).arg(right)));
+}
+
+// Each control shows its family or the stand-in for it (a family this machine has),
+// and the fixed-pitch stand-in of "Terminal" where that one is missing.
+void TestZorMain::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("fixedPitch");
+    QTest::newRow("window") << "ZORMAIN" << "Terminal" << 9 << true;
+    QTest::newRow("ChatBox") << "ChatBox" << "Terminal" << 9 << true;
+    QTest::newRow("TalkText") << "TalkText" << "Terminal" << 9 << true;
+    QTest::newRow("CurQPan") << "CurQPan" << "Times New Roman" << 12 << false;
+    QTest::newRow("CurAPan") << "CurAPan" << "Times New Roman" << 12 << false;
+    QTest::newRow("CurQLab") << "CurQLab" << "MS Sans Serif" << 18 << false;
+    QTest::newRow("CurALab") << "CurALab" << "MS Sans Serif" << 18 << false;
+}
+
+void TestZorMain::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(bool, fixedPitch);
+    QWidget* widget = name == u"ZORMAIN" ? m_window.get() : control(name);
+    const QFont font = widget->font();
+    QCOMPARE(font.pointSize(), points);
+    QVERIFY(font.bold());
+    QVERIFY(QFontDatabase::hasFamily(font.family()));
+    if (QFontDatabase::hasFamily(family))
+        QCOMPARE(font.family(), family);
+    else if (fixedPitch)
+        QVERIFY(QFontInfo(font).fixedPitch());
+    QCOMPARE(QFontInfo(font).family(), font.family());
+}
+
+void TestZorMain::talkLineHoldsHundredCharacters()
+{
+    showWindow();
+    QLineEdit* talk = m_window->ui().TalkText;
+    QTest::keyClicks(talk, QString(101, QLatin1Char('x')));
+    QCOMPARE(talk->text(), QString(100, QLatin1Char('x')));
+}
+
+void TestZorMain::menuItems_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const QString separator;
+    QTest::newRow("MnuUlist") << "Mnufile" << 0 << "MnuUlist" << "&Users";
+    QTest::newRow("MnuHighScore") << "Mnufile" << 1 << "MnuHighScore" << "H&igh Score";
+    QTest::newRow("Zmnu3") << "Mnufile" << 2 << "Zmnu3" << separator;
+    QTest::newRow("MnuQFont") << "Mnufile" << 3 << "MnuQFont" << "&Question Fonts";
+    QTest::newRow("MnuAFont") << "Mnufile" << 4 << "MnuAFont" << "&Answer Fonts";
+    QTest::newRow("Zmnu") << "Mnufile" << 5 << "Zmnu" << separator;
+    QTest::newRow("Mnuexit") << "Mnufile" << 6 << "Mnuexit" << "E&xit";
+    QTest::newRow("MnuAdd") << "MnuSysop" << 0 << "MnuAdd" << "&Add Word";
+    QTest::newRow("MnuContents") << "Mnuhelp" << 0 << "MnuContents" << "Contents";
+    QTest::newRow("MnuSearch") << "Mnuhelp" << 1 << "MnuSearch" << "Search for Help on...";
+    QTest::newRow("Zmnu2") << "Mnuhelp" << 2 << "Zmnu2" << separator;
+    QTest::newRow("MnuAbout") << "Mnuhelp" << 3 << "MnuAbout" << "About";
+}
+
+void TestZorMain::menuItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto* owner = m_window->findChild<QMenu*>(menu);
+    QVERIFY(owner);
+    const QList<QAction*> items = owner->actions();
+    QVERIFY(position < items.size());
+    QAction* item = items.at(position);
+    QCOMPARE(item->objectName(), name);
+    QCOMPARE(item->isSeparator(), caption.isEmpty());
+    QCOMPARE(item->text(), caption);
+    QVERIFY(item->isEnabled());
+    QVERIFY(item->isVisible());
+    QVERIFY(!item->isChecked());
+    QVERIFY(item->shortcut().isEmpty());
+}
+
+void TestZorMain::menuBar()
+{
+    const auto& ui = m_window->ui();
+    QCOMPARE(m_window->menuBar()->actions(),
+             QList<QAction*>({ui.Mnufile->menuAction(), ui.MnuSysop->menuAction(),
+                              ui.Mnuhelp->menuAction()}));
+    QCOMPARE(ui.Mnufile->title(), QStringLiteral("&File"));
+    QCOMPARE(ui.MnuSysop->title(), QStringLiteral("&Sysop"));
+    QCOMPARE(ui.Mnuhelp->title(), QStringLiteral("&Help"));
+    QCOMPARE(ui.Mnufile->actions().size(), 7);
+    QCOMPARE(ui.MnuSysop->actions().size(), 1);
+    QCOMPARE(ui.Mnuhelp->actions().size(), 4);
+    QVERIFY(ui.MnuSysop->menuAction()->isVisible());
+}
+
+void TestZorMain::tabKeepsFocusInTalkLine_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestZorMain::tabKeepsFocusInTalkLine()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    showWindow();
+    QLineEdit* talk = m_window->ui().TalkText;
+    QCOMPARE(QApplication::focusWidget(), talk);
+    QTest::keyClick(talk, key, modifiers);
+    QCOMPARE(QApplication::focusWidget(), talk);
+
+    // From the chat log, which a click can focus, Tab goes back to the talk line.
+    QListWidget* chat = m_window->ui().ChatBox;
+    QTest::mouseClick(chat->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), chat);
+    QTest::keyClick(chat, key, modifiers);
+    QCOMPARE(QApplication::focusWidget(), talk);
+}
+
+void TestZorMain::onlyTalkLineAndChatTakeFocus()
+{
+    QCOMPARE(m_window->ui().TalkText->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(m_window->ui().ChatBox->focusPolicy(), Qt::ClickFocus);
+    for (Panel3D* panel : m_window->findChildren<Panel3D*>())
+        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+}
+
+void TestZorMain::addedLineInViewAndUnselected()
+{
+    showWindow();
+    QListWidget* chat = m_window->ui().ChatBox;
+    QCOMPARE(chat->isSortingEnabled(), false);
+    for (int i = 0; i < 30; ++i) {
+        zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
+        QCOMPARE(chat->currentRow(), -1);
+        QVERIFY(chat->selectedItems().isEmpty());
+        QVERIFY(lastLineInView(chat));
+    }
+    QCOMPARE(chat->item(29)->text(), QStringLiteral("line 29"));
+}
+
+// Lines arrive while the splash window hides the main window at start-up.
+void TestZorMain::linesAddedWhileHiddenInViewWhenShown()
+{
+    QListWidget* chat = m_window->ui().ChatBox;
+    for (int i = 0; i < 30; ++i)
+        zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
+    showWindow();
+    QCOMPARE(chat->currentRow(), -1);
+    QVERIFY(chat->selectedItems().isEmpty());
+    QVERIFY(lastLineInView(chat));
+}
+
+void TestZorMain::clickedLineUnselected()
+{
+    showWindow();
+    QListWidget* chat = m_window->ui().ChatBox;
+    for (int i = 0; i < 3; ++i)
+        zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
+    const QPoint middleLine = chat->visualItemRect(chat->item(1)).center();
+    QTest::mouseClick(chat->viewport(), Qt::LeftButton, {}, middleLine);
+    QCOMPARE(chat->currentRow(), -1);
+    QVERIFY(chat->selectedItems().isEmpty());
+    QTest::keyClick(chat, Qt::Key_Down);
+    QCOMPARE(chat->currentRow(), -1);
+    QVERIFY(chat->selectedItems().isEmpty());
+}
+
+// The window's paint is followed by the four controls' repaints, in their order, without a
+// warning, and those repaints do not start another round.
+void TestZorMain::paintRepaintsControlsInOrder()
+{
+    showWindow();
+    QCoreApplication::processEvents();
+    const auto& ui = m_window->ui();
+    PaintRecorder recorder;
+    for (QWidget* watched : {static_cast<QWidget*>(ui.CurQLab), static_cast<QWidget*>(ui.CurALab),
+                             static_cast<QWidget*>(ui.ChatBox), static_cast<QWidget*>(ui.TalkText)})
+        watched->installEventFilter(&recorder);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    m_window->repaint();
+    recorder.painted.clear();
+    QCoreApplication::processEvents();
+    // The chat log and the talk line overlap, so each one's repaint also paints the other.
+    recorder.painted.removeDuplicates();
+    QCOMPARE(recorder.painted,
+             QStringList({"CurQLab", "CurALab", "ChatBox", "TalkText"}));
+    recorder.painted.clear();
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.painted.isEmpty());
+}
+
+void TestZorMain::windowDefinition()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Zorbix Frenzy"));
+    QCOMPARE(m_window->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_window->windowIcon().availableSizes().contains(QSize(32, 32)));
+    hostcli::CallBack* callback = m_window->Maincbk();
+    QVERIFY(callback);
+    QCOMPARE(callback->objectName(), QStringLiteral("Maincbk"));
+    QCOMPARE(callback->parent(), m_window.get());
+}
+
+void TestZorMain::resizeAndCloseSignals()
+{
+    showWindow();
+    QSignalSpy resized(m_window.get(), &ZorMain::resized);
+    QSignalSpy closing(m_window.get(), &ZorMain::closing);
+    m_window->resize(m_window->width() + 30, m_window->height() + 30);
+    QTRY_COMPARE(resized.size(), 1);
+    QVERIFY(m_window->close());
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(TestZorMain)
+#include "test_zormain.moc"

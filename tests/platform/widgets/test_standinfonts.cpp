@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/standinfonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTest>
+#include <QWidget>
+
+using zorbix::applyStandInFonts;
+using zorbix::standInFont;
+
+namespace {
+
+QFont namedFont(const QString& family, int points)
+{
+    QFont font;
+    font.setFamily(family);
+    font.setPointSize(points);
+    return font;
+}
+
+} // namespace
+
+class TestStandInFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void standIn_data();
+    void standIn();
+    void installedAndUnknownFamiliesKept_data();
+    void installedAndUnknownFamiliesKept();
+    void widgetFontsKeepSizeStyleAndInheritance();
+};
+
+// The cases below are about machines without the old families.
+void TestStandInFonts::initTestCase()
+{
+    for (const char* family : {"Terminal", "MS Sans Serif", "Times New Roman"})
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
+            QSKIP("this machine has the old families");
+}
+
+void TestStandInFonts::standIn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("fixedPitch");
+    QTest::addColumn<QFont::StyleHint>("hint");
+    QTest::newRow("Terminal") << "Terminal" << 9.0 << true << false << true << QFont::TypeWriter;
+    QTest::newRow("MS Sans Serif, fractional")
+        << "MS Sans Serif" << 9.75 << false << true << false << QFont::SansSerif;
+    QTest::newRow("Times New Roman") << "Times New Roman" << 12.0 << true << false << false
+                                     << QFont::Serif;
+    QTest::newRow("case of the name") << "TERMINAL" << 8.25 << false << false << true
+                                      << QFont::TypeWriter;
+}
+
+void TestStandInFonts::standIn()
+{
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, fixedPitch);
+    QFETCH(QFont::StyleHint, hint);
+    const QFont font = standInFont(family, points, bold, italic);
+    QVERIFY(QFontDatabase::hasFamily(font.family()));
+    QCOMPARE(QFontInfo(font).family(), font.family());
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(font.styleHint(), hint);
+    QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
+}
+
+void TestStandInFonts::installedAndUnknownFamiliesKept_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("installed") << "DejaVu Serif";
+    QTest::newRow("no stand-in") << "Wingdings";
+}
+
+void TestStandInFonts::installedAndUnknownFamiliesKept()
+{
+    QFETCH(QString, family);
+    QCOMPARE(standInFont(family, 10, false, false).family(), family);
+}
+
+// A child that names its own missing family gets the stand-in with its own size; one that
+// only inherits the family shows the container's stand-in and still follows the container.
+void TestStandInFonts::widgetFontsKeepSizeStyleAndInheritance()
+{
+    QWidget window;
+    QFont windowFont = namedFont(QStringLiteral("Terminal"), 9);
+    windowFont.setBold(true);
+    window.setFont(windowFont);
+    auto* named = new QWidget(&window);
+    named->setFont(namedFont(QStringLiteral("MS Sans Serif"), 18));
+    auto* inheriting = new QWidget(&window);
+    QFont sizeOnly;
+    sizeOnly.setPointSize(14);
+    inheriting->setFont(sizeOnly);
+    auto* grandchild = new QWidget(named);
+
+    applyStandInFonts(&window);
+
+    QVERIFY(QFontInfo(window.font()).fixedPitch());
+    QCOMPARE(window.font().pointSize(), 9);
+    QVERIFY(window.font().bold());
+    QCOMPARE(named->font().family(), standInFont(QStringLiteral("MS Sans Serif"), 18, true, false).family());
+    QCOMPARE(named->font().pointSize(), 18);
+    QVERIFY(named->font().bold());
+    QCOMPARE(grandchild->font().family(), named->font().family());
+    QCOMPARE(inheriting->font().family(), window.font().family());
+    QCOMPARE(inheriting->font().pointSize(), 14);
+
+    QFont serif = window.font();
+    serif.setFamily(QStringLiteral("DejaVu Serif"));
+    window.setFont(serif);
+    QCOMPARE(inheriting->font().family(), QStringLiteral("DejaVu Serif"));
+}
+
+QTEST_MAIN(TestStandInFonts)
+#include "test_standinfonts.moc"
