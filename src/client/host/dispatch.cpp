@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the host sends: each notification of the callback control, one at a time.
+#include "host/mainhandlers.h"
+
+#include "host/messages.h"
+#include "hostcli/callback.h"
+#include "hostcli/hostcli.h"
+#include "shared/chatlog.h"
+#include "shared/fieldtext.h"
+#include "shared/hosttext.h"
+#include "widgets/panel3d.h"
+#include "windows/zormain.h"
+
+#include <array>
+
+namespace zorbix {
+
+namespace {
+
+void showWord(ZorMain& window, const QString& value)
+{
+    window.ui().CurQLab->setCaption(TrimTrailing(GetField(value, 0)));
+    window.ui().CurALab->setCaption(TrimTrailing(GetField(value, 1)));
+}
+
+void showUnsolved(ZorMain& window, const QString& value)
+{
+    const QString answer = TrimTrailing(value);
+    AddChatLine(QStringLiteral("Sorry, but no one got that Zorbix."));
+    AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
+    window.ui().CurALab->setCaption(answer);
+}
+
+void showSolved(ZorMain& window, const QString& value)
+{
+    const QString solver = TrimTrailing(GetField(value, 0));
+    const QString answer = TrimTrailing(GetField(value, 1));
+    AddChatLine(solver.toUpper() + QStringLiteral(" got the Zorbix correct."));
+    AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
+    window.ui().CurALab->setCaption(answer);
+}
+
+} // namespace
+
+void MainHandlers::notification(const QString& text, qint32)
+{
+    if (text == QLatin1String(hostcli::UnsolicitedPacket)) {
+        dispatchUnsolicited();
+    } else if (text == QLatin1String(hostcli::ConnectionDown)
+               || text == QLatin1String(hostcli::SystemShutdown)) {
+        hostcli::freeup();
+        closeClient();
+    }
+}
+
+void MainHandlers::dispatchUnsolicited()
+{
+    const QByteArray name = toHostText(TrimTrailing(fromHostText(hostcli::namdpk())));
+    std::array<char, msg::UnsolicitedValueRoom> buffer{};
+    SharedResult() = hostcli::cbkrsp(hostcli::True, buffer);
+    const QString value = fromHostText(hostcli::textOf(buffer));
+
+    if (name == msg::Talking)
+        AddChatLine(TrimTrailing(value));
+    else if (name == msg::Answer)
+        showUnsolved(m_window, value);
+    else if (name == msg::Word)
+        showWord(m_window, value);
+    else if (name == msg::GotAnswer)
+        showSolved(m_window, value);
+}
+
+} // namespace zorbix

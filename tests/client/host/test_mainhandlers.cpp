@@ -1,0 +1,505 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's behaviour against the recording fake host library: start-up and its
+// failures, the Sysop menu, what the host sends, the talk line and the ways to close.
+#include "host/mainhandlers.h"
+#include "hostcli/callback.h"
+#include "hostcli/fakebackend.h"
+#include "hostcli/hostcli.h"
+#include "shared/twips.h"
+#include "widgets/panel3d.h"
+#include "windows/zormain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using zorbix::MainHandlers;
+using zorbix::ZorMain;
+
+namespace {
+
+QStringList chatLines(ZorMain& window)
+{
+    QStringList lines;
+    for (int i = 0; i < window.ui().ChatBox->count(); ++i)
+        lines << window.ui().ChatBox->item(i)->text();
+    return lines;
+}
+
+} // namespace
+
+class TestMainHandlers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startupCallsInOrder();
+    void startupFailureEndsWithoutFurtherCalls_data();
+    void startupFailureEndsWithoutFurtherCalls();
+    void sysopMenuFollowsValue_data();
+    void sysopMenuFollowsValue();
+    void dispatchShowsRound_data();
+    void dispatchShowsRound();
+    void unknownNotificationsIgnored();
+    void talkLine_data();
+    void talkLine();
+    void keysOtherThanEnterReachTheLine();
+    void everyWayOutUnloadsOnce_data();
+    void everyWayOutUnloadsOnce();
+    void resizeBeforeLoadChangesNothing();
+    void resizeKeepsTalkAreaAtBottom();
+    void failedStartExitsNonZero();
+    void puzzleFontMovesRowsBelow();
+    void smallerAnswerFontMovesTalkAreaUp();
+    void cancelledFontChangesNothing();
+    void dialogsOpenOnceAndCloseWithExit();
+
+private:
+    hostcli::FakeBackend* fake() { return m_fake; }
+    void loadWindow();
+
+    QTemporaryDir m_home;
+    hostcli::FakeBackend* m_fake = nullptr;
+    std::unique_ptr<ZorMain> m_window;
+    std::unique_ptr<MainHandlers> m_handlers;
+    QString m_startDir;
+};
+
+void TestMainHandlers::init()
+{
+    m_startDir = QDir::currentPath();
+    auto fake = std::make_unique<hostcli::FakeBackend>();
+    fake->home = QFile::encodeName(m_home.path());
+    fake->values.insert("sau:sysop", "1");
+    m_fake = fake.get();
+    hostcli::setBackend(std::move(fake));
+    m_window = std::make_unique<ZorMain>();
+    m_handlers = std::make_unique<MainHandlers>(*m_window);
+}
+
+void TestMainHandlers::cleanup()
+{
+    m_handlers.reset();
+    m_window.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        delete w;
+    QDir::setCurrent(m_startDir);
+}
+
+void TestMainHandlers::loadWindow()
+{
+    QVERIFY(m_handlers->load());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    fake()->calls.clear();
+}
+
+void TestMainHandlers::startupCallsInOrder()
+{
+    QVERIFY(m_handlers->load());
+    const QString handle = QString::number(m_window->Maincbk()->handle());
+    QCOMPARE(fake()->calls, QStringList({
+                                QStringLiteral("homedir()"),
+                                QStringLiteral("regapp(\"QLRZBM\", %1)").arg(handle),
+                                QStringLiteral("connect(\"default\")"),
+                                QStringLiteral("Sreadpkv(\"sau:sysop\")"),
+                                QStringLiteral("readpk(\"sau:entgam\", 0)"),
+                            }));
+    QCOMPARE(QDir::currentPath(), QDir(m_home.path()).filePath(QStringLiteral("QLRZBM")));
+    QVERIFY(m_handlers->layoutReady());
+    QVERIFY(!m_window->isVisible());
+    QTRY_VERIFY(QApplication::activeWindow() || !QApplication::topLevelWidgets().isEmpty());
+    bool splashShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        splashShown |= w != m_window.get() && w->isVisible() && w->objectName() == u"About";
+    QVERIFY(splashShown);
+}
+
+void TestMainHandlers::startupFailureEndsWithoutFurtherCalls_data()
+{
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<int>("regapp");
+    QTest::addColumn<int>("connect");
+    QTest::addColumn<int>("callsMade");
+    QTest::newRow("no home") << QByteArray() << -1 << -1 << 1;
+    QTest::newRow("regapp 0") << QByteArray("home") << 0 << -1 << 2;
+    QTest::newRow("regapp 1") << QByteArray("home") << 1 << -1 << 2;
+    QTest::newRow("connect 0") << QByteArray("home") << -1 << 0 << 3;
+    QTest::newRow("connect 1") << QByteArray("home") << -1 << 1 << 3;
+}
+
+void TestMainHandlers::startupFailureEndsWithoutFurtherCalls()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(int, regapp);
+    QFETCH(int, connect);
+    QFETCH(int, callsMade);
+    if (home.isEmpty())
+        fake()->home.clear();
+    fake()->regappResult = static_cast<qint16>(regapp);
+    fake()->connectResult = static_cast<qint16>(connect);
+
+    QVERIFY(!m_handlers->load());
+    QCOMPARE(fake()->calls.size(), callsMade);
+    QVERIFY(!m_window->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void TestMainHandlers::sysopMenuFollowsValue_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("letters") << QByteArray("abc") << false;
+    QTest::newRow("1") << QByteArray("1") << true;
+    QTest::newRow("2") << QByteArray("2") << true;
+    QTest::newRow("blank, 3, letter") << QByteArray(" 3x") << true;
+    QTest::newRow("beyond 16 bits") << QByteArray("70000") << true;
+}
+
+void TestMainHandlers::sysopMenuFollowsValue()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, shown);
+    fake()->values.insert("sau:sysop", value);
+    QVERIFY(m_handlers->load());
+    QCOMPARE(m_window->ui().MnuSysop->menuAction()->isVisible(), shown);
+}
+
+void TestMainHandlers::dispatchShowsRound_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<QString>("answer");
+    const QString waitQ = QStringLiteral("Waiting For Zorbix...");
+    const QString waitA = QStringLiteral("Waiting For Answer...");
+    QTest::newRow("talk, TAB kept, trailing blanks gone")
+        << QByteArray("sa:tlking") << QByteArray("BOB: hi\tthere  ")
+        << QStringList{"BOB: hi\tthere"} << waitQ << waitA;
+    QTest::newRow("nobody solved it")
+        << QByteArray("sa:answer") << QByteArray("cider")
+        << QStringList{"Sorry, but no one got that Zorbix.", "The answer was CIDER"} << waitQ
+        << QStringLiteral("cider");
+    QTest::newRow("new word") << QByteArray("sa:word") << QByteArray("RDIEC\t5 letters")
+                              << QStringList{} << QStringLiteral("RDIEC")
+                              << QStringLiteral("5 letters");
+    QTest::newRow("word without TAB")
+        << QByteArray("sa:word") << QByteArray("RDIEC") << QStringList{}
+        << QStringLiteral("RDIEC") << QString();
+    QTest::newRow("word name with trailing blanks")
+        << QByteArray("sa:word   ") << QByteArray("  RDIEC  \t5 letters  ") << QStringList{}
+        << QStringLiteral("  RDIEC") << QStringLiteral("5 letters");
+    QTest::newRow("name in capitals ignored")
+        << QByteArray("SA:WORD") << QByteArray("RDIEC\tx") << QStringList{} << waitQ << waitA;
+    QTest::newRow("solved by another")
+        << QByteArray("sa:gotans") << QByteArray("alice\tcider")
+        << QStringList{"ALICE got the Zorbix correct.", "The answer was CIDER"} << waitQ
+        << QStringLiteral("cider");
+    QTest::newRow("solved, no TAB")
+        << QByteArray("sa:gotans") << QByteArray("alice")
+        << QStringList{"ALICE got the Zorbix correct.", "The answer was "} << waitQ << QString();
+    QTest::newRow("unknown name dropped")
+        << QByteArray("sa:other") << QByteArray("x") << QStringList{} << waitQ << waitA;
+}
+
+void TestMainHandlers::dispatchShowsRound()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, value);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, puzzle);
+    QFETCH(QString, answer);
+    loadWindow();
+
+    fake()->raiseUnsolicited(name, value);
+    QTRY_COMPARE(fake()->calls.size(), 2);
+    QCOMPARE(fake()->calls, QStringList({"namdpk()", "cbkrsp(-1, room 500)"}));
+    QCOMPARE(chatLines(*m_window), lines);
+    QCOMPARE(m_window->ui().CurQLab->caption(), puzzle);
+    QCOMPARE(m_window->ui().CurALab->caption(), answer);
+}
+
+void TestMainHandlers::unknownNotificationsIgnored()
+{
+    loadWindow();
+    QSignalSpy ended(m_handlers.get(), &MainHandlers::ended);
+    fake()->raise(QStringLiteral("connection down"));
+    fake()->raise(QStringLiteral("Something else"));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QVERIFY(fake()->calls.isEmpty());
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainHandlers::talkLine_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("left");
+    const QString waitA = QStringLiteral("Waiting For Answer...");
+    const QString hundred(100, QLatin1Char('a'));
+    QTest::newRow("empty") << QString() << 0 << false << QStringList{} << waitA << QString();
+    QTest::newRow("blanks stay") << QStringLiteral("   ") << 0 << false << QStringList{}
+                                 << waitA << QStringLiteral("   ");
+    QTest::newRow("talk") << QStringLiteral("hello there") << 0 << true
+                          << QStringList{"--Message Sent--"} << waitA << QString();
+    QTest::newRow("100 characters sent whole") << hundred << 0 << true
+                                               << QStringList{"--Message Sent--"} << waitA
+                                               << QString();
+    QTest::newRow("correct, small letters")
+        << QStringLiteral("cider") << 1 << true
+        << QStringList{"You got the answer correct!", "The answer was CIDER"}
+        << QStringLiteral("CIDER") << QString();
+    QTest::newRow("correct with leading and trailing blanks")
+        << QStringLiteral("  cider  ") << -1 << true
+        << QStringList{"You got the answer correct!", "The answer was   CIDER"}
+        << QStringLiteral("  CIDER  ") << QString();
+}
+
+void TestMainHandlers::talkLine()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, result);
+    QFETCH(bool, sent);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, answer);
+    QFETCH(QString, left);
+    loadWindow();
+    fake()->writeAnswers["sau:tlkout"].enqueue({static_cast<qint16>(result), "ignored"});
+
+    QLineEdit* talk = m_window->ui().TalkText;
+    talk->setText(typed);
+    QTest::keyClick(talk, Qt::Key_Return);
+
+    const QStringList expectedCalls =
+        sent ? QStringList{QStringLiteral("Swrtdpk(\"sau:tlkout\", -1, \"%1\", -1, room 100)")
+                               .arg(typed)}
+             : QStringList{};
+    QCOMPARE(fake()->calls, expectedCalls);
+    QCOMPARE(chatLines(*m_window), lines);
+    QCOMPARE(m_window->ui().CurALab->caption(), answer);
+    QCOMPARE(talk->text(), left);
+}
+
+void TestMainHandlers::keysOtherThanEnterReachTheLine()
+{
+    loadWindow();
+    QLineEdit* talk = m_window->ui().TalkText;
+    talk->setFocus();
+    QTest::keyClicks(talk, QStringLiteral("abc"));
+    QTest::keyClick(talk, Qt::Key_Backspace);
+    QCOMPARE(talk->text(), QStringLiteral("ab"));
+    QVERIFY(fake()->calls.isEmpty());
+}
+
+void TestMainHandlers::everyWayOutUnloadsOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Exit") << QStringLiteral("exit");
+    QTest::newRow("frame") << QStringLiteral("frame");
+    QTest::newRow("Connection down") << QStringLiteral("Connection down");
+    QTest::newRow("System shutdown") << QStringLiteral("System shutdown");
+}
+
+void TestMainHandlers::everyWayOutUnloadsOnce()
+{
+    QFETCH(QString, way);
+    loadWindow();
+    QSignalSpy ended(m_handlers.get(), &MainHandlers::ended);
+
+    if (way == u"exit")
+        m_window->ui().Mnuexit->trigger();
+    else if (way == u"frame")
+        m_window->close();
+    else
+        fake()->raise(way);
+    QTRY_VERIFY(!ended.isEmpty());
+    QCoreApplication::processEvents();
+
+    QStringList expected{QStringLiteral("readpk(\"sau:extgam\", 0)"), QStringLiteral("unrapp()")};
+    if (way.startsWith(u'C') || way.startsWith(u'S'))
+        expected.prepend(QStringLiteral("freeup()"));
+    QCOMPARE(fake()->calls, expected);
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestMainHandlers::resizeBeforeLoadChangesNothing()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QListWidget* chat = m_window->ui().ChatBox;
+    const QRect before = chat->geometry();
+    m_window->resize(m_window->width() + 150, m_window->height() + 90);
+    QCoreApplication::processEvents();
+    QCOMPARE(chat->geometry(), before);
+}
+
+void TestMainHandlers::resizeKeepsTalkAreaAtBottom()
+{
+    loadWindow();
+    zorbix::WidgetGeometry talkPan(m_window->ui().TalkPan);
+    zorbix::WidgetGeometry chat(m_window->ui().ChatBox);
+    zorbix::WidgetGeometry talk(m_window->ui().TalkText);
+    zorbix::WidgetGeometry answerPan(m_window->ui().CurAPan);
+    const double clientWidth = talkPan.windowClientWidth();
+    const double clientHeight = talkPan.windowClientHeight();
+
+    m_window->resize(m_window->width() + 150, m_window->height() + 120);
+    QTRY_COMPARE(talkPan.windowClientHeight(), clientHeight + 120 * 15);
+    QCOMPARE(talkPan.windowClientWidth(), clientWidth + 150 * 15);
+
+    // The talk area keeps 90 twips below it and 120 to its right; the puzzle rows stay put.
+    QCOMPARE(talkPan.windowClientHeight() - (talkPan.top() + talkPan.height()), 90.0);
+    QCOMPARE(talkPan.windowClientWidth() - (talkPan.left() + talkPan.width()), 120.0);
+    QCOMPARE(talkPan.top(), 1680.0);
+    QCOMPARE(answerPan.windowClientWidth() - (answerPan.left() + answerPan.width()), 120.0);
+    // Inside it, the list grows and the talk line keeps its place above the bottom edge.
+    QCOMPARE(chat.height(), talkPan.height() - 120.0 - 390.0);
+    QCOMPARE(talk.top(), talkPan.height() - 435.0);
+    QCOMPARE(chat.width(), talkPan.width() - 240.0);
+}
+
+// The program itself ends at once, with a non-zero status, when there is no home folder.
+void TestMainHandlers::failedStartExitsNonZero()
+{
+    const QString client = QStringLiteral(ZORBIX_CLIENT_PATH);
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOSTCLI_HOME"), dir.filePath(QStringLiteral("file/home")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(client, {});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(process.exitCode() != 0);
+}
+
+namespace {
+
+hostcli::FontRecord chosenFont(const QByteArray& face, qint16 tenths, qint32 bgr)
+{
+    hostcli::FontRecord record;
+    record.setFaceName(face);
+    record.setSizeTenths(tenths);
+    record.setColour(bgr);
+    record.setBold(true);
+    record.setItalic(true);
+    return record;
+}
+
+} // namespace
+
+void TestMainHandlers::puzzleFontMovesRowsBelow()
+{
+    loadWindow();
+    auto& ui = m_window->ui();
+    zorbix::WidgetGeometry label(ui.CurQLab), panel(ui.CurQPan), answerPan(ui.CurAPan),
+        talkPan(ui.TalkPan), chat(ui.ChatBox);
+    const double labelBefore = label.height(), panelBefore = panel.height();
+    const double answerTop = answerPan.top(), talkTop = talkPan.top(),
+                 chatHeight = chat.height();
+    fake()->dlgfontResult = hostcli::True;
+    fake()->dlgfontChoice = chosenFont("DejaVu Serif", 240, 0x00FF0000);
+
+    ui.MnuQFont->trigger();
+
+    QCOMPARE(fake()->calls.size(), 1);
+    QVERIFY2(fake()->calls.first().endsWith(QLatin1String(", 180)")), qPrintable(fake()->calls.first()));
+    QCOMPARE(ui.CurQLab->font().pointSizeF(), 24.0);
+    QVERIFY(ui.CurQLab->font().bold() && ui.CurQLab->font().italic());
+    QCOMPARE(ui.CurQLab->textColour(), QColor(0, 0, 255));
+    const double grown = label.height() - labelBefore;
+    QVERIFY(grown > 0);
+    QCOMPARE(panel.height() - panelBefore, grown);
+    QCOMPARE(panel.height(), label.height() + 240.0);
+    QCOMPARE(answerPan.top() - answerTop, grown);
+    QCOMPARE(talkPan.top() - talkTop, grown);
+    // The resize rules keep the talk area's bottom edge, so the chat log gets shorter.
+    QCOMPARE(talkPan.windowClientHeight() - (talkPan.top() + talkPan.height()), 90.0);
+    QCOMPARE(chatHeight - chat.height(), grown);
+    QCOMPARE(m_window->font().pointSizeF(), 9.0);
+}
+
+void TestMainHandlers::smallerAnswerFontMovesTalkAreaUp()
+{
+    loadWindow();
+    auto& ui = m_window->ui();
+    zorbix::WidgetGeometry answerPan(ui.CurAPan), talkPan(ui.TalkPan), puzzlePan(ui.CurQPan);
+    const double panelBefore = answerPan.height(), talkTop = talkPan.top(),
+                 puzzleHeight = puzzlePan.height();
+    fake()->dlgfontResult = hostcli::True;
+    fake()->dlgfontChoice = chosenFont("DejaVu Sans", 80, 0);
+
+    ui.MnuAFont->trigger();
+
+    QCOMPARE(ui.CurALab->font().pointSizeF(), 8.0);
+    const double shrunk = panelBefore - answerPan.height();
+    QVERIFY(shrunk > 0);
+    QCOMPARE(talkTop - talkPan.top(), shrunk);
+    QCOMPARE(puzzlePan.height(), puzzleHeight);
+}
+
+void TestMainHandlers::cancelledFontChangesNothing()
+{
+    loadWindow();
+    auto& ui = m_window->ui();
+    const QFont font = ui.CurQLab->font();
+    const QRect label = ui.CurQLab->geometry(), talk = ui.TalkPan->geometry();
+    fake()->dlgfontResult = 0;
+    fake()->dlgfontChoice = chosenFont("DejaVu Serif", 240, 0x00FF0000);
+
+    ui.MnuQFont->trigger();
+
+    QCOMPARE(fake()->calls.size(), 1);
+    QCOMPARE(ui.CurQLab->font(), font);
+    QCOMPARE(ui.CurQLab->geometry(), label);
+    QCOMPARE(ui.TalkPan->geometry(), talk);
+}
+
+void TestMainHandlers::dialogsOpenOnceAndCloseWithExit()
+{
+    loadWindow();
+    auto& ui = m_window->ui();
+    const auto visibleNamed = [](const QString& name) {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            count += w->isVisible() && w->objectName() == name;
+        return count;
+    };
+    ui.MnuUlist->trigger();
+    ui.MnuUlist->trigger();
+    ui.MnuHighScore->trigger();
+    ui.MnuAdd->trigger();
+    QCOMPARE(visibleNamed(QStringLiteral("Users")), 1);
+    QCOMPARE(visibleNamed(QStringLiteral("High")), 1);
+    QCOMPARE(visibleNamed(QStringLiteral("Addword")), 1);
+
+    ui.Mnuexit->trigger();
+    QCOMPARE(visibleNamed(QStringLiteral("Users")), 0);
+    QCOMPARE(visibleNamed(QStringLiteral("High")), 0);
+    QCOMPARE(visibleNamed(QStringLiteral("Addword")), 0);
+}
+
+QTEST_MAIN(TestMainHandlers)
+#include "test_mainhandlers.moc"
