@@ -21,7 +21,12 @@ std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
     return std::make_unique<EmbeddedTransport>(home);
 }
 
-EmbeddedTransport::EmbeddedTransport(QString home) : m_home(std::move(home)) {}
+EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
+    : m_home(std::move(home)), m_clock(setup.clock ? *setup.clock : m_systemClock),
+      m_random(setup.random ? *setup.random : m_systemRandom),
+      m_wordLists(setup.wordLists.isEmpty() ? SqliteStore::commonWordLists() : setup.wordLists)
+{
+}
 
 EmbeddedTransport::~EmbeddedTransport()
 {
@@ -52,8 +57,7 @@ bool EmbeddedTransport::openStore(QString& error)
     }
     auto store = std::make_unique<SqliteStore>();
     // The embedded host starts with the common word lists as its dictionary.
-    if (!store->open(path, &error) ||
-        !store->importWordListsIfEmpty(SqliteStore::commonWordLists(), &error))
+    if (!store->open(path, &error) || !store->importWordListsIfEmpty(m_wordLists, &error))
         return false;
     m_store = std::move(store);
     return true;

@@ -11,6 +11,7 @@
 #include "game/systemrandom.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace zorbix::game {
@@ -22,10 +23,20 @@ class SqliteStore;
 
 namespace hostcli {
 
+// What the embedded game runs on. The program keeps the defaults (the system clock and
+// chance, the common word lists); tests put in a clock, a random source and word lists of
+// their own.
+struct EmbeddedSetup
+{
+    zorbix::game::Clock* clock = nullptr;
+    zorbix::game::Random* random = nullptr;
+    QStringList wordLists;
+};
+
 class EmbeddedTransport : public Transport, private zorbix::game::MessageSink
 {
 public:
-    explicit EmbeddedTransport(QString home);
+    explicit EmbeddedTransport(QString home, EmbeddedSetup setup = {});
     ~EmbeddedTransport() override;
 
     bool open(TransportEvents& events, QString& error) override;
@@ -46,8 +57,11 @@ private:
 
     QString m_home;
     TransportEvents* m_events = nullptr;
-    zorbix::game::SystemClock m_clock;
-    zorbix::game::SystemRandom m_random;
+    zorbix::game::SystemClock m_systemClock;
+    zorbix::game::SystemRandom m_systemRandom;
+    zorbix::game::Clock& m_clock;
+    zorbix::game::Random& m_random;
+    QStringList m_wordLists;
     std::unique_ptr<zorbix::storage::SqliteStore> m_store;
     std::unique_ptr<zorbix::game::Game> m_game;
     std::unique_ptr<zorbix::game::GameDriver> m_driver;

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real main window on the embedded host: a round played through the talk line, and
+// the score it earns in the high scores window, also after the client is started again.
+#include "host/mainhandlers.h"
+#include "hostcli/embeddedtransport.h"
+#include "hostcli/livebackend.h"
+#include "widgets/panel3d.h"
+#include "windows/zormain.h"
+
+#include "game/gamefakes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using zorbix::MainHandlers;
+using zorbix::ZorMain;
+
+namespace {
+
+QString sortedLetters(QString word)
+{
+    word = word.toLower();
+    std::sort(word.begin(), word.end());
+    return word;
+}
+
+QString wordListPath()
+{
+    return qEnvironmentVariable("ZORBIX_TEST_DATA") + QStringLiteral("/words.txt");
+}
+
+// The dictionary word the puzzle was made from (any word of the same letters wins).
+QString solve(const QString& puzzle)
+{
+    QFile list(wordListPath());
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    while (!list.atEnd()) {
+        const QString word = QString::fromLatin1(list.readLine()).trimmed();
+        if (sortedLetters(word) == sortedLetters(puzzle))
+            return word;
+    }
+    return {};
+}
+
+QStringList lines(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QListWidget* highScoreList()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"High" && window->isVisible())
+            return window->findChild<QListWidget*>(QStringLiteral("UserList"));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEmbeddedGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void playsARoundThroughTheTalkLine();
+    void scoreSurvivesARestart();
+
+private:
+    void startClient();
+
+    QTemporaryDir m_home;
+    zorbix::game::testing::FakeClock m_clock;
+    zorbix::game::testing::ScriptedRandom m_random;
+    std::unique_ptr<ZorMain> m_window;
+    std::unique_ptr<MainHandlers> m_handlers;
+};
+
+void TestEmbeddedGame::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(QFile::exists(wordListPath()));
+    qputenv("HOSTCLI_HOME", QFile::encodeName(m_home.path()));
+    qputenv("USER", "tester");
+}
+
+void TestEmbeddedGame::init()
+{
+    hostcli::TransportMaker embedded = [this](const hostcli::ConnectionProfile&,
+                                              const QString& home) {
+        hostcli::EmbeddedSetup setup{&m_clock, &m_random, {wordListPath()}};
+        return std::unique_ptr<hostcli::Transport>(
+            std::make_unique<hostcli::EmbeddedTransport>(home, setup));
+    };
+    hostcli::setBackend(std::make_unique<hostcli::LiveBackend>(embedded));
+}
+
+void TestEmbeddedGame::cleanup()
+{
+    if (m_window)
+        m_window->close();
+    m_handlers.reset();
+    m_window.reset();
+    qDeleteAll(QApplication::topLevelWidgets());
+    hostcli::setBackend(nullptr);
+}
+
+void TestEmbeddedGame::startClient()
+{
+    m_window = std::make_unique<ZorMain>();
+    m_handlers = std::make_unique<MainHandlers>(*m_window);
+    QVERIFY(m_handlers->load());
+    m_window->show();
+}
+
+void TestEmbeddedGame::playsARoundThroughTheTalkLine()
+{
+    startClient();
+    auto& ui = m_window->ui();
+    QTRY_VERIFY(ui.CurQLab->caption() != u"Waiting For Zorbix...");
+    const QString puzzle = ui.CurQLab->caption();
+    QCOMPARE(ui.CurALab->caption(), QStringLiteral("%1 letters").arg(puzzle.size()));
+    const QString answer = solve(puzzle);
+    QVERIFY2(!answer.isEmpty(), qPrintable(puzzle));
+
+    ui.TalkText->setFocus();
+    QTest::keyClicks(ui.TalkText, answer);
+    QTest::keyClick(ui.TalkText, Qt::Key_Return);
+
+    QCOMPARE(lines(ui.ChatBox), QStringList({QStringLiteral("You got the answer correct!"),
+                                             QStringLiteral("The answer was ") + answer.toUpper()}));
+    QCOMPARE(ui.CurALab->caption(), answer.toUpper());
+    QVERIFY(ui.TalkText->text().isEmpty());
+
+    ui.MnuHighScore->trigger();
+    QTRY_VERIFY(highScoreList() && highScoreList()->count() == 1);
+    const QString entry = highScoreList()->item(0)->text();
+    QCOMPARE(entry, QStringLiteral("tester").leftJustified(30) + QString::number(answer.size()));
+}
+
+void TestEmbeddedGame::scoreSurvivesARestart()
+{
+    startClient();
+    m_window->ui().MnuHighScore->trigger();
+    QTRY_VERIFY(highScoreList() && highScoreList()->count() == 1);
+    QVERIFY(highScoreList()->item(0)->text().startsWith(QStringLiteral("tester ")));
+}
+
+QTEST_MAIN(TestEmbeddedGame)
+#include "test_embeddedgame.moc"
