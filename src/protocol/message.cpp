@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each message's fields are listed once, in fields(), and walked by a Writer to encode and
+// by a Reader to decode, so the two directions cannot drift apart.
+#include "protocol/message.h"
+
+#include "protocol/framedecoder.h"
+
+#include <QtEndian>
+#include <type_traits>
+
+namespace zorbix::protocol {
+
+namespace {
+
+enum Type : quint8 {
+    HelloType = 0x01,
+    LoginType = 0x02,
+    AnnounceType = 0x10,
+    ReadType = 0x11,
+    WriteType = 0x12,
+    PingType = 0x20,
+    PongType = 0x21,
+    WelcomeType = 0x81,
+    LoginResultType = 0x82,
+    ReplyType = 0x90,
+    UnsolicitedType = 0x91,
+    ShutdownType = 0x92,
+    ClosingType = 0x93,
+};
+
+template <typename M> constexpr Type typeOf;
+template <> constexpr Type typeOf<Hello> = HelloType;
+template <> constexpr Type typeOf<Login> = LoginType;
+template <> constexpr Type typeOf<Announce> = AnnounceType;
+template <> constexpr Type typeOf<Read> = ReadType;
+template <> constexpr Type typeOf<Write> = WriteType;
+template <> constexpr Type typeOf<Ping> = PingType;
+template <> constexpr Type typeOf<Pong> = PongType;
+template <> constexpr Type typeOf<Welcome> = WelcomeType;
+template <> constexpr Type typeOf<LoginResult> = LoginResultType;
+template <> constexpr Type typeOf<Reply> = ReplyType;
+template <> constexpr Type typeOf<Unsolicited> = UnsolicitedType;
+template <> constexpr Type typeOf<Shutdown> = ShutdownType;
+template <> constexpr Type typeOf<Closing> = ClosingType;
+
+class Writer
+{
+public:
+    template <std::integral T>
+    void number(T value)
+    {
+        const qsizetype at = m_body.size();
+        m_body.resize(at + qsizetype(sizeof(T)));
+        qToBigEndian(value, m_body.data() + at);
+    }
+    template <typename E>
+        requires std::is_enum_v<E>
+    void choice(E value, E, E)
+    {
+        number(std::underlying_type_t<E>(value));
+    }
+    void flag(bool value) { number(quint8(value ? 1 : 0)); }
+    void text(const QByteArray& value, qsizetype max)
+    {
+        const qsizetype nul = value.indexOf('\0');
+        const QByteArrayView cut = QByteArrayView(value).first(std::min(nul < 0 ? value.size() : nul, max));
+        number(quint16(cut.size()));
+        m_body.append(cut);
+    }
+
+    QByteArray frame() const { return frameOf(m_body); }
+
+private:
+    QByteArray m_body;
+};
+
+class Reader
+{
+public:
+    explicit Reader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    template <std::integral T>
+    void number(T& value)
+    {
+        if (!has(sizeof(T)))
+            return;
+        value = qFromBigEndian<T>(m_bytes.data() + m_at);
+        m_at += sizeof(T);
+    }
+    template <typename E>
+        requires std::is_enum_v<E>
+    void choice(E& value, E lowest, E highest)
+    {
+        std::underlying_type_t<E> raw = 0;
+        number(raw);
+        if (raw < std::underlying_type_t<E>(lowest) || raw > std::underlying_type_t<E>(highest))
+            m_ok = false;
+        value = E(raw);
+    }
+    void flag(bool& value)
+    {
+        quint8 raw = 0;
+        number(raw);
+        if (raw > 1)
+            m_ok = false;
+        value = raw == 1;
+    }
+    void text(QByteArray& value, qsizetype max)
+    {
+        quint16 length = 0;
+        number(length);
+        if (length > max || !has(length))
+            return fail();
+        const QByteArrayView bytes = m_bytes.sliced(m_at, length);
+        if (bytes.contains('\0'))
+            return fail();
+        value = bytes.toByteArray();
+        m_at += length;
+    }
+
+    bool endedCleanly() const { return m_ok && m_at == m_bytes.size(); }
+
+private:
+    bool has(qsizetype count)
+    {
+        if (m_ok && m_bytes.size() - m_at >= count)
+            return true;
+        fail();
+        return false;
+    }
+    void fail() { m_ok = false; }
+
+    QByteArrayView m_bytes;
+    qsizetype m_at = 1; // past the type byte
+    bool m_ok = true;
+};
+
+template <typename M, typename T>
+concept Is = std::same_as<std::remove_const_t<M>, T>;
+
+void fields(auto& io, Is<Hello> auto& m)
+{
+    io.number(m.magic);
+    io.number(m.version);
+    io.text(m.application, MaxApplicationLength);
+}
+
+void fields(auto& io, Is<Login> auto& m)
+{
+    io.text(m.user, MaxUserLength);
+    io.choice(m.method, LoginMethod::Password, LoginMethod::Token);
+    io.text(m.secret, MaxSecretLength);
+    io.flag(m.remember);
+}
+
+void fields(auto& io, Is<Announce> auto& m)
+{
+    io.number(m.id);
+    io.text(m.name, MaxNameLength);
+}
+
+void fields(auto& io, Is<Read> auto& m)
+{
+    io.number(m.id);
+    io.text(m.name, MaxNameLength);
+}
+
+void fields(auto& io, Is<Write> auto& m)
+{
+    io.number(m.id);
+    io.text(m.name, MaxNameLength);
+    io.text(m.data, MaxDataLength);
+}
+
+void fields(auto& io, Is<Ping> auto& m)
+{
+    io.number(m.nonce);
+}
+
+void fields(auto& io, Is<Pong> auto& m)
+{
+    io.number(m.nonce);
+}
+
+void fields(auto& io, Is<Welcome> auto& m)
+{
+    io.number(m.version);
+}
+
+void fields(auto& io, Is<LoginResult> auto& m)
+{
+    io.choice(m.status, LoginStatus::Accepted, LoginStatus::Refused);
+    io.text(m.token, MaxTokenLength);
+}
+
+void fields(auto& io, Is<Reply> auto& m)
+{
+    io.number(m.id);
+    io.number(m.result);
+    io.text(m.text, MaxReplyLength);
+}
+
+void fields(auto& io, Is<Unsolicited> auto& m)
+{
+    io.text(m.name, MaxNameLength);
+    io.text(m.value, MaxValueLength);
+}
+
+void fields(auto& io, Is<Shutdown> auto& m)
+{
+    io.text(m.text, MaxNoticeLength);
+}
+
+void fields(auto& io, Is<Closing> auto& m)
+{
+    io.text(m.reason, MaxNoticeLength);
+}
+
+// The first alternative of Variant whose type code is the body's, decoded.
+template <typename Variant, std::size_t Index = 0>
+std::optional<Variant> decodeAs(quint8 type, QByteArrayView body)
+{
+    if constexpr (Index == std::variant_size_v<Variant>) {
+        return std::nullopt;
+    } else {
+        using M = std::variant_alternative_t<Index, Variant>;
+        if (type != typeOf<M>)
+            return decodeAs<Variant, Index + 1>(type, body);
+        Reader reader(body);
+        M message;
+        fields(reader, message);
+        if (!reader.endedCleanly())
+            return std::nullopt;
+        return Variant(std::move(message));
+    }
+}
+
+template <typename Variant>
+std::optional<Variant> decode(QByteArrayView body)
+{
+    if (body.isEmpty())
+        return std::nullopt;
+    return decodeAs<Variant>(quint8(body.front()), body);
+}
+
+} // namespace
+
+template <WireMessage M>
+QByteArray toFrame(const M& message)
+{
+    Writer writer;
+    writer.number(quint8(typeOf<M>));
+    fields(writer, message);
+    return writer.frame();
+}
+
+template QByteArray toFrame(const Hello&);
+template QByteArray toFrame(const Login&);
+template QByteArray toFrame(const Announce&);
+template QByteArray toFrame(const Read&);
+template QByteArray toFrame(const Write&);
+template QByteArray toFrame(const Ping&);
+template QByteArray toFrame(const Pong&);
+template QByteArray toFrame(const Welcome&);
+template QByteArray toFrame(const LoginResult&);
+template QByteArray toFrame(const Reply&);
+template QByteArray toFrame(const Unsolicited&);
+template QByteArray toFrame(const Shutdown&);
+template QByteArray toFrame(const Closing&);
+
+std::optional<ClientMessage> decodeClientMessage(QByteArrayView body)
+{
+    return decode<ClientMessage>(body);
+}
+
+std::optional<HostMessage> decodeHostMessage(QByteArrayView body)
+{
+    return decode<HostMessage>(body);
+}
+
+} // namespace zorbix::protocol
