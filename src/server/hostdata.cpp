@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/hostdata.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace zorbix::server {
+
+namespace {
+const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
+}
+
+QString HostData::folder(const QString& given)
+{
+    if (!given.isEmpty())
+        return given;
+    const QString fromEnvironment = qEnvironmentVariable("ZORBIX_HOST_DATA");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+HostData::HostData()
+    : m_accounts(m_store)
+{
+}
+
+bool HostData::open(const QString& folder, QString* error)
+{
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(folder)) {
+            *error = QStringLiteral("cannot make the data folder %1").arg(folder);
+            return false;
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    m_file = dir.filePath(DatabaseName);
+    return m_store.open(m_file, error) && m_accounts.open(m_file, error);
+}
+
+} // namespace zorbix::server

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host's data folder and the one database file in it, opened as the game store and
+// the account store together, for serve and for the admin commands alike.
+#pragma once
+
+#include "game/storage/sqlitestore.h"
+#include "server/accountstore.h"
+
+#include <QString>
+
+namespace zorbix::server {
+
+class HostData
+{
+public:
+    // The folder given, else $ZORBIX_HOST_DATA, else the user's application data folder.
+    static QString folder(const QString& given);
+
+    HostData();
+    // Makes the folder (readable by its owner only) when it is missing.
+    bool open(const QString& folder, QString* error);
+    QString databaseFile() const { return m_file; }
+
+    storage::SqliteStore& store() { return m_store; }
+    AccountStore& accounts() { return m_accounts; }
+
+private:
+    QString m_file;
+    storage::SqliteStore m_store;
+    AccountStore m_accounts;
+};
+
+} // namespace zorbix::server

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything an operator can set on a running zorbix-host: where it listens, TLS, the
+// limits that keep one player from harming the others, and the game's own settings.
+// The defaults are those docs/host.md lists.
+#pragma once
+
+#include "game/game.h"
+
+#include <QHostAddress>
+#include <QSslConfiguration>
+#include <chrono>
+
+namespace zorbix::server {
+
+using namespace std::chrono_literals;
+
+struct HostSettings
+{
+    static constexpr quint16 DefaultPort = 7780;
+
+    QHostAddress address = QHostAddress(QHostAddress::LocalHost);
+    quint16 port = DefaultPort; // 0: any free port
+    // Without a certificate the host speaks plain TCP, which it allows on loopback only.
+    std::optional<QSslConfiguration> tls;
+
+    int maxConnections = 2000;
+    int maxConnectionsPerAddress = 8;
+    std::chrono::milliseconds loginDeadline = 10s;
+    std::chrono::milliseconds firstLoginDelay = 1s; // after one failed login; doubles with each
+    std::chrono::milliseconds longestLoginDelay = 30s;
+    std::chrono::milliseconds failureMemory = 15min; // failures older than this are forgotten
+    int passwordChecksAtOnce = 2; // each takes 64 MiB for a fraction of a second
+    int frameBurst = 40;
+    int framesPerSecond = 20;
+    qint64 maxQueuedOutput = 1 << 20;
+    // The kernel's own buffer for a connection's output, fixed rather than grown to
+    // megabytes, so that a slow reader's backlog shows in maxQueuedOutput soon enough.
+    int kernelSendBuffer = 64 * 1024;
+    std::chrono::milliseconds pingAfter = 30s;
+    std::chrono::milliseconds idleTimeout = 90s;
+    std::chrono::milliseconds goodbyeGrace = 3s; // for a closing connection to take its last frames
+    int longestTalkLine = 100;
+
+    game::Settings game;
+};
+
+} // namespace zorbix::server

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zorbix-host: the Zorbix Frenzy game host and its admin commands.
+#include "server/commands.h"
+
+#include <QCoreApplication>
+#include <sys/stat.h>
+
+int main(int argc, char* argv[])
+{
+    // The database holds password hashes: what the host creates is its owner's only.
+    ::umask(077);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zorbix-host"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
+    qSetMessagePattern(QStringLiteral("zorbix-host: %{if-warning}warning: %{endif}%{if-critical}error: %{endif}%{message}"));
+    return zorbix::server::runCommand(QCoreApplication::arguments());
+}

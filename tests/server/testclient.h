@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small client of the wire protocol for the host's tests: it connects over loopback,
+// keeps every message the host sends in order, and waits on the event loop (never
+// blocking it, since the host under test may share the thread).
+#pragma once
+
+#include "protocol/framedecoder.h"
+#include "protocol/message.h"
+
+#include <QList>
+#include <QObject>
+#include <QTcpSocket>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TestClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The wait for an answer over loopback, bounded so that a broken host fails the test.
+    static constexpr int WaitMs = 10'000;
+
+    explicit TestClient(QObject* parent = nullptr);
+
+    // Plain TCP, or TLS when tls is set (the certificate is checked by the caller).
+    bool connectTo(quint16 port, bool tls = false);
+    QTcpSocket& socket() { return *m_socket; }
+
+    void sendRaw(const QByteArray& bytes);
+    template <zorbix::protocol::WireMessage M>
+    void send(const M& message)
+    {
+        sendRaw(zorbix::protocol::toFrame(message));
+    }
+
+    // Hello and Login; the LoginResult, if one came.
+    std::optional<zorbix::protocol::LoginResult> logIn(const QByteArray& user, const QByteArray& secret,
+                                                       zorbix::protocol::LoginMethod method =
+                                                           zorbix::protocol::LoginMethod::Password,
+                                                       bool remember = false);
+    // Logs in and enters the game.
+    bool enter(const QByteArray& user, const QByteArray& password);
+
+    std::optional<zorbix::protocol::Reply> announce(const QByteArray& name);
+    std::optional<zorbix::protocol::Reply> read(const QByteArray& name);
+    std::optional<zorbix::protocol::Reply> write(const QByteArray& name, const QByteArray& data);
+    // Sends a write without waiting for its reply; gives its id.
+    quint32 writeLater(const QByteArray& name, const QByteArray& data);
+    std::optional<zorbix::protocol::Reply> replyTo(quint32 id);
+
+    // The first message not taken yet that is an M and passes the test; taking it.
+    template <typename M>
+    std::optional<M> waitFor(const std::function<bool(const M&)>& test = [](const M&) { return true; })
+    {
+        std::optional<M> found;
+        waitUntil([&] { return (found = takeFirst<M>(test)).has_value(); });
+        return found;
+    }
+    std::optional<QByteArray> waitForUnsolicited(const QByteArray& name);
+    // The values of every unsolicited message of that name seen so far.
+    QList<QByteArray> unsolicited(const QByteArray& name) const;
+    template <typename M>
+    qsizetype count() const
+    {
+        return std::count_if(m_received.begin(), m_received.end(),
+                             [](const zorbix::protocol::HostMessage& m) { return std::holds_alternative<M>(m); });
+    }
+
+    bool waitUntilClosed();
+    bool isClosed() const { return m_closed; }
+    // Answers the host's pings from now on, as a live client does.
+    void answerPings() { m_answersPings = true; }
+    // Stops taking bytes off the socket, as a client that never reads.
+    void stopReading();
+
+    bool waitUntil(const std::function<bool()>& condition, int timeoutMs = WaitMs);
+
+private:
+    void readFrames();
+    template <typename M>
+    std::optional<M> takeFirst(const std::function<bool(const M&)>& test)
+    {
+        while (m_firstUntaken < m_taken.size() && m_taken.at(m_firstUntaken))
+            ++m_firstUntaken;
+        for (qsizetype i = m_firstUntaken; i < m_received.size(); ++i) {
+            const M* message = std::get_if<M>(&m_received.at(i));
+            if (!m_taken.at(i) && message && test(*message)) {
+                m_taken[i] = true;
+                return *message;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<QTcpSocket> m_socket;
+    zorbix::protocol::FrameDecoder m_decoder;
+    QList<zorbix::protocol::HostMessage> m_received;
+    QList<bool> m_taken;
+    qsizetype m_firstUntaken = 0;
+    quint32 m_lastId = 0;
+    bool m_closed = false;
+    bool m_answersPings = false;
+};

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host's parts that need no network: the frame budget, the login throttle, the
+// listen address and the account store with its tokens.
+#include "server/accountstore.h"
+#include "server/framebudget.h"
+#include "server/loginthrottle.h"
+#include "server/passwordhash.h"
+#include "server/serve.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorbix;
+using namespace zorbix::server;
+
+namespace {
+
+const QHostAddress Alice(QStringLiteral("192.0.2.1"));
+const QHostAddress Bruno(QStringLiteral("192.0.2.2"));
+const QHostAddress Chen(QStringLiteral("2001:db8::3"));
+
+LoginThrottle::Limits throttleLimits()
+{
+    return {.firstDelayMs = 1000, .longestDelayMs = 8000, .memoryMs = 60'000, .addresses = 2};
+}
+
+} // namespace
+
+class ServerPartsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void budgetAllowsABurstThenTheRate();
+    void budgetRefillsNoFurtherThanTheBurst();
+
+    void throttleDelaysDoubleUpToTheBound_data();
+    void throttleDelaysDoubleUpToTheBound();
+    void throttleSpacesOutLoginsArrivingTogether();
+    void throttleForgetsOnSuccessAndWithTime();
+    void throttleKeepsAddressesApart();
+    void throttleRemembersABoundedNumberOfAddresses();
+
+    void listenAddresses_data();
+    void listenAddresses();
+
+    void accountNames_data();
+    void accountNames();
+    void accountsKeepHashesNotPasswords();
+    void accountChangesNeedAnAccount();
+    void tokenBelongsToItsAccount();
+    void tokenLapsesUnlessUsed();
+    void newPasswordWithdrawsTokens();
+    void oldestTokensGiveWayToNewOnes();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<storage::SqliteStore> m_store;
+    std::unique_ptr<AccountStore> m_accounts;
+};
+
+void ServerPartsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QString file = m_dir->filePath(QStringLiteral("host.sqlite"));
+    m_store = std::make_unique<storage::SqliteStore>();
+    QVERIFY(m_store->open(file));
+    m_accounts = std::make_unique<AccountStore>(*m_store);
+    QVERIFY(m_accounts->open(file));
+}
+
+void ServerPartsTest::cleanup()
+{
+    m_accounts.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+void ServerPartsTest::budgetAllowsABurstThenTheRate()
+{
+    FrameBudget budget(3, 10);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(budget.waitMs(0), 0);
+        budget.spend(0);
+    }
+    QCOMPARE(budget.waitMs(0), 100);
+    QCOMPARE(budget.waitMs(60), 40);
+    QCOMPARE(budget.waitMs(100), 0);
+    budget.spend(100);
+    QCOMPARE(budget.waitMs(100), 100);
+}
+
+void ServerPartsTest::budgetRefillsNoFurtherThanTheBurst()
+{
+    FrameBudget budget(2, 10);
+    budget.spend(0);
+    budget.spend(0);
+    QCOMPARE(budget.waitMs(3'600'000), 0);
+    budget.spend(3'600'000);
+    budget.spend(3'600'000);
+    QVERIFY(budget.waitMs(3'600'000) > 0);
+}
+
+void ServerPartsTest::throttleDelaysDoubleUpToTheBound_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<qint64>("delayMs");
+    QTest::newRow("none") << 0 << qint64(0);
+    QTest::newRow("one") << 1 << qint64(1000);
+    QTest::newRow("two") << 2 << qint64(2000);
+    QTest::newRow("three") << 3 << qint64(4000);
+    QTest::newRow("four, at the bound") << 4 << qint64(8000);
+    QTest::newRow("forty, still the bound") << 40 << qint64(8000);
+}
+
+void ServerPartsTest::throttleDelaysDoubleUpToTheBound()
+{
+    QFETCH(int, failures);
+    QFETCH(qint64, delayMs);
+    LoginThrottle throttle(throttleLimits());
+    for (int i = 0; i < failures; ++i)
+        throttle.failed(Alice, 10'000);
+    QCOMPARE(throttle.judgeAt(Alice, 10'000), 10'000 + delayMs);
+}
+
+void ServerPartsTest::throttleSpacesOutLoginsArrivingTogether()
+{
+    LoginThrottle throttle(throttleLimits());
+    throttle.failed(Alice, 0);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 1000);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 2000);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 3000);
+}
+
+void ServerPartsTest::throttleForgetsOnSuccessAndWithTime()
+{
+    LoginThrottle throttle(throttleLimits());
+    throttle.failed(Alice, 0);
+    throttle.failed(Alice, 0);
+    throttle.succeeded(Alice);
+    QCOMPARE(throttle.judgeAt(Alice, 5), 5);
+
+    throttle.failed(Bruno, 0);
+    QCOMPARE(throttle.judgeAt(Bruno, 59'999), 59'999); // the delay has passed; the failure is kept
+    throttle.failed(Bruno, 59'999);
+    QCOMPARE(throttle.judgeAt(Bruno, 60'000), 59'999 + 2000);
+    QCOMPARE(throttle.judgeAt(Bruno, 59'999 + 60'000 + 2000), 59'999 + 60'000 + 2000);
+}
+
+void ServerPartsTest::throttleKeepsAddressesApart()
+{
+    LoginThrottle throttle(throttleLimits());
+    throttle.failed(Alice, 0);
+    QCOMPARE(throttle.judgeAt(Chen, 0), 0);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 1000);
+}
+
+void ServerPartsTest::throttleRemembersABoundedNumberOfAddresses()
+{
+    LoginThrottle throttle(throttleLimits()); // two addresses at most
+    throttle.failed(Alice, 0);
+    throttle.failed(Bruno, 10);
+    throttle.failed(Chen, 20);
+    QCOMPARE(throttle.judgeAt(Alice, 30), 30);
+    QCOMPARE(throttle.judgeAt(Bruno, 30), 1010);
+    QCOMPARE(throttle.judgeAt(Chen, 30), 1020);
+}
+
+void ServerPartsTest::listenAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port");
+    QTest::newRow("IPv4") << "127.0.0.1:7780" << true << "127.0.0.1" << 7780;
+    QTest::newRow("any IPv4") << "0.0.0.0:80" << true << "0.0.0.0" << 80;
+    QTest::newRow("IPv6 in brackets") << "[::1]:0" << true << "::1" << 0;
+    QTest::newRow("localhost") << "localhost:9" << true << "127.0.0.1" << 9;
+    QTest::newRow("no port") << "127.0.0.1" << false << "" << 0;
+    QTest::newRow("empty port") << "127.0.0.1:" << false << "" << 0;
+    QTest::newRow("no address") << ":7780" << false << "" << 0;
+    QTest::newRow("IPv6 without brackets") << "::1:7780" << false << "" << 0;
+    QTest::newRow("port too large") << "127.0.0.1:65536" << false << "" << 0;
+    QTest::newRow("negative port") << "127.0.0.1:-1" << false << "" << 0;
+    QTest::newRow("a name to look up") << "example.com:7780" << false << "" << 0;
+}
+
+void ServerPartsTest::listenAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QString, address);
+    QFETCH(int, port);
+    QHostAddress parsedAddress;
+    quint16 parsedPort = 1;
+    QCOMPARE(parseListenAddress(text, &parsedAddress, &parsedPort), valid);
+    if (valid) {
+        QCOMPARE(parsedAddress, QHostAddress(address));
+        QCOMPARE(int(parsedPort), port);
+    }
+}
+
+void ServerPartsTest::accountNames_data()
+{
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("normalized");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << QByteArray("ann") << QByteArray("ann") << true;
+    QTest::newRow("capitals fold") << QByteArray("Ann") << QByteArray("ann") << true;
+    QTest::newRow("digits, dash, underscore") << QByteArray("a-b_c9") << QByteArray("a-b_c9") << true;
+    QTest::newRow("sixteen") << QByteArray(16, 'x') << QByteArray(16, 'x') << true;
+    QTest::newRow("seventeen") << QByteArray(17, 'x') << QByteArray(17, 'x') << false;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+    QTest::newRow("blank inside") << QByteArray("ann bob") << QByteArray("ann bob") << false;
+    QTest::newRow("tab, the field separator") << QByteArray("ann\tbob") << QByteArray("ann\tbob") << false;
+    QTest::newRow("8-bit letter") << QByteArray("j\xe9r\xf4me") << QByteArray("j\xe9r\xf4me") << false;
+}
+
+void ServerPartsTest::accountNames()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, normalized);
+    QFETCH(bool, valid);
+    QCOMPARE(AccountStore::normalizedName(given), normalized);
+    QCOMPARE(AccountStore::isValidName(normalized), valid);
+}
+
+void ServerPartsTest::accountsKeepHashesNotPasswords()
+{
+    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("bob", "second password", true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("ann", "another", true), AccountStore::Outcome::NameTaken);
+
+    const std::optional<storage::Account> ann = m_accounts->find("ann");
+    QVERIFY(ann);
+    QVERIFY(!ann->hash.contains("first password"));
+    QVERIFY(passwordhash::matches(ann->hash, "first password"));
+    QVERIFY(!passwordhash::matches(ann->hash, "first passworD"));
+    QVERIFY(!passwordhash::matchesNothing("first password"));
+
+    QCOMPARE(m_accounts->setSysop("ann", true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->setSysop("bob", false), AccountStore::Outcome::Done);
+    const QList<storage::Account> listed = m_accounts->list();
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed.at(0).name, QByteArray("ann"));
+    QVERIFY(listed.at(0).sysop);
+    QCOMPARE(listed.at(1).name, QByteArray("bob"));
+    QVERIFY(!listed.at(1).sysop);
+    QVERIFY(listed.at(0).hash.isEmpty());
+}
+
+void ServerPartsTest::accountChangesNeedAnAccount()
+{
+    QCOMPARE(m_accounts->setPassword("nobody", "a password"), AccountStore::Outcome::NoSuchAccount);
+    QCOMPARE(m_accounts->setSysop("nobody", true), AccountStore::Outcome::NoSuchAccount);
+    QVERIFY(m_accounts->issueToken("nobody", 0).isEmpty());
+}
+
+void ServerPartsTest::tokenBelongsToItsAccount()
+{
+    QVERIFY(m_store->addAccount({"ann", "unused hash", false}));
+    QVERIFY(m_store->addAccount({"bob", "unused hash", true}));
+    const QByteArray token = m_accounts->issueToken("ann", 1000);
+    QCOMPARE(token.size(), 64);
+    QVERIFY(QByteArray::fromHex(token).toHex() == token);
+
+    const std::optional<storage::Account> ann = m_accounts->redeemToken("ann", token, 1001);
+    QVERIFY(ann);
+    QCOMPARE(ann->name, QByteArray("ann"));
+    QVERIFY(!m_accounts->redeemToken("bob", token, 1001));
+    QVERIFY(!m_accounts->redeemToken("ann", QByteArray(64, '0'), 1001));
+    QVERIFY(!m_accounts->redeemToken("ann", token.toUpper(), 1001));
+    QVERIFY(m_accounts->issueToken("ann", 1000) != token);
+}
+
+void ServerPartsTest::tokenLapsesUnlessUsed()
+{
+    QVERIFY(m_store->addAccount({"ann", "unused hash", false}));
+    const qint64 lifetime = AccountStore::TokenLifetimeSecs;
+    const QByteArray kept = m_accounts->issueToken("ann", 0);
+    const QByteArray left = m_accounts->issueToken("ann", 0);
+
+    QVERIFY(m_accounts->redeemToken("ann", kept, lifetime));
+    QVERIFY(m_accounts->redeemToken("ann", kept, 2 * lifetime));
+    QVERIFY(!m_accounts->redeemToken("ann", left, lifetime + 1));
+    // A lapsed token stays gone, whatever clock comes later.
+    QVERIFY(!m_accounts->redeemToken("ann", left, 0));
+}
+
+void ServerPartsTest::newPasswordWithdrawsTokens()
+{
+    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
+    const QByteArray token = m_accounts->issueToken("ann", 0);
+    QCOMPARE(m_accounts->setPassword("ann", "second password"), AccountStore::Outcome::Done);
+    QVERIFY(!m_accounts->redeemToken("ann", token, 1));
+    QVERIFY(passwordhash::matches(m_accounts->find("ann")->hash, "second password"));
+}
+
+void ServerPartsTest::oldestTokensGiveWayToNewOnes()
+{
+    QVERIFY(m_store->addAccount({"ann", "unused hash", false}));
+    QList<QByteArray> tokens;
+    for (int i = 0; i <= AccountStore::TokensPerAccount; ++i)
+        tokens.append(m_accounts->issueToken("ann", i));
+    QVERIFY(!m_accounts->redeemToken("ann", tokens.first(), 100));
+    for (qsizetype i = 1; i < tokens.size(); ++i)
+        QVERIFY2(m_accounts->redeemToken("ann", tokens.at(i), 100), qPrintable(QString::number(i)));
+}
+
+QTEST_GUILESS_MAIN(ServerPartsTest)
+#include "tst_serverparts.moc"
