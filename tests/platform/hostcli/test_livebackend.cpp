@@ -100,7 +100,6 @@ private slots:
 
     void connectOpensTheProfilesTransport();
     void failedOpenIsReportedInOneLine();
-    void networkHostIsNotAvailableYet();
     void badProfileFailsTheConnection();
     void callsGoToTheTransport();
     void callsWithoutAConnectionFail();
@@ -329,16 +328,6 @@ void TestLiveBackend::failedOpenIsReportedInOneLine()
                          "hostcli: cannot connect to example.org:7001: connection refused");
     QCOMPARE(backend->connect("default"), False);
     QCOMPARE(m_madeFor->host, QStringLiteral("example.org"));
-}
-
-void TestLiveBackend::networkHostIsNotAvailableYet()
-{
-    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
-    writeFile(m_dir->filePath("home/connections.ini"), "[default]\nhost=example.org\n");
-
-    QTest::ignoreMessage(QtWarningMsg, "hostcli: cannot connect to example.org:7780: "
-                                       "network hosts are not available in this build");
-    QCOMPARE(LiveBackend().connect("default"), False);
 }
 
 void TestLiveBackend::badProfileFailsTheConnection()

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The network transport's synchronous calls against a scripted host on its own thread, so
+// that the host answers while the call blocks on the socket: what arrives during a call
+// comes after it, in order; pings are answered; a call without an answer, a closing
+// host and a broken stream each end in one "Connection down".
+#include "hostcli/callback.h"
+#include "hostcli/hostcli.h"
+#include "hostcli/livebackend.h"
+#include "hostcli/networktransport.h"
+#include "protocol/framedecoder.h"
+#include "protocol/message.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QtEndian>
+
+using namespace hostcli;
+namespace protocol = zorbix::protocol;
+
+namespace {
+
+// Read names the scripted host treats specially.
+const QByteArray Burst = "x:burst";   // an out-of-date reply, packets and a ping around the reply
+const QByteArray Silent = "x:silent"; // never answered
+
+// A host that greets, accepts any login and answers as scripted, from its own thread.
+class ScriptedHost : public QObject
+{
+public:
+    // Listens on a free loopback port; called on the host's thread.
+    quint16 listen()
+    {
+        m_server = new QTcpServer(this);
+        QObject::connect(m_server, &QTcpServer::newConnection, this, &ScriptedHost::accept);
+        return m_server->listen(QHostAddress::LocalHost) ? m_server->serverPort() : 0;
+    }
+
+    // Sends bytes to the client from the host's thread; closes the connection after them
+    // when asked.
+    void push(const QByteArray& bytes, bool close)
+    {
+        QMetaObject::invokeMethod(this, [this, bytes, close] {
+            m_client->write(bytes);
+            if (close)
+                m_client->disconnectFromHost();
+        });
+    }
+
+    QList<quint32> pongs() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pongs;
+    }
+
+private:
+    void accept()
+    {
+        m_client = m_server->nextPendingConnection();
+        QObject::connect(m_client, &QTcpSocket::readyRead, this, &ScriptedHost::readFrames);
+    }
+
+    void readFrames()
+    {
+        m_decoder.feed(m_client->readAll());
+        while (const std::optional<QByteArray> body = m_decoder.take()) {
+            if (const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(*body))
+                std::visit([this](const auto& m) { answer(m); }, *message);
+        }
+    }
+
+    void answer(const protocol::Hello&) { m_client->write(protocol::toFrame(protocol::Welcome{})); }
+    void answer(const protocol::Login&)
+    {
+        m_client->write(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Accepted, {}}));
+    }
+    void answer(const protocol::Announce& request)
+    {
+        m_client->write(protocol::toFrame(protocol::Reply{request.id, -1, {}}));
+    }
+    void answer(const protocol::Write& request)
+    {
+        m_client->write(protocol::toFrame(protocol::Reply{request.id, 0, {}}));
+    }
+    void answer(const protocol::Read& request)
+    {
+        if (request.name == Silent)
+            return;
+        if (request.name != Burst) {
+            m_client->write(protocol::toFrame(protocol::Reply{request.id, 0, request.name}));
+            return;
+        }
+        // All in one write, so that the client finds the last packet behind the reply.
+        m_client->write(protocol::toFrame(protocol::Reply{request.id + 1000, 5, "out of date"})
+                        + protocol::toFrame(protocol::Unsolicited{"x:one", "1"})
+                        + protocol::toFrame(protocol::Ping{7})
+                        + protocol::toFrame(protocol::Unsolicited{"x:two", "2"})
+                        + protocol::toFrame(protocol::Reply{request.id, 0, "value"})
+                        + protocol::toFrame(protocol::Unsolicited{"x:three", "3"}));
+    }
+    void answer(const protocol::Pong& pong)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pongs << pong.nonce;
+    }
+    void answer(const protocol::Ping&) {}
+
+    QTcpServer* m_server = nullptr;
+    QTcpSocket* m_client = nullptr;
+    protocol::FrameDecoder m_decoder{protocol::MaxFrameToHost};
+    mutable QMutex m_mutex;
+    QList<quint32> m_pongs;
+};
+
+QByteArray lengthOnly(quint32 length)
+{
+    QByteArray header(4, Qt::Uninitialized);
+    qToBigEndian(length, header.data());
+    return header;
+}
+
+} // namespace
+
+class TestNetworkCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void whatArrivesDuringACallComesAfterItInOrder();
+    void whatArrivesBetweenCallsComesThroughTheEventLoop();
+    void pingBetweenCallsIsAnswered();
+    void callWithoutAnAnswerFailsAndTheConnectionIsDown();
+    void endOfTheStreamGivesConnectionDownOnce_data();
+    void endOfTheStreamGivesConnectionDownOnce();
+
+private:
+    void onNotification(const QString& text);
+    void deliverNotifications();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    QThread m_thread;
+    ScriptedHost* m_host = nullptr;
+    quint16 m_port = 0;
+    std::unique_ptr<CallBack> m_callback;
+    QStringList m_notifications;
+};
+
+void TestNetworkCalls::init()
+{
+    m_host = new ScriptedHost;
+    m_host->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_host, &QObject::deleteLater);
+    m_thread.start();
+    QMetaObject::invokeMethod(m_host, &ScriptedHost::listen, Qt::BlockingQueuedConnection, &m_port);
+    QVERIFY(m_port != 0);
+
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOSTCLI_HOME", QFile::encodeName(m_home->path()));
+    QSettings profile(m_home->filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
+    profile.setValue(QStringLiteral("default/host"), QStringLiteral("127.0.0.1"));
+    profile.setValue(QStringLiteral("default/port"), m_port);
+    profile.setValue(QStringLiteral("default/user"), QStringLiteral("alice"));
+    profile.setValue(QStringLiteral("default/tls"), false);
+    profile.sync();
+    setCredentialsSource([](const LoginQuestion& question) -> std::optional<Credentials> {
+        return Credentials{question.user, "any password", false};
+    });
+
+    m_notifications.clear();
+    setBackend(std::make_unique<LiveBackend>());
+    m_callback = std::make_unique<CallBack>();
+    QObject::connect(m_callback.get(), &CallBack::notification, this, &TestNetworkCalls::onNotification);
+    QCOMPARE(regapp("QLRZBM", m_callback->handle()), True);
+    QCOMPARE(hostcli::connect("default"), True);
+}
+
+void TestNetworkCalls::cleanup()
+{
+    freeup();
+    unrapp();
+    setBackend(nullptr);
+    setCredentialsSource({});
+    m_callback.reset();
+    m_thread.quit();
+    m_thread.wait();
+    m_host = nullptr;
+    m_home.reset();
+    qunsetenv("HOSTCLI_HOME");
+}
+
+void TestNetworkCalls::onNotification(const QString& text)
+{
+    if (text != QLatin1String(UnsolicitedPacket)) {
+        m_notifications << text;
+        return;
+    }
+    char value[500] = {};
+    cbkrsp(-1, value);
+    m_notifications << QString::fromLatin1(namdpk() + ' ' + textOf(value));
+}
+
+void TestNetworkCalls::deliverNotifications()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+void TestNetworkCalls::whatArrivesDuringACallComesAfterItInOrder()
+{
+    QCOMPARE(Sreadpkv(Burst.constData()), QByteArray("value"));
+
+    QVERIFY(m_notifications.isEmpty());
+    QTRY_COMPARE(m_notifications, (QStringList{"x:one 1", "x:two 2", "x:three 3"}));
+    QTRY_COMPARE(m_host->pongs(), QList<quint32>{7});
+    // The connection goes on.
+    QCOMPARE(Sreadpkv("x:next"), QByteArray("x:next"));
+}
+
+void TestNetworkCalls::whatArrivesBetweenCallsComesThroughTheEventLoop()
+{
+    m_host->push(protocol::toFrame(protocol::Unsolicited{"sa:tlking", "BOB: hi"})
+                     + protocol::toFrame(protocol::Unsolicited{"sa:word", "DRICE\t5 letters"}),
+                 false);
+
+    QTRY_COMPARE(m_notifications, (QStringList{"sa:tlking BOB: hi", "sa:word DRICE\t5 letters"}));
+}
+
+void TestNetworkCalls::pingBetweenCallsIsAnswered()
+{
+    m_host->push(protocol::toFrame(protocol::Ping{41}), false);
+
+    QTRY_COMPARE(m_host->pongs(), QList<quint32>{41});
+    QVERIFY(m_notifications.isEmpty());
+}
+
+void TestNetworkCalls::callWithoutAnAnswerFailsAndTheConnectionIsDown()
+{
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^hostcli: connection to 127\\.0\\.0\\.1:%1 lost: the host did "
+                                                           "not answer within %2 s$")
+                                                .arg(m_port)
+                                                .arg(ReplyTimeout.count())));
+    QCOMPARE(Sreadpkv(Silent.constData()), QByteArray());
+    QTRY_COMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
+
+    // Later calls fail at once and raise nothing more.
+    QCOMPARE(readpk("sau:extgam", 0), False);
+    deliverNotifications();
+    QCOMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
+}
+
+void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("closing") << protocol::toFrame(protocol::Closing{"logged in elsewhere"})
+                             << QStringLiteral("the host closed the connection: logged in elsewhere");
+    QTest::newRow("closed without a word") << QByteArray() << QStringLiteral("the host closed the connection");
+    QTest::newRow("oversized frame") << lengthOnly(quint32(protocol::MaxFrameToClient) + 1)
+                                     << QStringLiteral("the host sent an empty or oversized frame");
+    QTest::newRow("empty frame") << lengthOnly(0) << QStringLiteral("the host sent an empty or oversized frame");
+    QTest::newRow("malformed message") << protocol::frameOf(QByteArray("\x91", 1)) << QStringLiteral("the host sent a malformed message");
+}
+
+void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    // A packet before the fault still comes first.
+    const QByteArray packet = protocol::toFrame(protocol::Unsolicited{"sa:tlking", "BOB: bye"});
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("hostcli: connection to 127.0.0.1:%1 lost: %2")
+                                                      .arg(m_port)
+                                                      .arg(reason)));
+    m_host->push(packet + bytes, true);
+
+    QTRY_COMPARE(m_notifications, (QStringList{"sa:tlking BOB: bye", QString::fromLatin1(ConnectionDown)}));
+    QCOMPARE(Sreadpkv("x:next"), QByteArray());
+    deliverNotifications();
+    QCOMPARE(m_notifications.size(), 2);
+}
+
+QTEST_MAIN(TestNetworkCalls)
+#include "test_networkcalls.moc"
