@@ -29,6 +29,7 @@ Session::Session(quint64 serial, QTcpSocket* socket, const HostSettings& setting
     : QObject(parent),
       m_serial(serial),
       m_socket(socket),
+      m_tls(qobject_cast<QSslSocket*>(socket)),
       m_peerAddress(socket->peerAddress()),
       m_peerPort(socket->peerPort()),
       m_settings(settings),
@@ -41,6 +42,8 @@ Session::Session(quint64 serial, QTcpSocket* socket, const HostSettings& setting
     m_socket->setParent(this);
     m_socket->setReadBufferSize(ReadBuffer);
     m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, settings.kernelSendBuffer);
+    // Talk is many small frames that must go out at once, not wait to be coalesced.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket, &QTcpSocket::readyRead, this, &Session::readInput);
     connect(m_socket, &QTcpSocket::disconnected, this, &Session::finish, Qt::QueuedConnection);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
@@ -240,8 +243,7 @@ void Session::finish()
 
 qint64 Session::queuedOutput() const
 {
-    const auto* tls = qobject_cast<const QSslSocket*>(m_socket);
-    return m_socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    return m_socket->bytesToWrite() + (m_tls ? m_tls->encryptedBytesToWrite() : 0);
 }
 
 QString Session::who() const

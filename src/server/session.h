@@ -12,6 +12,7 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <optional>
@@ -85,6 +86,7 @@ private:
 
     const quint64 m_serial;
     QTcpSocket* m_socket;
+    QSslSocket* m_tls; // the same socket when it is encrypted, else null
     const QHostAddress m_peerAddress;
     const quint16 m_peerPort;
     const HostSettings& m_settings;
