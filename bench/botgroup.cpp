@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "botgroup.h"
+
+#include "protocol/message.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <chrono>
+
+namespace protocol = zorbix::protocol;
+
+namespace {
+
+constexpr quint32 EnterRequest = 1;
+// How often the group looks for lines that are due.
+constexpr std::chrono::milliseconds TalkTick{1};
+const QByteArray TalkOut = QByteArrayLiteral("sau:tlkout");
+const QByteArray Talking = QByteArrayLiteral("sa:tlking");
+const QByteArray FloodNotice = QByteArrayLiteral("Slow down");
+
+// A stamped line as another player sees it: "NAME: index sendTimeNs".
+std::optional<qint64> stampOf(QByteArrayView value)
+{
+    const qsizetype space = value.lastIndexOf(' ');
+    if (space < 0 || !value.contains(": "))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 stamp = value.sliced(space + 1).toLongLong(&ok);
+    return ok ? std::optional(stamp) : std::nullopt;
+}
+
+} // namespace
+
+qint64 steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct BotGroup::Bot
+{
+    BenchAccount* account = nullptr;
+    int index = 0;
+    std::unique_ptr<QTcpSocket> socket;
+    protocol::FrameDecoder decoder{protocol::MaxFrameToClient};
+    quint32 lastId = EnterRequest;
+    qint64 nextSendNs = 0;
+    bool joined = false;
+    bool gone = false;
+};
+
+BotGroup::BotGroup(quint16 port, std::vector<BenchAccount*> accounts, int firstIndex, int playersInAll)
+    : m_port(port), m_playersInAll(std::max(playersInAll, 1)), m_talkTimer(this)
+{
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        auto bot = std::make_unique<Bot>();
+        bot->account = accounts[i];
+        bot->index = firstIndex + int(i);
+        m_bots.push_back(std::move(bot));
+    }
+    m_talkTimer.setTimerType(Qt::PreciseTimer);
+    m_talkTimer.setInterval(TalkTick);
+    QObject::connect(&m_talkTimer, &QTimer::timeout, this, &BotGroup::sendDueLines);
+}
+
+BotGroup::~BotGroup() = default;
+
+void BotGroup::connectAll()
+{
+    for (const auto& owned : m_bots) {
+        Bot& bot = *owned;
+        bot.socket = std::make_unique<QTcpSocket>();
+        QTcpSocket* socket = bot.socket.get();
+        QObject::connect(socket, &QTcpSocket::connected, this, [socket, &bot] {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            const bool hasToken = !bot.account->token.isEmpty();
+            // The host holds the later frames until the login is decided.
+            socket->write(protocol::toFrame(protocol::Hello{protocol::Magic, protocol::Version,
+                                                            protocol::ZorbixApplication.toByteArray()})
+                          + protocol::toFrame(protocol::Login{bot.account->name,
+                                                              hasToken ? protocol::LoginMethod::Token
+                                                                       : protocol::LoginMethod::Password,
+                                                              hasToken ? bot.account->token : bot.account->password,
+                                                              !hasToken})
+                          + protocol::toFrame(protocol::Announce{EnterRequest, "sau:entgam"}));
+        });
+        QObject::connect(socket, &QTcpSocket::readyRead, this, [this, &bot] { readFrames(bot); });
+        QObject::connect(socket, &QTcpSocket::disconnected, this, [this, &bot] { lost(bot); });
+        QObject::connect(socket, &QTcpSocket::errorOccurred, this, [this, &bot] {
+            if (bot.socket->state() == QAbstractSocket::UnconnectedState)
+                lost(bot);
+        });
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+    }
+}
+
+void BotGroup::startTalking(const TalkSchedule& schedule)
+{
+    m_schedule = schedule;
+    const qint64 periodNs = qint64(1e9 / schedule.linesPerSecond);
+    for (const auto& bot : m_bots)
+        bot->nextSendNs = schedule.sendFromNs + periodNs * bot->index / m_playersInAll;
+    m_talkTimer.start();
+}
+
+void BotGroup::stop()
+{
+    m_stopping = true;
+    m_talkTimer.stop();
+    for (const auto& bot : m_bots) {
+        if (bot->socket)
+            bot->socket->abort();
+    }
+}
+
+void BotGroup::readFrames(Bot& bot)
+{
+    bot.decoder.feed(bot.socket->readAll());
+    while (const std::optional<QByteArray> body = bot.decoder.take()) {
+        if (const std::optional<protocol::HostMessage> message = protocol::decodeHostMessage(*body))
+            std::visit([this, &bot](const auto& m) { handle(bot, m); }, *message);
+    }
+}
+
+void BotGroup::handle(Bot& bot, const protocol::LoginResult& result)
+{
+    if (result.status != protocol::LoginStatus::Accepted) {
+        ++m_failed;
+        bot.socket->abort();
+        return;
+    }
+    if (!result.token.isEmpty())
+        bot.account->token = result.token;
+}
+
+void BotGroup::handle(Bot& bot, const protocol::Reply& reply)
+{
+    if (reply.id == EnterRequest && !bot.joined) {
+        bot.joined = true;
+        ++m_joined;
+    }
+}
+
+void BotGroup::handle(Bot&, const protocol::Unsolicited& packet)
+{
+    if (packet.name != Talking)
+        return;
+    if (packet.value.startsWith(FloodNotice)) {
+        ++m_floodNotices;
+        return;
+    }
+    const std::optional<qint64> stamp = stampOf(packet.value);
+    if (!stamp)
+        return;
+    const qint64 now = steadyNowNs();
+    if (now < m_schedule.windowFromNs || now >= m_schedule.windowToNs)
+        return;
+    m_histogram.add(std::chrono::nanoseconds(now - *stamp));
+    ++m_delivered;
+}
+
+void BotGroup::handle(Bot& bot, const protocol::Ping& ping)
+{
+    bot.socket->write(protocol::toFrame(protocol::Pong{ping.nonce}));
+}
+
+void BotGroup::lost(Bot& bot)
+{
+    if (bot.gone || m_stopping)
+        return;
+    bot.gone = true;
+    ++m_dropped;
+}
+
+void BotGroup::sendDueLines()
+{
+    const qint64 now = steadyNowNs();
+    if (now >= m_schedule.windowToNs) {
+        m_talkTimer.stop();
+        return;
+    }
+    const qint64 periodNs = qint64(1e9 / m_schedule.linesPerSecond);
+    for (const auto& owned : m_bots) {
+        Bot& bot = *owned;
+        if (!bot.joined || bot.gone || now < bot.nextSendNs)
+            continue;
+        const QByteArray line = QByteArray::number(bot.index) + ' ' + QByteArray::number(steadyNowNs());
+        bot.socket->write(protocol::toFrame(protocol::Write{++bot.lastId, TalkOut, line}));
+        bot.nextSendNs += periodNs;
+        if (now >= m_schedule.windowFromNs)
+            ++m_sent;
+    }
+}
