@@ -4,6 +4,7 @@
 // dialog, trust on first use of the host's certificate, plain TCP kept to loopback, and
 // the end of the connection when the host is killed or stopped.
 #include "hostcli/callback.h"
+#include "notificationlog.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
@@ -119,7 +120,6 @@ private:
     QString pinnedFingerprint() const;
     void onNotification(const QString& text);
     // Lets the queued notifications through.
-    void deliverNotifications();
 
     QTemporaryDir m_certificates;
     QString m_wordsFile;
@@ -215,19 +215,7 @@ QString TestNetwork::pinnedFingerprint() const
 
 void TestNetwork::onNotification(const QString& text)
 {
-    if (text != QLatin1String(UnsolicitedPacket)) {
-        m_notifications << text;
-        return;
-    }
-    char value[500] = {};
-    cbkrsp(-1, value);
-    m_notifications << QString::fromLatin1(namdpk() + ' ' + textOf(value));
-}
-
-void TestNetwork::deliverNotifications()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
+    m_notifications << describeNotification(text);
 }
 
 void TestNetwork::logsInWithAPassword_data()
@@ -490,7 +478,7 @@ void TestNetwork::killedHostGivesConnectionDownOnce()
     // A call on the dead connection fails at once and raises nothing more.
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray());
     QCOMPARE(readpk("sau:extgam", 0), False);
-    deliverNotifications();
+    deliverPendingNotifications();
     QCOMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
 }
 
@@ -505,7 +493,7 @@ void TestNetwork::stoppedHostGivesSystemShutdownOnce()
     QTRY_COMPARE(m_notifications, QStringList{QString::fromLatin1(SystemShutdown)});
 
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray());
-    deliverNotifications();
+    deliverPendingNotifications();
     QCOMPARE(m_notifications, QStringList{QString::fromLatin1(SystemShutdown)});
 }
 

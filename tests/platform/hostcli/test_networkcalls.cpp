@@ -4,6 +4,7 @@
 // comes after it, in order; pings are answered; a call without an answer, a closing
 // host and a broken stream each end in one "Connection down".
 #include "hostcli/callback.h"
+#include "notificationlog.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 #include "hostcli/networktransport.h"
@@ -145,7 +146,6 @@ private slots:
 
 private:
     void onNotification(const QString& text);
-    void deliverNotifications();
 
     std::unique_ptr<QTemporaryDir> m_home;
     QThread m_thread;
@@ -201,19 +201,7 @@ void TestNetworkCalls::cleanup()
 
 void TestNetworkCalls::onNotification(const QString& text)
 {
-    if (text != QLatin1String(UnsolicitedPacket)) {
-        m_notifications << text;
-        return;
-    }
-    char value[500] = {};
-    cbkrsp(-1, value);
-    m_notifications << QString::fromLatin1(namdpk() + ' ' + textOf(value));
-}
-
-void TestNetworkCalls::deliverNotifications()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
+    m_notifications << describeNotification(text);
 }
 
 void TestNetworkCalls::whatArrivesDuringACallComesAfterItInOrder()
@@ -256,7 +244,7 @@ void TestNetworkCalls::callWithoutAnAnswerFailsAndTheConnectionIsDown()
 
     // Later calls fail at once and raise nothing more.
     QCOMPARE(readpk("sau:extgam", 0), False);
-    deliverNotifications();
+    deliverPendingNotifications();
     QCOMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
 }
 
@@ -288,7 +276,7 @@ void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce()
 
     QTRY_COMPARE(m_notifications, (QStringList{"sa:tlking BOB: bye", QString::fromLatin1(ConnectionDown)}));
     QCOMPARE(Sreadpkv("x:next"), QByteArray());
-    deliverNotifications();
+    deliverPendingNotifications();
     QCOMPARE(m_notifications.size(), 2);
 }
 
