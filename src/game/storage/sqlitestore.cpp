@@ -138,17 +138,29 @@ bool SqliteStore::migrate(int fromVersion, QString* error)
 {
     if (fromVersion == kSchemaVersion)
         return true;
+    return inTransaction(
+        [&] {
+            QSqlQuery query(m_db);
+            for (const char* statement : schemaVersion1) {
+                if (!query.exec(QString::fromLatin1(statement))) {
+                    setError(error, query.lastError().text());
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
+}
+
+bool SqliteStore::inTransaction(const std::function<bool()>& work, QString* error)
+{
     if (!m_db.transaction()) {
         setError(error, m_db.lastError().text());
         return false;
     }
-    QSqlQuery query(m_db);
-    for (const char* statement : schemaVersion1) {
-        if (!query.exec(QString::fromLatin1(statement))) {
-            setError(error, query.lastError().text());
-            m_db.rollback();
-            return false;
-        }
+    if (!work()) {
+        m_db.rollback();
+        return false;
     }
     if (!m_db.commit()) {
         setError(error, m_db.lastError().text());
@@ -205,26 +217,21 @@ bool SqliteStore::importWordListsIfEmpty(const QStringList& paths, QString* erro
                 words.append(QString::fromLatin1(line));
         }
     }
-    if (!m_db.transaction()) {
-        setError(error, m_db.lastError().text());
-        return false;
-    }
-    QSqlQuery insert(m_db);
-    insert.prepare(QStringLiteral("INSERT INTO words (word) VALUES (?) ON CONFLICT DO NOTHING"));
-    for (const QVariant& word : std::as_const(words)) {
-        insert.addBindValue(word);
-        if (!insert.exec()) {
-            setError(error, insert.lastError().text());
-            m_db.rollback();
-            return false;
-        }
-    }
-    if (!m_db.commit()) {
-        setError(error, m_db.lastError().text());
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return inTransaction(
+        [&] {
+            QSqlQuery insert(m_db);
+            insert.prepare(
+                QStringLiteral("INSERT INTO words (word) VALUES (?) ON CONFLICT DO NOTHING"));
+            for (const QVariant& word : std::as_const(words)) {
+                insert.addBindValue(word);
+                if (!insert.exec()) {
+                    setError(error, insert.lastError().text());
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
 }
 
 QList<QByteArray> SqliteStore::words()

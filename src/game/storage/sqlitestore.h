@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace zorbix::storage {
@@ -59,6 +60,9 @@ private:
     bool check(int* version, QString* error);
     bool configure(QString* error);
     bool migrate(int fromVersion, QString* error);
+    // Runs work in one transaction: committed when work and the commit succeed, else rolled
+    // back. work reports its own failure through error.
+    bool inTransaction(const std::function<bool()>& work, QString* error);
     // The query run with the values bound in order; nothing (and a warning) on failure.
     std::optional<QSqlQuery> execute(const QString& sql, const QVariantList& values = {});
     bool updateAccount(const QString& sql, const QVariant& value, const QByteArray& name);
