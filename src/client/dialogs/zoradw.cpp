@@ -7,6 +7,7 @@
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
+#include "shared/messages.h"
 #include "shared/placement.h"
 #include "widgets/standinfonts.h"
 
@@ -19,7 +20,6 @@ namespace zorbix {
 namespace {
 
 constexpr qsizetype ShortestWord = 4;
-constexpr qsizetype LongestWord = 15;
 constexpr double TextPoints = 9.75;
 
 constexpr Qt::WindowFlags SizableWithoutMinMax = Qt::Window | Qt::CustomizeWindowHint |
@@ -77,9 +77,9 @@ void ZorAdw::send()
         return;
     }
     m_ui.WordText->clear();
-    const QByteArray word = toHostText(trimmed.leftJustified(LongestWord));
-    std::array<char, 1> reply{};
-    hostcli::Swrtdpk("sau:addwor", -1, word.constData(), -1, reply);
+    const QByteArray word = toHostText(trimmed.leftJustified(msg::AddWordWidth));
+    std::array<char, msg::AddWordReplyRoom> reply{};
+    hostcli::Swrtdpk(msg::AddWord, hostcli::True, word.constData(), hostcli::True, reply);
     const QString answer = TrimTrailing(fromHostText(hostcli::textOf(reply)));
     if (SameText(answer, QStringLiteral("*")))
         AddChatLine(QStringLiteral("Word ") + trimmed.toUpper() +

@@ -2,12 +2,12 @@
 // What the host sends: each notification of the callback control, one at a time.
 #include "host/mainhandlers.h"
 
-#include "host/messages.h"
 #include "hostcli/callback.h"
 #include "hostcli/hostcli.h"
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
+#include "shared/messages.h"
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"
 

@@ -2,13 +2,13 @@
 // Start-up, shutdown and the main window's layout upkeep.
 #include "host/mainhandlers.h"
 
-#include "host/messages.h"
 #include "hostcli/callback.h"
 #include "hostcli/hostcli.h"
 #include "shared/fieldtext.h"
 #include "shared/help.h"
 #include "shared/hosttext.h"
 #include "shared/layout.h"
+#include "shared/messages.h"
 #include "shared/placement.h"
 #include "shared/registration.h"
 #include "windows/zormain.h"

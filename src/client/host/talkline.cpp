@@ -2,11 +2,11 @@
 // The talk line: every line the player sends is both talk and a guess.
 #include "host/mainhandlers.h"
 
-#include "host/messages.h"
 #include "hostcli/hostcli.h"
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
+#include "shared/messages.h"
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"
 
