@@ -68,7 +68,7 @@ bool ZorAdw::eventFilter(QObject* watched, QEvent* event)
 
 void ZorAdw::send()
 {
-    const QString trimmed = TrimTrailing(m_ui.WordText->text());
+    const QString trimmed = trimTrailing(m_ui.WordText->text());
     if (SameText(trimmed, QString()) || trimmed.size() < ShortestWord) {
         QApplication::beep();
         ShowMessageBox(
@@ -80,7 +80,7 @@ void ZorAdw::send()
     const QByteArray word = toHostText(trimmed.leftJustified(msg::AddWordWidth));
     std::array<char, msg::AddWordReplyRoom> reply{};
     hostcli::Swrtdpk(msg::AddWord, hostcli::True, word.constData(), hostcli::True, reply);
-    const QString answer = TrimTrailing(fromHostText(hostcli::textOf(reply)));
+    const QString answer = trimTrailing(fromHostText(hostcli::textOf(reply)));
     if (SameText(answer, QStringLiteral("*")))
         AddChatLine(QStringLiteral("Word ") + trimmed.toUpper() +
                     QStringLiteral(" has been added to the dictionary."));

@@ -81,8 +81,8 @@ void ZorHsc::refreshTable()
         for (int i = 0; i <= count - 1; i += 2) {
             const QString score = GetField(table, i + 1);
             m_ui.UserList->addItem(
-                scoreLine(TrimTrailing(GetField(table, i)), TrimTrailing(score)));
-            m_ui.HSGraph->setGraphData(LeadingNumber(score));
+                scoreLine(trimTrailing(GetField(table, i)), trimTrailing(score)));
+            m_ui.HSGraph->setGraphData(leadingNumber(score));
         }
     }
     m_ui.HSGraph->refresh();

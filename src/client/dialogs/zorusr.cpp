@@ -69,7 +69,7 @@ void ZorUsr::refreshList()
         return;
     }
     for (int i = 0; i < count; ++i)
-        m_ui.Userbox->addItem(TrimTrailing(GetField(users, i)));
+        m_ui.Userbox->addItem(trimTrailing(GetField(users, i)));
 }
 
 } // namespace zorbix

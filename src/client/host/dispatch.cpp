@@ -19,13 +19,13 @@ namespace {
 
 void showWord(ZorMain& window, const QString& value)
 {
-    window.ui().CurQLab->setCaption(TrimTrailing(GetField(value, 0)));
-    window.ui().CurALab->setCaption(TrimTrailing(GetField(value, 1)));
+    window.ui().CurQLab->setCaption(trimTrailing(GetField(value, 0)));
+    window.ui().CurALab->setCaption(trimTrailing(GetField(value, 1)));
 }
 
 void showUnsolved(ZorMain& window, const QString& value)
 {
-    const QString answer = TrimTrailing(value);
+    const QString answer = trimTrailing(value);
     AddChatLine(QStringLiteral("Sorry, but no one got that Zorbix."));
     AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
     window.ui().CurALab->setCaption(answer);
@@ -33,8 +33,8 @@ void showUnsolved(ZorMain& window, const QString& value)
 
 void showSolved(ZorMain& window, const QString& value)
 {
-    const QString solver = TrimTrailing(GetField(value, 0));
-    const QString answer = TrimTrailing(GetField(value, 1));
+    const QString solver = trimTrailing(GetField(value, 0));
+    const QString answer = trimTrailing(GetField(value, 1));
     AddChatLine(solver.toUpper() + QStringLiteral(" got the Zorbix correct."));
     AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
     window.ui().CurALab->setCaption(answer);
@@ -55,13 +55,13 @@ void MainHandlers::notification(const QString& text, qint32)
 
 void MainHandlers::dispatchUnsolicited()
 {
-    const QByteArray name = toHostText(TrimTrailing(fromHostText(hostcli::namdpk())));
+    const QByteArray name = toHostText(trimTrailing(fromHostText(hostcli::namdpk())));
     std::array<char, msg::UnsolicitedValueRoom> buffer{};
-    SharedResult() = hostcli::cbkrsp(hostcli::True, buffer);
+    sharedResult() = hostcli::cbkrsp(hostcli::True, buffer);
     const QString value = fromHostText(hostcli::textOf(buffer));
 
     if (name == msg::Talking)
-        AddChatLine(TrimTrailing(value));
+        AddChatLine(trimTrailing(value));
     else if (name == msg::Answer)
         showUnsolved(m_window, value);
     else if (name == msg::Word)

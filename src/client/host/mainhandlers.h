@@ -67,6 +67,6 @@ private:
 };
 
 // The program-wide result of the latest readpk, Swrtdpk or cbkrsp.
-qint16& SharedResult();
+qint16& sharedResult();
 
 } // namespace zorbix

@@ -77,7 +77,7 @@ float captureSlot(const LayoutSlot& slot)
 
 } // namespace
 
-qint16& SharedResult()
+qint16& sharedResult()
 {
     static qint16 result = 0;
     return result;
@@ -105,7 +105,7 @@ bool MainHandlers::load()
     CenterForm(&m_window, nullptr);
     captureLayout();
     showSysopMenu();
-    SharedResult() = hostcli::readpk(msg::EnterGame, 0);
+    sharedResult() = hostcli::readpk(msg::EnterGame, 0);
     m_window.hide();
     showAbout();
     return true;
@@ -128,7 +128,7 @@ void MainHandlers::captureLayout()
 void MainHandlers::showSysopMenu()
 {
     const QString value = fromHostText(hostcli::Sreadpkv(msg::Sysop));
-    const bool sysop = ToInt16(LeadingNumber(value)) != 0;
+    const bool sysop = toInt16(leadingNumber(value)) != 0;
     m_window.ui().MnuSysop->menuAction()->setVisible(sysop);
 }
 
@@ -159,7 +159,7 @@ void MainHandlers::unload()
         return;
     m_unloaded = true;
     closeDialogs();
-    SharedResult() = hostcli::readpk(msg::ExitGame, 0);
+    sharedResult() = hostcli::readpk(msg::ExitGame, 0);
     hostcli::unrapp();
     emit ended();
 }

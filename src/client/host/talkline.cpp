@@ -20,15 +20,15 @@ void MainHandlers::talkLineEnter()
 {
     QLineEdit* talk = m_window.ui().TalkText;
     const QString line = talk->text();
-    if (SameText(TrimTrailing(line), QString()))
+    if (SameText(trimTrailing(line), QString()))
         return;
 
     std::array<char, msg::TalkReplyRoom> reply{};
-    SharedResult() = hostcli::Swrtdpk(msg::TalkOut, hostcli::True, toHostText(line).constData(),
+    sharedResult() = hostcli::Swrtdpk(msg::TalkOut, hostcli::True, toHostText(line).constData(),
                                       hostcli::True, reply);
-    if (SharedResult() != 0) {
+    if (sharedResult() != 0) {
         AddChatLine(QStringLiteral("You got the answer correct!"));
-        AddChatLine(QStringLiteral("The answer was ") + TrimTrailing(line).toUpper());
+        AddChatLine(QStringLiteral("The answer was ") + trimTrailing(line).toUpper());
         m_window.ui().CurALab->setCaption(line.toUpper());
         QApplication::beep();
     } else {

@@ -28,7 +28,7 @@ ZorMain::ZorMain(QWidget* parent)
 {
     m_ui.setupUi(this);
     m_maincbk->setObjectName(QStringLiteral("Maincbk"));
-    SetChatLog(m_ui.ChatBox);
+    setChatLog(m_ui.ChatBox);
     setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
     // Menus are drawn in the system's menu font, whatever font the window uses: nothing of
     // the window's font may reach the menu bar.

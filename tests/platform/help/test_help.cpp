@@ -47,8 +47,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void helpFileNameFor_data();
-    void helpFileNameFor();
+    void helpFileDigitsFollowExecutable_data();
+    void helpFileDigitsFollowExecutable();
     void secondChangeKeepsName();
     void setHelpFilePathKeepsNameForThisExecutable();
 
@@ -92,7 +92,7 @@ void TestHelp::cleanup()
     QTRY_VERIFY(window.isNull());
 }
 
-void TestHelp::helpFileNameFor_data()
+void TestHelp::helpFileDigitsFollowExecutable_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("current");
@@ -111,26 +111,26 @@ void TestHelp::helpFileNameFor_data()
                                        << "QLRZB012.HLP";
 }
 
-void TestHelp::helpFileNameFor()
+void TestHelp::helpFileDigitsFollowExecutable()
 {
     QFETCH(QString, executable);
     QFETCH(QString, current);
     QFETCH(QString, expected);
-    QCOMPARE(HelpFileNameFor(executable, current), expected);
+    QCOMPARE(helpFileNameFor(executable, current), expected);
 }
 
 void TestHelp::secondChangeKeepsName()
 {
-    const QString once = HelpFileNameFor("C:\\QLRZB012.EXE", "QLRZB000.HLP");
-    QCOMPARE(HelpFileNameFor("C:\\QLRZB034.EXE", once), QStringLiteral("QLRZB012.HLP"));
+    const QString once = helpFileNameFor("C:\\QLRZB012.EXE", "QLRZB000.HLP");
+    QCOMPARE(helpFileNameFor("C:\\QLRZB034.EXE", once), QStringLiteral("QLRZB012.HLP"));
 }
 
 // The test executable has no ".EXE", just like zorbix: the name stays as shipped.
 void TestHelp::setHelpFilePathKeepsNameForThisExecutable()
 {
-    QCOMPARE(HelpFileName(), QStringLiteral("QLRZB000.HLP"));
+    QCOMPARE(helpFileName(), QStringLiteral("QLRZB000.HLP"));
     SetHelpFilePath();
-    QCOMPARE(HelpFileName(), QStringLiteral("QLRZB000.HLP"));
+    QCOMPARE(helpFileName(), QStringLiteral("QLRZB000.HLP"));
 }
 
 void TestHelp::showHelpRouting_data()
@@ -173,7 +173,7 @@ void TestHelp::showHelpRouting()
     QCOMPARE(m_calls.size(), 1);
     const WinHelpRecord& call = m_calls.first();
     QCOMPARE(call.owner, &window);
-    QCOMPARE(call.helpFile, HelpFileName());
+    QCOMPARE(call.helpFile, helpFileName());
     QCOMPARE(call.command, command);
     QCOMPARE(call.data.metaType(), expected.metaType());
     QCOMPARE(call.data, expected);
