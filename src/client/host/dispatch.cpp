@@ -8,7 +8,6 @@
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
 #include "shared/messages.h"
-#include "widgets/panel3d.h"
 #include "windows/zormain.h"
 
 #include <array>
@@ -19,8 +18,8 @@ namespace {
 
 void showWord(ZorMain& window, const QString& value)
 {
-    window.ui().CurQLab->setCaption(trimTrailing(GetField(value, 0)));
-    window.ui().CurALab->setCaption(trimTrailing(GetField(value, 1)));
+    window.showPuzzle(trimTrailing(GetField(value, 0)));
+    window.showAnswer(trimTrailing(GetField(value, 1)));
 }
 
 void showUnsolved(ZorMain& window, const QString& value)
@@ -28,7 +27,7 @@ void showUnsolved(ZorMain& window, const QString& value)
     const QString answer = trimTrailing(value);
     AddChatLine(QStringLiteral("Sorry, but no one got that Zorbix."));
     AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
-    window.ui().CurALab->setCaption(answer);
+    window.showAnswer(answer);
 }
 
 void showSolved(ZorMain& window, const QString& value)
@@ -37,7 +36,7 @@ void showSolved(ZorMain& window, const QString& value)
     const QString answer = trimTrailing(GetField(value, 1));
     AddChatLine(solver.toUpper() + QStringLiteral(" got the Zorbix correct."));
     AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
-    window.ui().CurALab->setCaption(answer);
+    window.showAnswer(answer);
 }
 
 } // namespace

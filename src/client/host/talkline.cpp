@@ -7,19 +7,16 @@
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
 #include "shared/messages.h"
-#include "widgets/panel3d.h"
 #include "windows/zormain.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <array>
 
 namespace zorbix {
 
 void MainHandlers::talkLineEnter()
 {
-    QLineEdit* talk = m_window.ui().TalkText;
-    const QString line = talk->text();
+    const QString line = m_window.talkLine();
     if (SameText(trimTrailing(line), QString()))
         return;
 
@@ -29,12 +26,12 @@ void MainHandlers::talkLineEnter()
     if (sharedResult() != 0) {
         AddChatLine(QStringLiteral("You got the answer correct!"));
         AddChatLine(QStringLiteral("The answer was ") + trimTrailing(line).toUpper());
-        m_window.ui().CurALab->setCaption(line.toUpper());
+        m_window.showAnswer(line.toUpper());
         QApplication::beep();
     } else {
         AddChatLine(QStringLiteral("--Message Sent--"));
     }
-    talk->clear();
+    m_window.clearTalkLine();
 }
 
 } // namespace zorbix
