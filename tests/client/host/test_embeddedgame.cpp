@@ -120,8 +120,8 @@ void TestEmbeddedGame::cleanup()
         m_window->close();
     m_handlers.reset();
     m_window.reset();
-    qDeleteAll(QApplication::topLevelWidgets());
     hostcli::setBackend(nullptr);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestEmbeddedGame::startClient()

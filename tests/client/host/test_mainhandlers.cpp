@@ -85,9 +85,8 @@ void TestMainHandlers::cleanup()
 {
     m_handlers.reset();
     m_window.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
     QDir::setCurrent(m_startDir);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QStringList TestMainHandlers::chatLines() const
@@ -121,7 +120,6 @@ void TestMainHandlers::startupCallsInOrder()
     QCOMPARE(QDir::currentPath(), QDir(m_home.path()).filePath(QStringLiteral("QLRZBM")));
     QVERIFY(m_window->layoutReady());
     QVERIFY(!m_window->isVisible());
-    QTRY_VERIFY(QApplication::activeWindow() || !QApplication::topLevelWidgets().isEmpty());
     bool splashShown = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         splashShown |= w != m_window.get() && w->isVisible() && w->objectName() == u"About";
