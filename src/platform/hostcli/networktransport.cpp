@@ -103,6 +103,28 @@ bool isChainError(const QSslError& error)
     }
 }
 
+QString isoDate(const QDateTime& time)
+{
+    return time.toUTC().date().toString(Qt::ISODate);
+}
+
+// What is wrong with the host's certificate, in the words a player can act on.
+QString certificateProblem(const QList<QSslError>& errors, const QSslCertificate& certificate)
+{
+    for (const QSslError& error : errors) {
+        if (error.error() == QSslError::CertificateExpired)
+            return QStringLiteral("the host's certificate expired on %1; ask the host's operator for a new one")
+                .arg(isoDate(certificate.expiryDate()));
+        if (error.error() == QSslError::CertificateNotYetValid)
+            return QStringLiteral("the host's certificate is valid only from %1; check this machine's clock")
+                .arg(isoDate(certificate.effectiveDate()));
+    }
+    QStringList reasons;
+    for (const QSslError& error : errors)
+        reasons << error.errorString();
+    return QStringLiteral("the TLS handshake failed: %1").arg(reasons.join(QStringLiteral("; ")));
+}
+
 // Plain TCP goes to this machine only: a loopback address, or "localhost" when every
 // address it stands for is loopback. Empty when the host is not one of them.
 QList<QHostAddress> loopbackAddresses(const QString& host)
@@ -195,6 +217,7 @@ private:
     protocol::FrameDecoder m_decoder{protocol::MaxFrameToClient};
     QString m_failure;        // why the stream or the last wait failed
     QString m_offered;        // the fingerprint of the certificate this connection offered
+    QList<QSslError> m_unforgiven; // what the pin does not excuse in that certificate
     QElapsedTimer m_greeted;  // since Welcome on this connection
     bool m_loginSent = false; // on this connection
     bool m_established = false;
@@ -243,6 +266,7 @@ bool NetworkTransport::connectAndGreet(QString& error)
     m_loginSent = false;
     m_failure.clear();
     m_offered.clear();
+    m_unforgiven.clear();
     if (!(m_profile.tls ? startTls(error) : startPlain(error)) || !greet(error))
         return false;
     return !m_profile.tls || !m_profile.fingerprint.isEmpty() || recordPin(error);
@@ -283,6 +307,8 @@ bool NetworkTransport::startTls(QString& error)
         if (!m_offered.isEmpty() && !m_profile.fingerprint.isEmpty()
             && m_offered.compare(m_profile.fingerprint, Qt::CaseInsensitive) != 0)
             error = changedCertificateMessage();
+        else if (!m_unforgiven.isEmpty())
+            error = certificateProblem(m_unforgiven, m_socket->peerCertificate());
         else if (m_socket->error() == QAbstractSocket::SslHandshakeFailedError)
             error = QStringLiteral("the TLS handshake failed: %1").arg(m_socket->errorString());
         else
@@ -302,6 +328,7 @@ void NetworkTransport::acceptPinnedChain(const QList<QSslError>& errors)
         return;
     QList<QSslError> forgiven;
     std::copy_if(errors.begin(), errors.end(), std::back_inserter(forgiven), isChainError);
+    std::remove_copy_if(errors.begin(), errors.end(), std::back_inserter(m_unforgiven), isChainError);
     m_socket->ignoreSslErrors(forgiven);
 }
 

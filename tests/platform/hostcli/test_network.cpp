@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -84,6 +85,44 @@ QString shortForm(const QString& fingerprint)
     return fingerprint.left(7 + 16);
 }
 
+// A self-signed certificate for 127.0.0.1 that was valid on 1 January 2020 only, made
+// with openssl's CA command: the only one of its commands that takes a start date.
+bool makeExpiredCertificate(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    const QDir at(dir);
+    QFile config(at.filePath(QStringLiteral("ca.cnf")));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write("[ca]\ndefault_ca = expired\n"
+                 "[expired]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\n"
+                 "default_md = sha256\npolicy = any\ncopy_extensions = copy\nunique_subject = no\n"
+                 "[any]\ncommonName = supplied\n");
+    config.close();
+    QFile serial(at.filePath(QStringLiteral("serial")));
+    QFile index(at.filePath(QStringLiteral("index.txt")));
+    if (!serial.open(QIODevice::WriteOnly) || serial.write("01\n") != 3 || !index.open(QIODevice::WriteOnly))
+        return false;
+    serial.close();
+    index.close();
+    const auto run = [&](const char* command) {
+        const QStringList arguments = QString::fromLatin1(command).split(u' ');
+        QProcess openssl;
+        openssl.setWorkingDirectory(dir);
+        openssl.start(QStringLiteral("openssl"), arguments);
+        const bool done = openssl.waitForFinished(TestHost::WaitMs) && openssl.exitStatus() == QProcess::NormalExit
+            && openssl.exitCode() == 0;
+        if (!done)
+            qWarning().noquote() << "openssl" << command << "failed:" << openssl.readAllStandardError();
+        return done;
+    };
+    return run("req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout key.pem -out request.pem "
+               "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1")
+        && run("ca -batch -config ca.cnf -selfsign -keyfile key.pem -in request.pem -out cert.pem "
+               "-startdate 20200101000000Z -enddate 20200102000000Z -notext");
+}
+
 } // namespace
 
 class TestNetwork : public QObject
@@ -106,6 +145,8 @@ private slots:
 
     void certificateIsPinnedOnFirstUse();
     void changedCertificateIsRefused();
+    void expiredCertificateIsReportedAsExpired_data();
+    void expiredCertificateIsReportedAsExpired();
     void plainTcpGoesToLoopbackOnly_data();
     void plainTcpGoesToLoopbackOnly();
 
@@ -430,6 +471,38 @@ void TestNetwork::changedCertificateIsRefused()
     // Refused before any password was asked for or sent, and the pin stays.
     QVERIFY(m_questions.isEmpty());
     QCOMPARE(pinnedFingerprint(), pinned.fingerprint);
+}
+
+void TestNetwork::expiredCertificateIsReportedAsExpired_data()
+{
+    QTest::addColumn<bool>("pinned");
+
+    QTest::newRow("first use") << false;
+    QTest::newRow("pinned") << true;
+}
+
+// Expired and self-signed at once: the pin forgives the second, never the first, and the
+// player is told what is wrong with it.
+void TestNetwork::expiredCertificateIsReportedAsExpired()
+{
+    QFETCH(bool, pinned);
+    const QString expired = m_certificates.filePath(QStringLiteral("expired"));
+    QVERIFY(makeExpiredCertificate(expired));
+    serve(true, QStringLiteral("expired"));
+    Profile profile = this->profile(true);
+    if (pinned)
+        profile.fingerprint = TestHost::fingerprintOf(QDir(expired).filePath(QStringLiteral("cert.pem")));
+    writeProfile(profile);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^hostcli: cannot connect to 127\\.0\\.0\\.1:%1: the host's "
+                                                           "certificate expired on 2020-01-02; ask the host's "
+                                                           "operator for a new one$")
+                                                .arg(m_host->port())));
+    QCOMPARE(hostcli::connect("default"), False);
+
+    QVERIFY(m_questions.isEmpty());
+    QCOMPARE(pinnedFingerprint(), profile.fingerprint);
 }
 
 void TestNetwork::plainTcpGoesToLoopbackOnly_data()
