@@ -2,7 +2,7 @@
 // The library routines over the recording fake: rooms, results, the call record, the
 // callback control and the delivery of notifications.
 #include "hostcli/callback.h"
-#include "hostcli/fakebackend.h"
+#include "support/fakebackend.h"
 #include "hostcli/hostcli.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // dialog, trust on first use of the host's certificate, plain TCP kept to loopback, and
 // the end of the connection when the host is killed or stopped.
 #include "hostcli/callback.h"
-#include "notificationlog.h"
+#include "support/notificationlog.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
@@ -13,7 +13,8 @@
 #include "hostcli/tokenfile.h"
 #include "hostcli/transport.h"
 
-#include "test_networkhost.h"
+#include "support/hostprocess.h"
+#include "support/networkprofile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,15 +39,6 @@ namespace {
 
 const QByteArray Password = "correct horse battery";
 const QString Loopback = QStringLiteral("127.0.0.1");
-
-struct Profile
-{
-    QString host = Loopback;
-    quint16 port = 0;
-    QString user = QStringLiteral("alice");
-    bool tls = true;
-    QString fingerprint;
-};
 
 // What a transport opened directly (not through the live backend) reports.
 class IgnoredEvents : public TransportEvents
@@ -111,7 +102,7 @@ bool makeExpiredCertificate(const QString& dir)
         QProcess openssl;
         openssl.setWorkingDirectory(dir);
         openssl.start(QStringLiteral("openssl"), arguments);
-        const bool done = openssl.waitForFinished(TestHost::WaitMs) && openssl.exitStatus() == QProcess::NormalExit
+        const bool done = openssl.waitForFinished(HostProcess::WaitMs) && openssl.exitStatus() == QProcess::NormalExit
             && openssl.exitCode() == 0;
         if (!done)
             qWarning().noquote() << "openssl" << command << "failed:" << openssl.readAllStandardError();
@@ -155,17 +146,17 @@ private slots:
 
 private:
     void serve(bool tls, const QString& certDir = {});
-    void writeProfile(const Profile& profile);
-    Profile profile(bool tls) const;
+    void writeProfile(const NetworkProfile& profile);
+    NetworkProfile profile(bool tls) const;
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
-    QString pinnedFingerprint() const;
+    QString pinnedFingerprint() const { return ::pinnedFingerprint(home()); }
     void onNotification(const QString& text);
     // Lets the queued notifications through.
 
     QTemporaryDir m_certificates;
     QString m_wordsFile;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestHost> m_host;
+    std::unique_ptr<HostProcess> m_host;
     std::unique_ptr<CallBack> m_callback;
     QList<LoginQuestion> m_questions;
     QList<std::optional<Credentials>> m_answers;
@@ -175,10 +166,10 @@ private:
 
 void TestNetwork::initTestCase()
 {
-    QVERIFY(QFile::exists(TestHost::program()));
+    QVERIFY(QFile::exists(HostProcess::program()));
     QVERIFY(m_certificates.isValid());
-    QVERIFY(TestHost::makeCertificate(m_certificates.filePath(QStringLiteral("first"))));
-    QVERIFY(TestHost::makeCertificate(m_certificates.filePath(QStringLiteral("second"))));
+    QVERIFY(HostProcess::makeCertificate(m_certificates.filePath(QStringLiteral("first"))));
+    QVERIFY(HostProcess::makeCertificate(m_certificates.filePath(QStringLiteral("second"))));
     m_wordsFile = QDir(qEnvironmentVariable("ZORBIX_TEST_DATA")).filePath(QStringLiteral("words.txt"));
     QVERIFY(QFile::exists(m_wordsFile));
     m_savedUser = qgetenv("USER");
@@ -190,7 +181,7 @@ void TestNetwork::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(home()));
     qputenv("HOSTCLI_HOME", QFile::encodeName(home()));
-    m_host = std::make_unique<TestHost>(m_dir->filePath(QStringLiteral("data")));
+    m_host = std::make_unique<HostProcess>(m_dir->filePath(QStringLiteral("data")));
     QVERIFY(m_host->importWords(m_wordsFile));
     QVERIFY(m_host->addUser(QStringLiteral("alice"), Password));
 
@@ -227,31 +218,14 @@ void TestNetwork::serve(bool tls, const QString& certDir)
     QVERIFY(m_host->serve(certificates));
 }
 
-Profile TestNetwork::profile(bool tls) const
+NetworkProfile TestNetwork::profile(bool tls) const
 {
-    Profile profile;
-    profile.port = m_host->port();
-    profile.tls = tls;
-    return profile;
+    return NetworkProfile(m_host->port(), QStringLiteral("alice"), tls);
 }
 
-void TestNetwork::writeProfile(const Profile& profile)
+void TestNetwork::writeProfile(const NetworkProfile& profile)
 {
-    QSettings settings(QDir(home()).filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("default"));
-    settings.setValue(QStringLiteral("host"), profile.host);
-    settings.setValue(QStringLiteral("port"), profile.port);
-    if (!profile.user.isEmpty())
-        settings.setValue(QStringLiteral("user"), profile.user);
-    settings.setValue(QStringLiteral("tls"), profile.tls);
-    if (!profile.fingerprint.isEmpty())
-        settings.setValue(QStringLiteral("fingerprint"), profile.fingerprint);
-}
-
-QString TestNetwork::pinnedFingerprint() const
-{
-    QSettings settings(QDir(home()).filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
-    return settings.value(QStringLiteral("default/fingerprint")).toString();
+    QVERIFY(writeDefaultProfile(home(), profile));
 }
 
 void TestNetwork::onNotification(const QString& text)
@@ -278,7 +252,7 @@ void TestNetwork::logsInWithAPassword()
     QFETCH(QString, profileUser);
     qputenv("USER", "alice");
     serve(tls);
-    Profile wanted = profile(tls);
+    NetworkProfile wanted = profile(tls);
     wanted.host = host;
     wanted.user = profileUser;
     writeProfile(wanted);
@@ -442,7 +416,7 @@ void TestNetwork::certificateIsPinnedOnFirstUse()
               << Credentials{QStringLiteral("alice"), Password, false};
 
     QCOMPARE(hostcli::connect("default"), True);
-    const QString first = TestHost::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
+    const QString first = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
     QVERIFY(!first.isEmpty());
     QCOMPARE(pinnedFingerprint(), first);
     freeup();
@@ -455,10 +429,10 @@ void TestNetwork::certificateIsPinnedOnFirstUse()
 void TestNetwork::changedCertificateIsRefused()
 {
     serve(true, QStringLiteral("second"));
-    Profile pinned = profile(true);
-    pinned.fingerprint = TestHost::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
+    NetworkProfile pinned = profile(true);
+    pinned.fingerprint = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
     writeProfile(pinned);
-    const QString offered = TestHost::fingerprintOf(m_certificates.filePath(QStringLiteral("second/cert.pem")));
+    const QString offered = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("second/cert.pem")));
     const QString where = QStringLiteral("127.0.0.1:%1").arg(m_host->port());
 
     QTest::ignoreMessage(QtWarningMsg,
@@ -489,9 +463,9 @@ void TestNetwork::expiredCertificateIsReportedAsExpired()
     const QString expired = m_certificates.filePath(QStringLiteral("expired"));
     QVERIFY(makeExpiredCertificate(expired));
     serve(true, QStringLiteral("expired"));
-    Profile profile = this->profile(true);
+    NetworkProfile profile = this->profile(true);
     if (pinned)
-        profile.fingerprint = TestHost::fingerprintOf(QDir(expired).filePath(QStringLiteral("cert.pem")));
+        profile.fingerprint = HostProcess::fingerprintOf(QDir(expired).filePath(QStringLiteral("cert.pem")));
     writeProfile(profile);
 
     QTest::ignoreMessage(QtWarningMsg,
