@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcli/fontdialog.h"
 
+#include "hostcli/handles.h"
 #include "hostcli/hostcli.h"
 
 #include <QCheckBox>
@@ -10,10 +11,8 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -48,19 +47,6 @@ QCheckBox* checkBox(const QString& text, const QString& name, QWidget* parent)
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
     return box;
-}
-
-struct HandleRegistry
-{
-    qint32 next = 1;
-    QHash<qint32, QPointer<QWidget>> windows;
-    QHash<const QWidget*, qint32> handles;
-};
-
-HandleRegistry& registry()
-{
-    static HandleRegistry instance;
-    return instance;
 }
 
 } // namespace
@@ -180,34 +166,12 @@ void FontDialog::updatePreview()
 // state it is in.
 qint16 runFontDialog(qint32 ownerHandle, [[maybe_unused]] qint16 ownerValue, FontRecord& record)
 {
-    FontDialog dialog(windowFromHandle(ownerHandle));
+    FontDialog dialog(qobject_cast<QWidget*>(objectOf(ownerHandle)));
     dialog.readRecord(record);
     if (dialog.exec() != QDialog::Accepted)
         return False;
     dialog.fillRecord(record);
     return True;
-}
-
-qint32 windowHandle(QWidget* window)
-{
-    if (!window)
-        return 0;
-    HandleRegistry& known = registry();
-    if (const auto found = known.handles.constFind(window); found != known.handles.constEnd())
-        return found.value();
-    const qint32 handle = known.next++;
-    known.windows.insert(handle, window);
-    known.handles.insert(window, handle);
-    QObject::connect(window, &QObject::destroyed, [handle, window] {
-        registry().windows.remove(handle);
-        registry().handles.remove(window);
-    });
-    return handle;
-}
-
-QWidget* windowFromHandle(qint32 handle)
-{
-    return registry().windows.value(handle);
 }
 
 } // namespace hostcli

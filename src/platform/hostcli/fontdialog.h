@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library's font dialog behind dlgfont: face, size, bold, italic, underline, strikethrough
-// and colour, read from and written back to the 46-byte font record. Windows reach it through
-// 32-bit handles that the library hands out for top-level widgets.
+// and colour, read from and written back to the 46-byte font record, over the window whose
+// handle (handles.h) the caller gives.
 #pragma once
 
 #include "hostcli/fontrecord.h"
@@ -52,11 +52,5 @@ private:
 // Runs the dialog over the owner's window on the record: -1 when the user chose OK (the
 // record then holds the choice), 0 when cancelled (the record is untouched).
 qint16 runFontDialog(qint32 ownerHandle, qint16 ownerValue, FontRecord& record);
-
-// The handle of a window, handed out on first use and valid until the window is destroyed;
-// 0 for no window.
-qint32 windowHandle(QWidget* window);
-// The window behind a handle, or nullptr when it is unknown or gone.
-QWidget* windowFromHandle(qint32 handle);
 
 } // namespace hostcli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fakebackend.h"
 #include "hostcli/fontdialog.h"
+#include "hostcli/handles.h"
 #include "shared/fonts.h"
 
 #include <QCheckBox>
@@ -52,7 +53,6 @@ private slots:
     void dialogReadsAndFillsRecord();
     void dialogSizeTravelsInTenths();
     void dialogReadsAnyNonZeroFlagAsOn();
-    void windowHandles();
 
 private:
     hostcli::FakeBackend* m_fake = nullptr;
@@ -187,7 +187,7 @@ void TestFonts::pickFontCancelled()
     QCOMPARE(
         m_fake->calls,
         QStringList{
-            QStringLiteral("dlgfont(%1, 0, \"Arial\", 120)").arg(hostcli::windowHandle(&owner))});
+            QStringLiteral("dlgfont(%1, 0, \"Arial\", 120)").arg(hostcli::handleOf(&owner))});
     QCOMPARE(record.bytes, before);
 }
 
@@ -201,8 +201,8 @@ void TestFonts::pickFontChosen()
 
     QVERIFY(PickFont(&owner, record));
     QCOMPARE(record.bytes, m_fake->dlgfontChoice.bytes);
-    const qint32 handle = hostcli::windowHandle(&owner);
-    QCOMPARE(hostcli::windowFromHandle(handle), &owner);
+    const qint32 handle = hostcli::handleOf(&owner);
+    QCOMPARE(hostcli::objectOf(handle), &owner);
     QCOMPARE(m_fake->calls, QStringList{QStringLiteral("dlgfont(%1, %2, \"Arial\", 120)")
                                             .arg(handle)
                                             .arg(int(Qt::WindowMaximized))});
@@ -283,21 +283,6 @@ void TestFonts::dialogReadsAnyNonZeroFlagAsOn()
     hostcli::FontRecord filled;
     dialog.fillRecord(filled);
     QCOMPARE(filled.int16At(40), qint16(-1));
-}
-
-void TestFonts::windowHandles()
-{
-    QCOMPARE(hostcli::windowHandle(nullptr), 0);
-    QCOMPARE(hostcli::windowFromHandle(0), nullptr);
-    auto window = std::make_unique<QWidget>();
-    auto other = std::make_unique<QWidget>();
-    const qint32 handle = hostcli::windowHandle(window.get());
-    QVERIFY(handle != 0);
-    QCOMPARE(hostcli::windowHandle(window.get()), handle);
-    QVERIFY(hostcli::windowHandle(other.get()) != handle);
-    QCOMPARE(hostcli::windowFromHandle(handle), window.get());
-    window.reset();
-    QCOMPARE(hostcli::windowFromHandle(handle), nullptr);
 }
 
 QTEST_MAIN(TestFonts)
