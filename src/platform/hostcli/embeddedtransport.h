@@ -68,4 +68,7 @@ private:
     zorbix::game::PlayerId m_player = 0;
 };
 
+// The host inside this process, keeping its data under <home>/embedded.
+std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home);
+
 } // namespace hostcli

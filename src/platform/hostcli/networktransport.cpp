@@ -9,6 +9,7 @@
 
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
+#include "hostcli/credentials.h"
 #include "hostcli/embeddedtransport.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/tokenfile.h"
@@ -17,7 +18,6 @@
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -45,41 +45,6 @@ constexpr std::chrono::seconds FreshGreeting{2};
 constexpr std::chrono::seconds CloseGrace{1};
 // Hex digits of a fingerprint shown in messages, enough for a person to compare.
 constexpr qsizetype ShortFingerprintDigits = 16;
-
-CredentialsSource& installedSource()
-{
-    static CredentialsSource source;
-    return source;
-}
-
-// $HOSTCLI_PASSWORD, taken out of the environment the first time it is asked for, so that
-// no child process inherits it.
-const std::optional<QByteArray>& environmentPassword()
-{
-    static const std::optional<QByteArray> password = []() -> std::optional<QByteArray> {
-        if (!qEnvironmentVariableIsSet("HOSTCLI_PASSWORD"))
-            return std::nullopt;
-        QByteArray value = qgetenv("HOSTCLI_PASSWORD");
-        qunsetenv("HOSTCLI_PASSWORD");
-        return value;
-    }();
-    return password;
-}
-
-std::optional<Credentials> askForCredentials(const LoginQuestion& question)
-{
-    if (const CredentialsSource& source = installedSource())
-        return source(question);
-    if (const auto& password = environmentPassword()) {
-        // The same password again would only be refused again.
-        if (!question.notice.isEmpty())
-            return std::nullopt;
-        return Credentials{question.user, *password, false};
-    }
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return askWithLoginDialog(question);
-    return std::nullopt;
-}
 
 QString shortFingerprint(const QString& fingerprint)
 {
@@ -231,7 +196,7 @@ bool NetworkTransport::open(TransportEvents& events, QString& error)
 {
     m_events = &events;
     // Taken out of the environment now, whether this login needs it or not.
-    environmentPassword();
+    takeEnvironmentPassword();
     if (!connectAndGreet(error))
         return false;
     const QString user = m_profile.user.isEmpty() ? QString::fromLocal8Bit(EmbeddedTransport::localPlayerName())
@@ -690,11 +655,6 @@ void NetworkTransport::send(const QByteArray& frame)
 }
 
 } // namespace
-
-void setCredentialsSource(CredentialsSource source)
-{
-    installedSource() = std::move(source);
-}
 
 std::unique_ptr<Transport> makeNetworkTransport(const ConnectionProfile& profile)
 {

@@ -35,8 +35,6 @@ public:
 
 struct ConnectionProfile;
 
-// The host inside this process, keeping its data under <home>/embedded.
-std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home);
 // A host on the network, as the profile describes it; the profile's file is where a
 // certificate fingerprint seen for the first time is kept.
 std::unique_ptr<Transport> makeNetworkTransport(const ConnectionProfile& profile);

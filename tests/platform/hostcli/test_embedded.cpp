@@ -33,12 +33,19 @@ void restoreVariable(const char* name, const std::optional<QByteArray>& value)
         qunsetenv(name);
 }
 
+// As the client's main does: the library brings no host of its own.
+void installEmbeddedHost()
+{
+    setEmbeddedHostMaker([](const ConnectionProfile&, const QString& home) { return makeEmbeddedTransport(home); });
+}
+
 // Set for the copy of this program that plays a client which ends without freeup.
 constexpr char ChildVariable[] = "ZORBIX_TEST_EMBEDDED_CHILD";
 
 int runClientThatEndsWithoutFreeup(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    installEmbeddedHost();
     CallBack control;
     if (regapp("QLRZBM", control.handle()) != True || hostcli::connect("default") != True)
         return 2;
@@ -81,6 +88,7 @@ void TestEmbedded::init()
     QVERIFY(m_home->isValid());
     qputenv("HOSTCLI_HOME", QFile::encodeName(m_home->path()));
     qputenv("USER", "ann");
+    installEmbeddedHost();
     setBackend(std::make_unique<LiveBackend>());
     QCOMPARE(regapp("QLRZBM", m_control.handle()), True);
     QCOMPARE(hostcli::connect("default"), True);
@@ -90,6 +98,7 @@ void TestEmbedded::cleanup()
 {
     freeup();
     setBackend(nullptr);
+    setEmbeddedHostMaker({});
     restoreVariable("HOSTCLI_HOME", m_savedHome);
     restoreVariable("USER", m_savedUser);
     restoreVariable("LOGNAME", m_savedLogName);

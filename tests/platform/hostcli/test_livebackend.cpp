@@ -3,12 +3,15 @@
 // the transport, and what it forwards to the transport and from it to the control.
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
+#include "hostcli/fontdialogrunner.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +110,11 @@ private slots:
     void endOfConnectionIsRaisedOnce();
     void freeupClosesTheTransport();
 
+    void embeddedProfileNeedsAnInstalledEmbeddedHost();
+    void networkProfileNeverReachesTheEmbeddedHost();
+    void dlgfontRunsTheInstalledFontDialog();
+    void dlgfontWithoutADialogIsCancelled();
+
 private:
     std::unique_ptr<LiveBackend> backendWithTestTransport();
 
@@ -138,6 +146,8 @@ void TestLiveBackend::init()
 void TestLiveBackend::cleanup()
 {
     setBackend(nullptr);
+    setEmbeddedHostMaker({});
+    setFontDialogRunner({});
     for (std::size_t i = 0; i < HomeVariables.size(); ++i) {
         if (m_savedEnvironment[qsizetype(i)])
             qputenv(HomeVariables[i], *m_savedEnvironment[qsizetype(i)]);
@@ -421,6 +431,76 @@ void TestLiveBackend::freeupClosesTheTransport()
     QVERIFY(m_log.closed);
     QCOMPARE(readpk("sau:extgam", 0), False);
     QVERIFY(m_log.requests.isEmpty());
+}
+
+void TestLiveBackend::embeddedProfileNeedsAnInstalledEmbeddedHost()
+{
+    QTest::ignoreMessage(QtWarningMsg, "hostcli: cannot connect to the embedded host: this program has none");
+    QCOMPARE(LiveBackend().connect("default"), False);
+
+    setEmbeddedHostMaker([this](const ConnectionProfile& profile, const QString& home) {
+        m_madeFor = profile;
+        m_madeWithHome = home;
+        return std::make_unique<TestTransport>(m_log);
+    });
+    QCOMPARE(LiveBackend().connect("default"), True);
+
+    QVERIFY(m_madeFor && m_madeFor->embedded());
+    QCOMPARE(m_madeWithHome, m_dir->filePath("home"));
+}
+
+void TestLiveBackend::networkProfileNeverReachesTheEmbeddedHost()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
+    writeFile(m_dir->filePath("home/connections.ini"),
+              QStringLiteral("[default]\nhost=127.0.0.1\nport=%1\ntls=false\n").arg(closedPort).toLatin1());
+    bool embeddedMade = false;
+    setEmbeddedHostMaker([&](const ConnectionProfile&, const QString&) {
+        embeddedMade = true;
+        return std::make_unique<TestTransport>(m_log);
+    });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^hostcli: cannot connect to 127\\.0\\.0\\.1:\\d+: cannot reach"));
+    QCOMPARE(LiveBackend().connect("default"), False);
+
+    QVERIFY(!embeddedMade);
+}
+
+void TestLiveBackend::dlgfontRunsTheInstalledFontDialog()
+{
+    setBackend(std::make_unique<LiveBackend>());
+    FontRecord chosen;
+    chosen.setFaceName("DejaVu Serif");
+    chosen.setSizeTenths(180);
+    QStringList asked;
+    setFontDialogRunner([&](qint32 owner, qint16 ownerValue, FontRecord& record) {
+        asked << QStringLiteral("%1 %2 %3").arg(owner).arg(ownerValue).arg(QString::fromLatin1(record.faceName()));
+        record = chosen;
+        return True;
+    });
+    FontRecord record;
+    record.setFaceName("Arial");
+
+    QCOMPARE(dlgfont(12, 3, record), True);
+
+    QCOMPARE(asked, QStringList{"12 3 Arial"});
+    QCOMPARE(record.bytes, chosen.bytes);
+}
+
+void TestLiveBackend::dlgfontWithoutADialogIsCancelled()
+{
+    setBackend(std::make_unique<LiveBackend>());
+    FontRecord record;
+    record.setFaceName("Arial");
+    const auto before = record.bytes;
+
+    QTest::ignoreMessage(QtWarningMsg, "hostcli: dlgfont: this program has no font dialog");
+    QCOMPARE(dlgfont(12, 0, record), False);
+    QCOMPARE(record.bytes, before);
 }
 
 QTEST_GUILESS_MAIN(TestLiveBackend)

@@ -1,29 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The network transport against the real zorbix-host, run as a child process on a free
-// loopback port: logging in by password, by remembered token and through the login
-// dialog, trust on first use of the host's certificate, plain TCP kept to loopback, and
-// the end of the connection when the host is killed or stopped.
+// loopback port: logging in by password and by remembered token, trust on first use of the
+// host's certificate, plain TCP kept to loopback, and the end of the connection when the
+// host is killed or stopped.
 #include "hostcli/callback.h"
-#include "support/notificationlog.h"
 #include "hostcli/connectionprofile.h"
+#include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
-#include "hostcli/logindialog.h"
-#include "hostcli/networktransport.h"
 #include "hostcli/tokenfile.h"
 #include "hostcli/transport.h"
-
 #include "support/hostprocess.h"
 #include "support/networkprofile.h"
+#include "support/notificationlog.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,9 +123,6 @@ private slots:
     void wrongPasswordIsRefused();
     void remembersTheLoginInAFileOnlyTheUserCanRead();
     void staleTokenIsDeletedAndThePasswordAsked();
-    void loginDialogAsksForThePassword();
-    void cancelledLoginDialogFailsTheConnection();
-    void loginDialogOffersWhatTheLoginNeeds();
 
     void certificateIsPinnedOnFirstUse();
     void changedCertificateIsRefused();
@@ -332,82 +322,6 @@ void TestNetwork::staleTokenIsDeletedAndThePasswordAsked()
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray("alice"));
 }
 
-void TestNetwork::loginDialogAsksForThePassword()
-{
-    setCredentialsSource({});
-    serve(true);
-    writeProfile(profile(true));
-    QString prefilled;
-    QLineEdit::EchoMode echo = QLineEdit::Normal;
-    QTimer filler;
-    filler.setInterval(0);
-    QObject::connect(&filler, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<LoginDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        filler.stop();
-        prefilled = dialog->findChild<QLineEdit*>(QStringLiteral("UserName"))->text();
-        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("Password"));
-        echo = password->echoMode();
-        password->setText(QString::fromUtf8(Password));
-        dialog->findChild<QCheckBox*>(QStringLiteral("RememberMe"))->setChecked(true);
-        dialog->accept();
-    });
-    filler.start();
-
-    QCOMPARE(hostcli::connect("default"), True);
-
-    QCOMPARE(prefilled, QStringLiteral("alice"));
-    QCOMPARE(echo, QLineEdit::Password);
-    QVERIFY(QFile::exists(TokenFile(home(), Loopback, m_host->port(), QStringLiteral("alice")).path()));
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TestNetwork::cancelledLoginDialogFailsTheConnection()
-{
-    setCredentialsSource({});
-    serve(true);
-    writeProfile(profile(true));
-    QTimer canceller;
-    canceller.setInterval(0);
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<LoginDialog*>(QApplication::activeModalWidget())) {
-            canceller.stop();
-            dialog->reject();
-        }
-    });
-    canceller.start();
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot connect to 127\\.0\\.0\\.1:"
-                                                                         "\\d+: no password given")));
-    QCOMPARE(hostcli::connect("default"), False);
-}
-
-void TestNetwork::loginDialogOffersWhatTheLoginNeeds()
-{
-    LoginDialog dialog({QStringLiteral("example:7780"), QStringLiteral("bob"), true, QStringLiteral("Try again.")});
-    auto* user = dialog.findChild<QLineEdit*>(QStringLiteral("UserName"));
-    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
-    auto* remember = dialog.findChild<QCheckBox*>(QStringLiteral("RememberMe"));
-    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QVERIFY(user && password && remember && ok);
-
-    QCOMPARE(user->text(), QStringLiteral("bob"));
-    QVERIFY(remember->isChecked());
-    QVERIFY(!ok->isEnabled());
-    password->setText(QStringLiteral("secret words"));
-    QVERIFY(ok->isEnabled());
-    user->setText(QStringLiteral("  "));
-    QVERIFY(!ok->isEnabled());
-    user->setText(QStringLiteral(" carol "));
-    remember->setChecked(false);
-
-    const Credentials given = dialog.credentials();
-    QCOMPARE(given.user, QStringLiteral("carol"));
-    QCOMPARE(given.password, QByteArray("secret words"));
-    QVERIFY(!given.remember);
-}
-
 void TestNetwork::certificateIsPinnedOnFirstUse()
 {
     serve(true);
@@ -544,5 +458,5 @@ void TestNetwork::stoppedHostGivesSystemShutdownOnce()
     QCOMPARE(m_notifications, QStringList{QString::fromLatin1(SystemShutdown)});
 }
 
-QTEST_MAIN(TestNetwork)
+QTEST_GUILESS_MAIN(TestNetwork)
 #include "test_network.moc"

@@ -4,6 +4,7 @@
 // comes after it, in order; pings are answered; a call without an answer, a closing
 // host and a broken stream each end in one "Connection down".
 #include "hostcli/callback.h"
+#include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 #include "hostcli/networktransport.h"
@@ -275,5 +276,5 @@ void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce()
     QCOMPARE(m_notifications.size(), 2);
 }
 
-QTEST_MAIN(TestNetworkCalls)
+QTEST_GUILESS_MAIN(TestNetworkCalls)
 #include "test_networkcalls.moc"
