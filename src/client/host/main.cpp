@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Zorbix Frenzy client: the main window and its handlers on one event loop.
+#include "embeddedhost/embeddedtransport.h"
 #include "host/mainhandlers.h"
 #include "hostcli/credentials.h"
-#include "hostcli/embeddedtransport.h"
 #include "hostcli/fontdialogrunner.h"
 #include "hostcli/livebackend.h"
 #include "hostcliui/fontdialog.h"

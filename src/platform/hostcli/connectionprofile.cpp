@@ -31,6 +31,21 @@ std::optional<bool> truthFrom(const QString& text)
 
 } // namespace
 
+QByteArray localPlayerName()
+{
+    for (const char* variable : {"USER", "LOGNAME"}) {
+        const QByteArray name = qgetenv(variable).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    return QByteArrayLiteral("player");
+}
+
+QString ConnectionProfile::loginUser() const
+{
+    return user.isEmpty() ? QString::fromLocal8Bit(localPlayerName()) : user;
+}
+
 QString ConnectionProfile::describeHost() const
 {
     if (embedded())

@@ -10,7 +10,6 @@
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
-#include "hostcli/embeddedtransport.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/tokenfile.h"
 #include "hostcli/transport.h"
@@ -199,8 +198,7 @@ bool NetworkTransport::open(TransportEvents& events, QString& error)
     takeEnvironmentPassword();
     if (!connectAndGreet(error))
         return false;
-    const QString user = m_profile.user.isEmpty() ? QString::fromLocal8Bit(EmbeddedTransport::localPlayerName())
-                                                  : m_profile.user;
+    const QString user = m_profile.loginUser();
     const TokenFile remembered = tokenFile(user);
     const std::optional<QByteArray> token = remembered.read();
     if (token) {

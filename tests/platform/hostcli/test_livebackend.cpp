@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::array<const char*, 3> HomeVariables{"HOSTCLI_HOME", "XDG_DATA_HOME", "HOME"};
+// What the tests change in the environment, given back after each.
+const std::array<const char*, 5> SavedVariables{"HOSTCLI_HOME", "XDG_DATA_HOME", "HOME", "USER", "LOGNAME"};
 
 // What the test transport was asked, and the events it was given to raise.
 struct TransportLog
@@ -100,6 +101,8 @@ private slots:
     void profileIsRead();
     void badProfileValuesAreErrors_data();
     void badProfileValuesAreErrors();
+    void loginUserIsTheProfilesElseTheLocalPlayer_data();
+    void loginUserIsTheProfilesElseTheLocalPlayer();
 
     void connectOpensTheProfilesTransport();
     void failedOpenIsReportedInOneLine();
@@ -127,7 +130,7 @@ private:
 
 void TestLiveBackend::initTestCase()
 {
-    for (const char* name : HomeVariables)
+    for (const char* name : SavedVariables)
         m_savedEnvironment << (qEnvironmentVariableIsSet(name)
                                    ? std::optional<QByteArray>(qgetenv(name))
                                    : std::nullopt);
@@ -148,11 +151,11 @@ void TestLiveBackend::cleanup()
     setBackend(nullptr);
     setEmbeddedHostMaker({});
     setFontDialogRunner({});
-    for (std::size_t i = 0; i < HomeVariables.size(); ++i) {
+    for (std::size_t i = 0; i < SavedVariables.size(); ++i) {
         if (m_savedEnvironment[qsizetype(i)])
-            qputenv(HomeVariables[i], *m_savedEnvironment[qsizetype(i)]);
+            qputenv(SavedVariables[i], *m_savedEnvironment[qsizetype(i)]);
         else
-            qunsetenv(HomeVariables[i]);
+            qunsetenv(SavedVariables[i]);
     }
     m_dir.reset();
 }
@@ -312,6 +315,35 @@ void TestLiveBackend::badProfileValuesAreErrors()
 
     QVERIFY(!readConnectionProfile(m_dir->path(), "default", profile, error));
     QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestLiveBackend::loginUserIsTheProfilesElseTheLocalPlayer_data()
+{
+    QTest::addColumn<QString>("profileUser");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("logName");
+    QTest::addColumn<QString>("loginUser");
+
+    QTest::newRow("the profile's") << u"carol"_s << QByteArray("ann") << QByteArray("bob") << u"carol"_s;
+    QTest::newRow("USER") << QString() << QByteArray("ann") << QByteArray("bob") << u"ann"_s;
+    QTest::newRow("LOGNAME") << QString() << QByteArray() << QByteArray("bob") << u"bob"_s;
+    QTest::newRow("neither") << QString() << QByteArray() << QByteArray() << u"player"_s;
+}
+
+void TestLiveBackend::loginUserIsTheProfilesElseTheLocalPlayer()
+{
+    QFETCH(QString, profileUser);
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, logName);
+    QFETCH(QString, loginUser);
+    qputenv("USER", user);
+    qputenv("LOGNAME", logName);
+    ConnectionProfile profile;
+    profile.user = profileUser;
+
+    QCOMPARE(profile.loginUser(), loginUser);
+    if (profileUser.isEmpty())
+        QCOMPARE(localPlayerName(), loginUser.toLocal8Bit());
 }
 
 void TestLiveBackend::connectOpensTheProfilesTransport()
