@@ -40,4 +40,8 @@ QByteArray localPlayerName();
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
                            QString& error);
 
+// Pins the host's certificate in the profile's section of its file, and in the profile;
+// false when the file cannot be written.
+bool recordFingerprint(ConnectionProfile& profile, const QString& fingerprint);
+
 } // namespace hostcli

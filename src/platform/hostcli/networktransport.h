@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The network host behind makeNetworkTransport: TLS (plain TCP to loopback only), the
-// host's certificate pinned on first use, the handshake and the login, then synchronous
-// requests that wait on the socket, never on the event loop. This header says how long the
-// host is given to answer.
+// The network host behind makeNetworkTransport: the connection (hostsocket.h: TLS, plain
+// TCP to loopback only) with the host's certificate pinned on first use
+// (certificatepin.h), the greeting and the login (loginconversation.h), then synchronous
+// requests that wait on the socket, never on the event loop. This header says how long
+// the host is given to answer.
 #pragma once
 
 #include <chrono>
