@@ -101,6 +101,7 @@ private slots:
     void profileIsRead();
     void badProfileValuesAreErrors_data();
     void badProfileValuesAreErrors();
+    void pinnedFingerprintIsWrittenIntoTheProfile();
     void loginUserIsTheProfilesElseTheLocalPlayer_data();
     void loginUserIsTheProfilesElseTheLocalPlayer();
 
@@ -315,6 +316,30 @@ void TestLiveBackend::badProfileValuesAreErrors()
 
     QVERIFY(!readConnectionProfile(m_dir->path(), "default", profile, error));
     QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestLiveBackend::pinnedFingerprintIsWrittenIntoTheProfile()
+{
+    writeFile(m_dir->filePath("connections.ini"), "[default]\nhost=h\nport=7000\nuser=ann\n[other]\nhost=o\n");
+    ConnectionProfile profile;
+    QString error;
+    QVERIFY(readConnectionProfile(m_dir->path(), "default", profile, error));
+
+    QVERIFY(recordFingerprint(profile, "SHA256:ab12"));
+
+    QCOMPARE(profile.fingerprint, u"SHA256:ab12"_s);
+    ConnectionProfile reread;
+    QVERIFY(readConnectionProfile(m_dir->path(), "default", reread, error));
+    QCOMPARE(reread.fingerprint, u"SHA256:ab12"_s);
+    QCOMPARE(reread.user, u"ann"_s);
+    QCOMPARE(int(reread.port), 7000);
+    QVERIFY(readConnectionProfile(m_dir->path(), "other", reread, error));
+    QCOMPARE(reread.host, u"o"_s);
+    QVERIFY(reread.fingerprint.isEmpty());
+
+    writeFile(m_dir->filePath("file"), "not a folder");
+    profile.file = m_dir->filePath("file/connections.ini");
+    QVERIFY(!recordFingerprint(profile, "SHA256:cd34"));
 }
 
 void TestLiveBackend::loginUserIsTheProfilesElseTheLocalPlayer_data()
