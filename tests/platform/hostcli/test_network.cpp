@@ -10,6 +10,7 @@
 #include "hostcli/livebackend.h"
 #include "hostcli/tokenfile.h"
 #include "hostcli/transport.h"
+#include "support/filemode.h"
 #include "support/hostprocess.h"
 #include "support/networkprofile.h"
 #include "support/notificationlog.h"
@@ -20,11 +21,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 #include <optional>
-#include <sys/stat.h>
 
 using namespace hostcli;
 
@@ -40,14 +39,6 @@ public:
     void unsolicited(const QByteArray&, const QByteArray&) override {}
     void ended(const QString&) override {}
 };
-
-mode_t modeOf(const QString& path)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
-}
 
 QStringList filesUnder(const QString& dir)
 {

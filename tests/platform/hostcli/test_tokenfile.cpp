@@ -2,6 +2,7 @@
 // The remembered-login file: kept in a folder of the user's own that only the user may
 // enter, read and written without following a link that someone planted in its place.
 #include "hostcli/tokenfile.h"
+#include "support/filemode.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +19,6 @@ namespace {
 
 const QByteArray Token = "0123456789abcdef0123456789abcdef";
 const QByteArray PlantedToken = "feedfacefeedfacefeedfacefeedface";
-
-mode_t modeOf(const QString& path)
-{
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
-}
 
 bool isLink(const QString& path)
 {
