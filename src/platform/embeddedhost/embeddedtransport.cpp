@@ -2,8 +2,8 @@
 #include "embeddedhost/embeddedtransport.h"
 
 #include "game/gamedriver.h"
-#include "hostcli/connectionprofile.h"
 #include "game/storage/sqlitestore.h"
+#include "hostcli/connectionprofile.h"
 
 #include <QDir>
 #include <QFileInfo>
