@@ -9,11 +9,9 @@
 #include "dialogs/zorusr.h"
 #include "help/winhelp.h"
 #include "hostcli/fontrecord.h"
+#include "hostcliui/fontrecordqt.h"
 #include "shared/fonts.h"
-#include "shared/hosttext.h"
 #include "windows/zormain.h"
-
-#include <cmath>
 
 namespace zorbix {
 
@@ -30,39 +28,12 @@ void showDialog(QPointer<Dialog>& dialog, Make make)
     dialog->activateWindow();
 }
 
-qint32 toBgr(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
-QColor fromBgr(qint32 bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 hostcli::FontRecord recordFrom(const QFont& font, const QColor& colour)
 {
     hostcli::FontRecord record;
-    record.setFaceName(toHostText(font.family()));
-    record.setSizeTenths(static_cast<qint16>(std::lround(font.pointSizeF() * 10.0)));
-    record.setColour(toBgr(colour));
-    record.setBold(font.bold());
-    record.setItalic(font.italic());
-    record.setUnderline(font.underline());
-    record.setStrikethrough(font.strikeOut());
+    hostcli::setRecordFont(record, font);
+    hostcli::setRecordColour(record, colour);
     return record;
-}
-
-// The chosen font, on the label's own font for whatever the record does not carry.
-QFont fontFrom(const hostcli::FontRecord& record, QFont font)
-{
-    font.setFamily(fromHostText(record.faceName()));
-    font.setPointSizeF(record.sizeTenths() / 10.0);
-    font.setBold(record.bold());
-    font.setItalic(record.italic());
-    font.setUnderline(record.underline());
-    font.setStrikeOut(record.strikethrough());
-    return font;
 }
 
 } // namespace
@@ -110,7 +81,8 @@ void MainHandlers::fontCommand(RoundRow row)
     hostcli::FontRecord record = recordFrom(m_window.rowFont(row), m_window.rowTextColour(row));
     if (!PickFont(&m_window, record))
         return;
-    m_window.setRowFont(row, fontFrom(record, m_window.rowFont(row)), fromBgr(record.colour()));
+    m_window.setRowFont(row, hostcli::recordFont(record, m_window.rowFont(row)),
+                        hostcli::recordColour(record));
 }
 
 void MainHandlers::closeDialogs()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font routines: a window's font lent from a control and given back, and the font
 // dialog run for an owner window over the recording fake.
-#include "hostcli/fakebackend.h"
-#include "hostcli/fontdialog.h"
+#include "hostcli/handles.h"
 #include "shared/fonts.h"
+#include "support/fakebackend.h"
+#include "support/fontrecords.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,30 +13,6 @@
 #include <memory>
 
 using namespace zorbix;
-
-namespace {
-
-// The font the owner's label shows before the dialog: Arial 12 pt, plain black.
-hostcli::FontRecord labelFont()
-{
-    hostcli::FontRecord record;
-    record.setFaceName("Arial");
-    record.setSizeTenths(120);
-    return record;
-}
-
-// The font the user picks in the dialog: Courier 18 pt bold, red.
-hostcli::FontRecord pickedFont()
-{
-    hostcli::FontRecord record;
-    record.setFaceName("Courier");
-    record.setSizeTenths(180);
-    record.setColour(0xFF);
-    record.setBold(true);
-    return record;
-}
-
-} // namespace
 
 class TestFonts : public QObject
 {
@@ -166,7 +143,7 @@ void TestFonts::pickFontOnMinimizedOwnerShowsNoDialog()
     owner.showMinimized();
     QVERIFY(owner.isMinimized());
     m_fake->dlgfontResult = hostcli::True;
-    hostcli::FontRecord record = labelFont();
+    hostcli::FontRecord record = fontRecordOf("Arial", 120, 0, false, false, false, false);
     const auto before = record.bytes;
 
     QVERIFY(!PickFont(&owner, record));
@@ -179,15 +156,15 @@ void TestFonts::pickFontCancelled()
     QWidget owner;
     owner.show();
     m_fake->dlgfontResult = 0;
-    m_fake->dlgfontChoice = pickedFont();
-    hostcli::FontRecord record = labelFont();
+    m_fake->dlgfontChoice = fontRecordOf("Courier", 180, 0xFF, true, false, false, false);
+    hostcli::FontRecord record = fontRecordOf("Arial", 120, 0, false, false, false, false);
     const auto before = record.bytes;
 
     QVERIFY(!PickFont(&owner, record));
     QCOMPARE(
         m_fake->calls,
         QStringList{
-            QStringLiteral("dlgfont(%1, 0, \"Arial\", 120)").arg(hostcli::windowHandle(&owner))});
+            QStringLiteral("dlgfont(%1, 0, \"Arial\", 120)").arg(hostcli::handleOf(&owner))});
     QCOMPARE(record.bytes, before);
 }
 
@@ -196,13 +173,13 @@ void TestFonts::pickFontChosen()
     QWidget owner;
     owner.showMaximized();
     m_fake->dlgfontResult = hostcli::True;
-    m_fake->dlgfontChoice = pickedFont();
-    hostcli::FontRecord record = labelFont();
+    m_fake->dlgfontChoice = fontRecordOf("Courier", 180, 0xFF, true, false, false, false);
+    hostcli::FontRecord record = fontRecordOf("Arial", 120, 0, false, false, false, false);
 
     QVERIFY(PickFont(&owner, record));
     QCOMPARE(record.bytes, m_fake->dlgfontChoice.bytes);
-    const qint32 handle = hostcli::windowHandle(&owner);
-    QCOMPARE(hostcli::windowFromHandle(handle), &owner);
+    const qint32 handle = hostcli::handleOf(&owner);
+    QCOMPARE(hostcli::objectOf(handle), &owner);
     QCOMPARE(m_fake->calls, QStringList{QStringLiteral("dlgfont(%1, %2, \"Arial\", 120)")
                                             .arg(handle)
                                             .arg(int(Qt::WindowMaximized))});
