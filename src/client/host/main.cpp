@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Zorbix Frenzy client: the main window and its handlers on one event loop.
+#include "embeddedhost/embeddedtransport.h"
 #include "host/commandline.h"
 #include "host/mainhandlers.h"
+#include "hostcli/credentials.h"
+#include "hostcli/fontdialogrunner.h"
+#include "hostcli/livebackend.h"
+#include "hostcliui/fontdialog.h"
+#include "hostcliui/logindialog.h"
 #include "windows/zormain.h"
 
 #include <QApplication>
@@ -15,6 +21,17 @@ QStringList argumentsOf(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// The host library brings no windows and no game of its own: the client lends it its login
+// and font dialogs and its embedded host.
+void installHostLibrarySeams()
+{
+    hostcli::setCredentialsSource(hostcli::askWithLoginDialog);
+    hostcli::setFontDialogRunner(hostcli::askWithFontDialog);
+    hostcli::setEmbeddedHostMaker([](const hostcli::ConnectionProfile&, const QString& home) {
+        return hostcli::makeEmbeddedTransport(home);
+    });
 }
 
 } // namespace
@@ -32,6 +49,7 @@ int main(int argc, char* argv[])
     // The desktop finds the game's entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
+    installHostLibrarySeams();
 
     zorbix::ZorMain window;
     zorbix::MainHandlers handlers(window);

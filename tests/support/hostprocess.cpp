@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "test_networkhost.h"
+#include "support/hostprocess.h"
 
 #include "protocol/fingerprint.h"
 
@@ -24,7 +24,7 @@ QProcessEnvironment hostEnvironment()
 
 } // namespace
 
-TestHost::TestHost(QString dataDir) : m_dataDir(std::move(dataDir))
+HostProcess::HostProcess(QString dataDir) : m_dataDir(std::move(dataDir))
 {
     m_process.setProcessEnvironment(hostEnvironment());
     m_process.setStandardOutputFile(QProcess::nullDevice());
@@ -34,18 +34,18 @@ TestHost::TestHost(QString dataDir) : m_dataDir(std::move(dataDir))
                      [this] { m_log += m_process.readAllStandardError(); });
 }
 
-TestHost::~TestHost()
+HostProcess::~HostProcess()
 {
     if (m_process.state() != QProcess::NotRunning)
         stop(SIGKILL);
 }
 
-QString TestHost::program()
+QString HostProcess::program()
 {
     return QStringLiteral(ZORBIX_HOST_PROGRAM);
 }
 
-bool TestHost::command(QStringList arguments, const QByteArray& input)
+bool HostProcess::command(QStringList arguments, const QByteArray& input)
 {
     arguments << QStringLiteral("--data") << m_dataDir;
     QProcess process;
@@ -62,17 +62,17 @@ bool TestHost::command(QStringList arguments, const QByteArray& input)
     return done;
 }
 
-bool TestHost::addUser(const QString& name, const QByteArray& password)
+bool HostProcess::addUser(const QString& name, const QByteArray& password)
 {
     return command({QStringLiteral("user"), QStringLiteral("add"), name}, password + '\n');
 }
 
-bool TestHost::importWords(const QString& file)
+bool HostProcess::importWords(const QString& file)
 {
     return command({QStringLiteral("words"), QStringLiteral("import"), file});
 }
 
-bool TestHost::makeCertificate(const QString& dir)
+bool HostProcess::makeCertificate(const QString& dir)
 {
     QProcess process;
     process.start(program(), {QStringLiteral("cert"), QStringLiteral("--out"), dir, QStringLiteral("--name"),
@@ -80,14 +80,14 @@ bool TestHost::makeCertificate(const QString& dir)
     return process.waitForFinished(WaitMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-QString TestHost::fingerprintOf(const QString& certificateFile)
+QString HostProcess::fingerprintOf(const QString& certificateFile)
 {
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certificateFile);
     return certificates.isEmpty() ? QString()
                                   : zorbix::protocol::certificateFingerprint(certificates.constFirst().toDer());
 }
 
-bool TestHost::serve(const QString& certDir, const QStringList& options)
+bool HostProcess::serve(const QString& certDir, const QStringList& options)
 {
     QStringList arguments{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
                           QStringLiteral("--data"), m_dataDir};
@@ -111,7 +111,7 @@ bool TestHost::serve(const QString& certDir, const QStringList& options)
     return false;
 }
 
-bool TestHost::stop(int signal)
+bool HostProcess::stop(int signal)
 {
     ::kill(pid_t(m_process.processId()), signal);
     return m_process.waitForFinished(WaitMs);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hostcli/embeddedtransport.h"
+#include "embeddedhost/embeddedtransport.h"
 
 #include "game/gamedriver.h"
 #include "game/storage/sqlitestore.h"
+#include "hostcli/connectionprofile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,16 +32,6 @@ EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
 EmbeddedTransport::~EmbeddedTransport()
 {
     close();
-}
-
-QByteArray EmbeddedTransport::localPlayerName()
-{
-    for (const char* variable : {"USER", "LOGNAME"}) {
-        const QByteArray name = qgetenv(variable).trimmed();
-        if (!name.isEmpty())
-            return name;
-    }
-    return QByteArrayLiteral("player");
 }
 
 QString EmbeddedTransport::storePath(const QString& home)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A zorbix-host child process for the network tests: its data folder filled through its
-// own admin commands (accounts, words, certificates), then `serve` on a free loopback
-// port, stopped with the signal a test chooses.
+// A zorbix-host child process for the tests that need a real host: its data folder filled
+// through its own admin commands (accounts, words, certificates), then `serve` on a free
+// loopback port, stopped with the signal a test chooses.
 #pragma once
 
 #include <QByteArray>
@@ -9,17 +9,17 @@
 #include <QString>
 #include <QStringList>
 
-class TestHost
+class HostProcess
 {
 public:
     // Bounds every wait for the host process.
     static constexpr int WaitMs = 30'000;
 
     // The data folder is made by the host when missing.
-    explicit TestHost(QString dataDir);
-    ~TestHost();
-    TestHost(const TestHost&) = delete;
-    TestHost& operator=(const TestHost&) = delete;
+    explicit HostProcess(QString dataDir);
+    ~HostProcess();
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
 
     static QString program();
     // Runs an admin command (the data folder is added); true when it exits with 0.
