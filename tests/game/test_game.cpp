@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefakes.h"
+#include "support/gamefakes.h"
 
 #include "game/game.h"
 #include "game/gamedriver.h"

@@ -7,7 +7,7 @@
 #include "server/certificate.h"
 #include "server/hostdata.h"
 #include "server/server.h"
-#include "testclient.h"
+#include "support/testclient.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,8 @@
 #include "hostcli/embeddedtransport.h"
 
 #include "game/gamedriver.h"
-#include "game/storage/sqlitestore.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,8 @@ namespace hostcli {
 using zorbix::game::Game;
 using zorbix::game::GameDriver;
 using zorbix::game::PlayerId;
-using zorbix::storage::SqliteStore;
+using zorbix::storage::Database;
+using zorbix::storage::GameStore;
 
 std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
 {
@@ -24,7 +26,7 @@ std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
 EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
     : m_home(std::move(home)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
-      m_wordLists(setup.wordLists.isEmpty() ? SqliteStore::commonWordLists() : setup.wordLists)
+      m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists)
 {
 }
 
@@ -55,10 +57,14 @@ bool EmbeddedTransport::openStore(QString& error)
         error = QStringLiteral("cannot make %1").arg(QFileInfo(path).path());
         return false;
     }
-    auto store = std::make_unique<SqliteStore>();
-    // The embedded host starts with the common word lists as its dictionary.
-    if (!store->open(path, &error) || !store->importWordListsIfEmpty(m_wordLists, &error))
+    auto database = std::make_unique<Database>();
+    if (!database->open(path, &error))
         return false;
+    auto store = std::make_unique<GameStore>(*database);
+    // The embedded host starts with the common word lists as its dictionary.
+    if (!store->importWordListsIfEmpty(m_wordLists, &error))
+        return false;
+    m_database = std::move(database);
     m_store = std::move(store);
     return true;
 }
@@ -113,6 +119,7 @@ void EmbeddedTransport::close()
     m_driver.reset();
     m_game.reset();
     m_store.reset();
+    m_database.reset();
 }
 
 void EmbeddedTransport::deliver(std::span<const PlayerId> to, const QByteArray& name,

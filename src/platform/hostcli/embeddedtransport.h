@@ -18,7 +18,8 @@ namespace zorbix::game {
 class GameDriver;
 }
 namespace zorbix::storage {
-class SqliteStore;
+class Database;
+class GameStore;
 }
 
 namespace hostcli {
@@ -62,7 +63,8 @@ private:
     zorbix::game::Clock& m_clock;
     zorbix::game::Random& m_random;
     QStringList m_wordLists;
-    std::unique_ptr<zorbix::storage::SqliteStore> m_store;
+    std::unique_ptr<zorbix::storage::Database> m_database;
+    std::unique_ptr<zorbix::storage::GameStore> m_store;
     std::unique_ptr<zorbix::game::Game> m_game;
     std::unique_ptr<zorbix::game::GameDriver> m_driver;
     zorbix::game::PlayerId m_player = 0;
