@@ -9,7 +9,7 @@
 
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
-#include "hostcli/embeddedtransport.h"
+#include "embeddedhost/embeddedtransport.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/tokenfile.h"
 #include "hostcli/transport.h"

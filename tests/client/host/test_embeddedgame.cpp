@@ -2,7 +2,7 @@
 // The real main window on the embedded host: a round played through the talk line, and
 // the score it earns in the high scores window, also after the client is started again.
 #include "host/mainhandlers.h"
-#include "hostcli/embeddedtransport.h"
+#include "embeddedhost/embeddedtransport.h"
 #include "hostcli/livebackend.h"
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"

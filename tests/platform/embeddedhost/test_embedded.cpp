@@ -2,7 +2,7 @@
 // The library end to end on the embedded host: connect through the live backend, enter
 // the game, and receive the round's puzzle through the callback control.
 #include "hostcli/callback.h"
-#include "hostcli/embeddedtransport.h"
+#include "embeddedhost/embeddedtransport.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 

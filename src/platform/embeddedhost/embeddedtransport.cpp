@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hostcli/embeddedtransport.h"
+#include "embeddedhost/embeddedtransport.h"
 
 #include "game/gamedriver.h"
 #include "storage/database.h"
