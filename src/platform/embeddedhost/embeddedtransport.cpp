@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "embeddedhost/embeddedtransport.h"
 
-#include "game/gamedriver.h"
+#include "game/gamehost.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 
@@ -12,8 +12,7 @@
 
 namespace hostcli {
 
-using zorbix::game::Game;
-using zorbix::game::GameDriver;
+using zorbix::game::GameHost;
 using zorbix::game::PlayerId;
 using zorbix::storage::Database;
 using zorbix::storage::GameStore;
@@ -26,7 +25,8 @@ std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
 EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
     : m_home(std::move(home)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
-      m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists)
+      m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists),
+      m_playerIsSysop(setup.playerIsSysop)
 {
 }
 
@@ -75,39 +75,26 @@ bool EmbeddedTransport::open(TransportEvents& events, QString& error)
     if (!openStore(error))
         return false;
     MessageSink& sink = *this;
-    m_game = std::make_unique<Game>(m_clock, m_random, *m_store, sink);
-    m_driver = std::make_unique<GameDriver>(*m_game, m_clock);
-    m_player = m_game->attach(localPlayerName(), true);
+    m_game = std::make_unique<GameHost>(m_clock, m_random, *m_store, sink);
+    m_player = m_game->attach(localPlayerName(), m_playerIsSysop);
     m_events = &events;
     return true;
 }
 
 qint16 EmbeddedTransport::announce(const QByteArray& name)
 {
-    if (!m_game)
-        return 0;
-    const qint16 status = m_game->announce(m_player, name);
-    m_driver->reschedule();
-    return status;
+    return m_game ? m_game->announce(m_player, name) : 0;
 }
 
 QByteArray EmbeddedTransport::read(const QByteArray& name)
 {
-    if (!m_game)
-        return {};
-    const QByteArray value = m_game->read(m_player, name);
-    m_driver->reschedule();
-    return value;
+    return m_game ? m_game->read(m_player, name) : QByteArray();
 }
 
 qint16 EmbeddedTransport::write(const QByteArray& name, const QByteArray& data, QByteArray& reply)
 {
     reply.clear();
-    if (!m_game)
-        return 0;
-    const qint16 result = m_game->write(m_player, name, data, reply);
-    m_driver->reschedule();
-    return result;
+    return m_game ? m_game->write(m_player, name, data, reply) : 0;
 }
 
 void EmbeddedTransport::close()
@@ -116,7 +103,6 @@ void EmbeddedTransport::close()
     m_events = nullptr;
     if (m_game)
         m_game->detach(m_player);
-    m_driver.reset();
     m_game.reset();
     m_store.reset();
     m_database.reset();

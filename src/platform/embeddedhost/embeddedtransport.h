@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace zorbix::game {
-class GameDriver;
+class GameHost;
 }
 namespace zorbix::storage {
 class Database;
@@ -25,13 +25,14 @@ class GameStore;
 namespace hostcli {
 
 // What the embedded game runs on. The program keeps the defaults (the system clock and
-// chance, the common word lists); tests put in a clock, a random source and word lists of
-// their own.
+// chance, the common word lists, the local player a sysop); tests put in a clock, a random
+// source, word lists and a player of their own.
 struct EmbeddedSetup
 {
     zorbix::game::Clock* clock = nullptr;
     zorbix::game::Random* random = nullptr;
     QStringList wordLists;
+    bool playerIsSysop = true;
 };
 
 class EmbeddedTransport : public Transport, private zorbix::game::MessageSink
@@ -65,8 +66,8 @@ private:
     QStringList m_wordLists;
     std::unique_ptr<zorbix::storage::Database> m_database;
     std::unique_ptr<zorbix::storage::GameStore> m_store;
-    std::unique_ptr<zorbix::game::Game> m_game;
-    std::unique_ptr<zorbix::game::GameDriver> m_driver;
+    bool m_playerIsSysop;
+    std::unique_ptr<zorbix::game::GameHost> m_game;
     zorbix::game::PlayerId m_player = 0;
 };
 
