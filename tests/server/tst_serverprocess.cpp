@@ -2,12 +2,12 @@
 // The zorbix-host program itself, run as a child process: its admin commands, and a host
 // on a loopback port that SIGTERM stops in good order and kill -9 stops at once.
 #include "server/certificate.h"
+#include "support/hostprocess.h"
 #include "support/testclient.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,30 +29,9 @@ const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 // File modes do not stop root: as root, the tests that need them run the host as nobody.
 constexpr uid_t NobodyId = 65534;
 
-struct Finished
-{
-    int exitCode = -1;
-    QByteArray output; // standard output, then standard error
-};
-
-Finished runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-                    int timeoutMs = CommandTimeoutMs)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
-}
-
 Finished run(const QStringList& arguments, const QByteArray& input = {})
 {
-    return runProgram(Host, arguments, input);
+    return runToEnd(Host, arguments, input, CommandTimeoutMs);
 }
 
 // The command as a user whom the folder's modes bind: this one, or nobody when this is root
@@ -60,63 +39,15 @@ Finished run(const QStringList& arguments, const QByteArray& input = {})
 Finished runBoundByModes(const QString& folder, const QStringList& arguments, int timeoutMs)
 {
     if (geteuid() != 0)
-        return runProgram(Host, arguments, {}, timeoutMs);
+        return runToEnd(Host, arguments, {}, timeoutMs);
     for (QDir dir(folder); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
         chown(QFile::encodeName(dir.path()).constData(), NobodyId, NobodyId);
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
         chown(QFile::encodeName(file.filePath()).constData(), NobodyId, NobodyId);
     const QString uid = QString::number(NobodyId);
-    return runProgram(QStringLiteral("setpriv"),
-                      QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {},
-                      timeoutMs);
+    return runToEnd(QStringLiteral("setpriv"),
+                    QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
 }
-
-// zorbix-host serve on a free loopback port, found in its log.
-class RunningHost
-{
-public:
-    ~RunningHost()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            m_process.waitForFinished(TestClient::WaitMs);
-        }
-    }
-
-    bool start(const QStringList& arguments)
-    {
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
-            m_log += m_process.readAllStandardError();
-        });
-        m_process.start(Host, QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
-                                          QStringLiteral("127.0.0.1:0")}
-                                  + arguments);
-        static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
-        QRegularExpressionMatch match;
-        const bool up = QTest::qWaitFor(
-            [&] {
-                match = listening.match(QString::fromUtf8(m_log));
-                return match.hasMatch() || m_process.state() == QProcess::NotRunning;
-            },
-            TestClient::WaitMs);
-        m_port = up && match.hasMatch() ? quint16(match.captured(1).toUInt()) : 0;
-        return m_port != 0;
-    }
-
-    bool waitForExit()
-    {
-        return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, TestClient::WaitMs);
-    }
-
-    QProcess& process() { return m_process; }
-    quint16 port() const { return m_port; }
-    const QByteArray& log() const { return m_log; }
-
-private:
-    QProcess m_process;
-    QByteArray m_log;
-    quint16 m_port = 0;
-};
 
 } // namespace
 
@@ -229,7 +160,7 @@ void ServerProcessTest::wordsAreImportedAddedAndListed()
 
 void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
 {
-    RunningHost host;
+    HostProcess host(Host);
     QVERIFY2(host.start(withData({})), host.log().constData());
     TestClient ann;
     TestClient bob;
@@ -255,7 +186,7 @@ void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
 
 void ServerProcessTest::killClosesTheSockets()
 {
-    RunningHost host;
+    HostProcess host(Host);
     QVERIFY2(host.start(withData({})), host.log().constData());
     TestClient ann;
     TestClient stranger;
@@ -272,7 +203,7 @@ void ServerProcessTest::killClosesTheSockets()
 
 void ServerProcessTest::newPasswordReachesARunningHost()
 {
-    RunningHost host;
+    HostProcess host(Host);
     QVERIFY2(host.start(withData({})), host.log().constData());
     const QByteArray newPassword = "bob's new password";
     QCOMPARE(run(withData({"user", "passwd", "bob"}), newPassword + '\n').exitCode, 0);
@@ -302,7 +233,7 @@ void ServerProcessTest::selfSignedCertificateServesTls()
              QFile::Permissions());
     QCOMPARE(run({"cert", "--out", out, "--name", "localhost"}).exitCode, 1);
 
-    RunningHost host;
+    HostProcess host(Host);
     QVERIFY2(host.start(withData({"--cert", certificate, "--key", key})), host.log().constData());
     QVERIFY2(host.log().contains(fingerprint.toLatin1()), host.log().constData());
     TestClient ann;
