@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/database.h"
 
+#include "storage/report.h"
 #include "storage/schema.h"
 #include "storage/sqliteengine.h"
 
@@ -16,12 +17,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcStorage, "zorbix.storage")
 
 std::atomic<int> connectionCount = 0;
-
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
 
 } // namespace
 
@@ -48,7 +43,7 @@ bool Database::open(const QString& path, QString* error)
 bool Database::open(std::unique_ptr<Engine> engine, QString* error)
 {
     if (m_engine) {
-        setError(error, QStringLiteral("The database is open already."));
+        report(error, QStringLiteral("The database is open already."));
         return false;
     }
     m_engine = std::move(engine);
@@ -60,7 +55,7 @@ bool Database::open(std::unique_ptr<Engine> engine, QString* error)
         reason = m_engine->explain(m_db.lastError());
     else if (m_engine->check(m_db, &reason) && migrate(&reason) && m_engine->configure(m_db, &reason))
         return true;
-    setError(error, QStringLiteral("%1: %2").arg(m_engine->location(), reason));
+    report(error, QStringLiteral("%1: %2").arg(m_engine->location(), reason));
     close();
     return false;
 }
@@ -78,7 +73,7 @@ bool Database::migrate(QString* error)
         return false;
     }
     if (!m_db.commit()) {
-        setError(error, m_engine->explain(m_db.lastError()));
+        report(error, m_engine->explain(m_db.lastError()));
         m_db.rollback();
         return false;
     }
@@ -91,14 +86,14 @@ bool Database::upgrade(QString* error)
     if (!version)
         return false;
     if (*version > schema::CurrentVersion) {
-        setError(error, QStringLiteral("the store was written by a newer version of Zorbix Frenzy"
+        report(error, QStringLiteral("the store was written by a newer version of Zorbix Frenzy"
                                        " (schema %1; this one knows up to %2)")
                             .arg(*version)
                             .arg(schema::CurrentVersion));
         return false;
     }
     if (*version == 0 && !m_db.tables().isEmpty()) {
-        setError(error, QStringLiteral("the file holds another program's database"));
+        report(error, QStringLiteral("the file holds another program's database"));
         return false;
     }
     QSqlQuery query(m_db);
@@ -107,7 +102,7 @@ bool Database::upgrade(QString* error)
             continue;
         for (const char* statement : migration.statements) {
             if (!query.exec(QString::fromLatin1(statement))) {
-                setError(error, m_engine->explain(query.lastError()));
+                report(error, m_engine->explain(query.lastError()));
                 return false;
             }
         }
@@ -146,7 +141,7 @@ std::optional<QSqlQuery> Database::execute(const QString& sql, const QVariantLis
 bool Database::inTransaction(const std::function<bool()>& work, QString* error)
 {
     if (!m_db.transaction()) {
-        setError(error, m_db.lastError().text());
+        report(error, m_db.lastError().text());
         return false;
     }
     if (!work()) {
@@ -154,7 +149,7 @@ bool Database::inTransaction(const std::function<bool()>& work, QString* error)
         return false;
     }
     if (!m_db.commit()) {
-        setError(error, m_db.lastError().text());
+        report(error, m_db.lastError().text());
         m_db.rollback();
         return false;
     }

@@ -3,21 +3,15 @@
 
 #include "game/dictionary.h"
 #include "storage/database.h"
+#include "storage/report.h"
 
 #include <QFile>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <utility>
 
 namespace zorbix::storage {
 
 namespace {
-
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
 
 const QString insertWord = QStringLiteral("INSERT INTO words (word) VALUES (?) ON CONFLICT DO NOTHING");
 
@@ -38,7 +32,7 @@ bool GameStore::importWordListsIfEmpty(const QStringList& paths, QString* error)
 {
     std::optional<QSqlQuery> any = m_db.execute(QStringLiteral("SELECT EXISTS (SELECT 1 FROM words)"));
     if (!any || !any->next()) {
-        setError(error, QStringLiteral("cannot read the words table"));
+        report(error, QStringLiteral("cannot read the words table"));
         return false;
     }
     if (any->value(0).toBool())
@@ -49,7 +43,7 @@ bool GameStore::importWordListsIfEmpty(const QStringList& paths, QString* error)
     for (const QString& path : paths) {
         QFile list(path);
         if (!list.open(QIODevice::ReadOnly)) {
-            setError(error, QStringLiteral("%1: %2").arg(path, list.errorString()));
+            report(error, QStringLiteral("%1: %2").arg(path, list.errorString()));
             return false;
         }
         while (!list.atEnd()) {
@@ -62,7 +56,7 @@ bool GameStore::importWordListsIfEmpty(const QStringList& paths, QString* error)
         [&] {
             for (const QVariant& word : std::as_const(words)) {
                 if (!m_db.execute(insertWord, {word})) {
-                    setError(error, QStringLiteral("cannot store the word %1").arg(word.toString()));
+                    report(error, QStringLiteral("cannot store the word %1").arg(word.toString()));
                     return false;
                 }
             }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/sqliteengine.h"
 
+#include "storage/report.h"
+
 #include <QDeadlineTimer>
 #include <QSqlQuery>
 #include <QThread>
@@ -28,12 +30,6 @@ bool isBusy(const QSqlError& error)
     return code == Busy || code == Locked;
 }
 
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
 } // namespace
 
 SqliteEngine::SqliteEngine(QString path)
@@ -56,12 +52,12 @@ bool SqliteEngine::check(QSqlDatabase& db, QString* error) const
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
-        setError(error, explain(query.lastError()));
+        report(error, explain(query.lastError()));
         return false;
     }
     const QString verdict = query.value(0).toString();
     if (verdict != QLatin1String("ok")) {
-        setError(error, QStringLiteral("the file is damaged or not a Zorbix Frenzy store (%1)").arg(verdict));
+        report(error, QStringLiteral("the file is damaged or not a Zorbix Frenzy store (%1)").arg(verdict));
         return false;
     }
     return true;
@@ -78,7 +74,7 @@ std::optional<int> SqliteEngine::schemaVersion(QSqlDatabase& db, QString* error)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        setError(error, explain(query.lastError()));
+        report(error, explain(query.lastError()));
         return std::nullopt;
     }
     return query.value(0).toInt();
@@ -99,7 +95,7 @@ bool SqliteEngine::run(QSqlDatabase& db, const QString& statement, QString* erro
     QSqlQuery query(db);
     if (query.exec(statement))
         return true;
-    setError(error, explain(query.lastError()));
+    report(error, explain(query.lastError()));
     return false;
 }
 
@@ -115,12 +111,12 @@ bool SqliteEngine::switchToWriteAheadLog(QSqlDatabase& db, QString* error) const
         if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()) {
             if (query.value(0).toString() == QLatin1String("wal"))
                 return true;
-            setError(error, QStringLiteral("cannot switch to write-ahead logging (the journal stays %1)")
+            report(error, QStringLiteral("cannot switch to write-ahead logging (the journal stays %1)")
                                 .arg(query.value(0).toString()));
             return false;
         }
         if (!isBusy(query.lastError()) || deadline.hasExpired()) {
-            setError(error, explain(query.lastError()));
+            report(error, explain(query.lastError()));
             return false;
         }
         QThread::msleep(JournalRetryMs);
