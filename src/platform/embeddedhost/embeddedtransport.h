@@ -64,9 +64,9 @@ private:
     zorbix::game::Clock& m_clock;
     zorbix::game::Random& m_random;
     QStringList m_wordLists;
+    bool m_playerIsSysop;
     std::unique_ptr<zorbix::storage::Database> m_database;
     std::unique_ptr<zorbix::storage::GameStore> m_store;
-    bool m_playerIsSysop;
     std::unique_ptr<zorbix::game::GameHost> m_game;
     zorbix::game::PlayerId m_player = 0;
 };
