@@ -18,7 +18,6 @@ using namespace zorbix;
 
 namespace {
 
-const QString HostProgram = QStringLiteral(ZORBIX_HOST_BINARY);
 const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 const QByteArray Password = "a player's password";
 const QByteArray Answer = "planet";
@@ -95,13 +94,10 @@ void HostParityTest::initTestCase()
     list.write(Answer + '\n');
     list.close();
     m_hostData = m_dir.filePath("host");
-    const QList<QStringList> commands{{"user", "add", "player"},
-                                      {"user", "add", "sysop", "--sysop"},
-                                      {"words", "import", m_wordList}};
-    for (const QStringList& command : commands) {
-        const Finished finished = runToEnd(HostProgram, command + QStringList{"--data", m_hostData}, Password + '\n');
-        QVERIFY2(finished.exitCode == 0, finished.output.constData());
-    }
+    HostProcess host(m_hostData);
+    QVERIFY(host.addUser("player", Password));
+    QVERIFY(host.command({"user", "add", "sysop", "--sysop"}, Password + '\n'));
+    QVERIFY(host.importWords(m_wordList));
 }
 
 std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sysop)
@@ -134,9 +130,9 @@ std::optional<Outcome> HostParityTest::playNetwork(const Steps& steps, bool syso
     QTemporaryDir data;
     if (!QFile::copy(QDir(m_hostData).filePath(DatabaseName), data.filePath(DatabaseName)))
         return std::nullopt;
-    HostProcess host(HostProgram);
+    HostProcess host(data.path());
     TestClient player;
-    if (!host.start({"--data", data.path()}) || !player.connectTo(host.port())
+    if (!host.serve() || !player.connectTo(host.port())
         || !player.enter(sysop ? "sysop" : "player", Password)) {
         qWarning() << "zorbix-host:" << host.log();
         return std::nullopt;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <unistd.h>
 
 using namespace zorbix::protocol;
@@ -29,9 +30,29 @@ const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 // File modes do not stop root: as root, the tests that need them run the host as nobody.
 constexpr uid_t NobodyId = 65534;
 
+struct Finished
+{
+    int exitCode = -1; // also when the command crashed or did not end in time
+    QByteArray output; // standard output, then standard error
+};
+
+Finished runProgram(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
 Finished run(const QStringList& arguments, const QByteArray& input = {})
 {
-    return runToEnd(Host, arguments, input, CommandTimeoutMs);
+    return runProgram(Host, arguments, input, CommandTimeoutMs);
 }
 
 // The command as a user whom the folder's modes bind: this one, or nobody when this is root
@@ -39,14 +60,14 @@ Finished run(const QStringList& arguments, const QByteArray& input = {})
 Finished runBoundByModes(const QString& folder, const QStringList& arguments, int timeoutMs)
 {
     if (geteuid() != 0)
-        return runToEnd(Host, arguments, {}, timeoutMs);
+        return runProgram(Host, arguments, {}, timeoutMs);
     for (QDir dir(folder); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
         chown(QFile::encodeName(dir.path()).constData(), NobodyId, NobodyId);
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
         chown(QFile::encodeName(file.filePath()).constData(), NobodyId, NobodyId);
     const QString uid = QString::number(NobodyId);
-    return runToEnd(QStringLiteral("setpriv"),
-                    QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
+    return runProgram(QStringLiteral("setpriv"),
+                      QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
 }
 
 } // namespace
@@ -160,8 +181,8 @@ void ServerProcessTest::wordsAreImportedAddedAndListed()
 
 void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
 {
-    HostProcess host(Host);
-    QVERIFY2(host.start(withData({})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     TestClient bob;
     QVERIFY(ann.connectTo(host.port()));
@@ -170,41 +191,39 @@ void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
     QVERIFY(remembered && remembered->status == LoginStatus::Accepted);
     QVERIFY(bob.enter("bob", BobPassword));
 
-    host.process().terminate();
+    QVERIFY(host.stop(SIGTERM));
+    QCOMPARE(host.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.process().exitCode(), 0);
     for (TestClient* client : {&ann, &bob}) {
         const std::optional<Shutdown> shutdown = client->waitFor<Shutdown>();
         QVERIFY(shutdown);
         QCOMPARE(shutdown->text, QByteArray("System shutdown"));
         QVERIFY(client->waitUntilClosed());
     }
-    QVERIFY(host.waitForExit());
-    QCOMPARE(host.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(host.process().exitCode(), 0);
     for (const QByteArray& secret : {AnnPassword, BobPassword, remembered->token})
         QVERIFY2(!host.log().contains(secret), host.log().constData());
 }
 
 void ServerProcessTest::killClosesTheSockets()
 {
-    HostProcess host(Host);
-    QVERIFY2(host.start(withData({})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     TestClient stranger;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(stranger.connectTo(host.port()));
     QVERIFY(ann.enter("ann", AnnPassword));
 
-    host.process().kill();
+    QVERIFY(host.stop(SIGKILL));
+    QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
     QVERIFY(ann.waitUntilClosed());
     QVERIFY(stranger.waitUntilClosed());
-    QVERIFY(host.waitForExit());
-    QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
 }
 
 void ServerProcessTest::newPasswordReachesARunningHost()
 {
-    HostProcess host(Host);
-    QVERIFY2(host.start(withData({})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
     const QByteArray newPassword = "bob's new password";
     QCOMPARE(run(withData({"user", "passwd", "bob"}), newPassword + '\n').exitCode, 0);
 
@@ -233,17 +252,16 @@ void ServerProcessTest::selfSignedCertificateServesTls()
              QFile::Permissions());
     QCOMPARE(run({"cert", "--out", out, "--name", "localhost"}).exitCode, 1);
 
-    HostProcess host(Host);
-    QVERIFY2(host.start(withData({"--cert", certificate, "--key", key})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(out), host.log().constData());
     QVERIFY2(host.log().contains(fingerprint.toLatin1()), host.log().constData());
     TestClient ann;
     QVERIFY(ann.connectTo(host.port(), true));
     QCOMPARE(zorbix::server::fingerprintOf(static_cast<QSslSocket&>(ann.socket()).peerCertificate()), fingerprint);
     QVERIFY(ann.enter("ann", AnnPassword));
-    host.process().terminate();
-    QVERIFY(ann.waitFor<Shutdown>());
-    QVERIFY(host.waitForExit());
+    QVERIFY(host.stop(SIGTERM));
     QCOMPARE(host.process().exitCode(), 0);
+    QVERIFY(ann.waitFor<Shutdown>());
 }
 
 void ServerProcessTest::readOnlyDatabaseIsRefusedAtStart_data()

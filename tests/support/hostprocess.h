@@ -1,42 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zorbix-host as a child process: an admin command run to its end, or serve on a free
-// loopback port, which it finds in the host's log (stopped with SIGTERM when the object
-// goes, if still running).
+// A zorbix-host child process for the tests that need a real host: its data folder filled
+// through its own admin commands (accounts, words, certificates), then `serve` on a free
+// loopback port, stopped with the signal a test chooses.
 #pragma once
 
 #include <QByteArray>
 #include <QProcess>
+#include <QString>
 #include <QStringList>
-
-struct Finished
-{
-    int exitCode = -1; // also when the command crashed or did not end in time
-    QByteArray output; // standard output, then standard error
-};
-
-// Feeds the input to the command's standard input; kills it when it has not ended in time.
-Finished runToEnd(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-                  int timeoutMs = 60'000);
 
 class HostProcess
 {
 public:
-    // program is the zorbix-host executable.
-    explicit HostProcess(QString program);
+    // Bounds every wait for the host process.
+    static constexpr int WaitMs = 30'000;
+
+    // The data folder is made by the host when missing.
+    explicit HostProcess(QString dataDir);
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
 
-    // serve --listen 127.0.0.1:0 and the arguments; true once the host listens.
-    bool start(const QStringList& arguments);
-    bool waitForExit();
+    static QString program();
+    // Runs an admin command (the data folder is added); true when it exits with 0.
+    bool command(QStringList arguments, const QByteArray& input = {});
+    bool addUser(const QString& name, const QByteArray& password);
+    bool importWords(const QString& file);
+    // cert.pem and key.pem for 127.0.0.1 in dir.
+    static bool makeCertificate(const QString& dir);
+    static QString fingerprintOf(const QString& certificateFile);
 
-    QProcess& process() { return m_process; }
+    // Serves on 127.0.0.1 (TLS with the certificate in certDir, if one is given) and
+    // waits until it listens.
+    bool serve(const QString& certDir = {}, const QStringList& options = {});
     quint16 port() const { return m_port; }
-    const QByteArray& log() const { return m_log; }
+    qint64 pid() const { return m_process.processId(); }
+    // How the host ended, once stop() has seen it end.
+    const QProcess& process() const { return m_process; }
+    // Sends the signal and waits for the host to end.
+    bool stop(int signal);
+    QByteArray log() const { return m_log; }
 
 private:
-    QString m_program;
+    QString m_dataDir;
     QProcess m_process;
     QByteArray m_log;
     quint16 m_port = 0;

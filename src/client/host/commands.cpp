@@ -9,16 +9,15 @@
 #include "dialogs/zorusr.h"
 #include "help/winhelp.h"
 #include "hostcli/fontrecord.h"
+#include "hostcliui/fontrecordqt.h"
 #include "shared/fonts.h"
 #include "shared/help.h"
-#include "shared/hosttext.h"
 #include "shared/twips.h"
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"
 
 #include <QAction>
 #include <QFontMetricsF>
-#include <cmath>
 
 namespace zorbix {
 
@@ -38,41 +37,18 @@ void showDialog(QPointer<Dialog>& dialog, Make make)
     dialog->activateWindow();
 }
 
-qint32 toBgr(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
-QColor fromBgr(qint32 bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 hostcli::FontRecord recordFrom(const Panel3D& label)
 {
-    const QFont font = label.font();
     hostcli::FontRecord record;
-    record.setFaceName(toHostText(font.family()));
-    record.setSizeTenths(static_cast<qint16>(std::lround(font.pointSizeF() * 10.0)));
-    record.setColour(toBgr(label.textColour()));
-    record.setBold(font.bold());
-    record.setItalic(font.italic());
-    record.setUnderline(font.underline());
-    record.setStrikethrough(font.strikeOut());
+    hostcli::setRecordFont(record, label.font());
+    hostcli::setRecordColour(record, label.textColour());
     return record;
 }
 
 void applyRecord(Panel3D& label, const hostcli::FontRecord& record)
 {
-    QFont font = label.font();
-    font.setFamily(fromHostText(record.faceName()));
-    font.setPointSizeF(record.sizeTenths() / 10.0);
-    label.setTextColour(fromBgr(record.colour()));
-    font.setBold(record.bold());
-    font.setItalic(record.italic());
-    font.setUnderline(record.underline());
-    font.setStrikeOut(record.strikethrough());
-    label.setFont(font);
+    label.setTextColour(hostcli::recordColour(record));
+    label.setFont(hostcli::recordFont(record, label.font()));
 }
 
 // The height of a caption in the window's current font, in twips, one line per line of text.

@@ -2,6 +2,7 @@
 #include "embeddedhost/embeddedtransport.h"
 
 #include "game/gamehost.h"
+#include "hostcli/connectionprofile.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 
@@ -33,16 +34,6 @@ EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
 EmbeddedTransport::~EmbeddedTransport()
 {
     close();
-}
-
-QByteArray EmbeddedTransport::localPlayerName()
-{
-    for (const char* variable : {"USER", "LOGNAME"}) {
-        const QByteArray name = qgetenv(variable).trimmed();
-        if (!name.isEmpty())
-            return name;
-    }
-    return QByteArrayLiteral("player");
 }
 
 QString EmbeddedTransport::storePath(const QString& home)

@@ -47,8 +47,6 @@ public:
     qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) override;
     void close() override;
 
-    // The login name of the user running the process, or "player" when there is none.
-    static QByteArray localPlayerName();
     // Where the store is kept: <home>/embedded/zorbix.sqlite.
     static QString storePath(const QString& home);
 
@@ -70,5 +68,8 @@ private:
     std::unique_ptr<zorbix::game::GameHost> m_game;
     zorbix::game::PlayerId m_player = 0;
 };
+
+// The host inside this process, keeping its data under <home>/embedded.
+std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home);
 
 } // namespace hostcli

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the embedded host: a round played through the talk line, and
 // the score it earns in the high scores window, also after the client is started again.
-#include "host/mainhandlers.h"
 #include "embeddedhost/embeddedtransport.h"
+#include "host/mainhandlers.h"
 #include "hostcli/livebackend.h"
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"

@@ -3,7 +3,7 @@
 // failures, the Sysop menu, what the host sends, the talk line and the ways to close.
 #include "host/mainhandlers.h"
 #include "hostcli/callback.h"
-#include "hostcli/fakebackend.h"
+#include "support/fakebackend.h"
 #include "hostcli/hostcli.h"
 #include "shared/twips.h"
 #include "widgets/panel3d.h"

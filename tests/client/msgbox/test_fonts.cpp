@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hostcli/fakebackend.h"
-#include "hostcli/fontdialog.h"
+#include "hostcli/handles.h"
 #include "shared/fonts.h"
+#include "support/fakebackend.h"
+#include "support/fontrecords.h"
 
-#include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
@@ -12,24 +11,6 @@
 #include <memory>
 
 using namespace zorbix;
-
-namespace {
-
-hostcli::FontRecord recordOf(const QByteArray& face, qint16 tenths, qint32 colour, bool bold,
-                             bool italic, bool underline, bool strikethrough)
-{
-    hostcli::FontRecord record;
-    record.setFaceName(face);
-    record.setSizeTenths(tenths);
-    record.setColour(colour);
-    record.setBold(bold);
-    record.setItalic(italic);
-    record.setUnderline(underline);
-    record.setStrikethrough(strikethrough);
-    return record;
-}
-
-} // namespace
 
 class TestFonts : public QObject
 {
@@ -47,12 +28,6 @@ private slots:
     void pickFontOnMinimizedOwnerShowsNoDialog();
     void pickFontCancelled();
     void pickFontChosen();
-
-    void dialogReadsAndFillsRecord_data();
-    void dialogReadsAndFillsRecord();
-    void dialogSizeTravelsInTenths();
-    void dialogReadsAnyNonZeroFlagAsOn();
-    void windowHandles();
 
 private:
     hostcli::FakeBackend* m_fake = nullptr;
@@ -166,7 +141,7 @@ void TestFonts::pickFontOnMinimizedOwnerShowsNoDialog()
     owner.showMinimized();
     QVERIFY(owner.isMinimized());
     m_fake->dlgfontResult = hostcli::True;
-    hostcli::FontRecord record = recordOf("Arial", 120, 0, false, false, false, false);
+    hostcli::FontRecord record = fontRecordOf("Arial", 120, 0, false, false, false, false);
     const auto before = record.bytes;
 
     QVERIFY(!PickFont(&owner, record));
@@ -179,15 +154,15 @@ void TestFonts::pickFontCancelled()
     QWidget owner;
     owner.show();
     m_fake->dlgfontResult = 0;
-    m_fake->dlgfontChoice = recordOf("Courier", 180, 0xFF, true, false, false, false);
-    hostcli::FontRecord record = recordOf("Arial", 120, 0, false, false, false, false);
+    m_fake->dlgfontChoice = fontRecordOf("Courier", 180, 0xFF, true, false, false, false);
+    hostcli::FontRecord record = fontRecordOf("Arial", 120, 0, false, false, false, false);
     const auto before = record.bytes;
 
     QVERIFY(!PickFont(&owner, record));
     QCOMPARE(
         m_fake->calls,
         QStringList{
-            QStringLiteral("dlgfont(%1, 0, \"Arial\", 120)").arg(hostcli::windowHandle(&owner))});
+            QStringLiteral("dlgfont(%1, 0, \"Arial\", 120)").arg(hostcli::handleOf(&owner))});
     QCOMPARE(record.bytes, before);
 }
 
@@ -196,108 +171,16 @@ void TestFonts::pickFontChosen()
     QWidget owner;
     owner.showMaximized();
     m_fake->dlgfontResult = hostcli::True;
-    m_fake->dlgfontChoice = recordOf("Courier", 180, 0xFF, true, false, false, false);
-    hostcli::FontRecord record = recordOf("Arial", 120, 0, false, false, false, false);
+    m_fake->dlgfontChoice = fontRecordOf("Courier", 180, 0xFF, true, false, false, false);
+    hostcli::FontRecord record = fontRecordOf("Arial", 120, 0, false, false, false, false);
 
     QVERIFY(PickFont(&owner, record));
     QCOMPARE(record.bytes, m_fake->dlgfontChoice.bytes);
-    const qint32 handle = hostcli::windowHandle(&owner);
-    QCOMPARE(hostcli::windowFromHandle(handle), &owner);
+    const qint32 handle = hostcli::handleOf(&owner);
+    QCOMPARE(hostcli::objectOf(handle), &owner);
     QCOMPARE(m_fake->calls, QStringList{QStringLiteral("dlgfont(%1, %2, \"Arial\", 120)")
                                             .arg(handle)
                                             .arg(int(Qt::WindowMaximized))});
-}
-
-void TestFonts::dialogReadsAndFillsRecord_data()
-{
-    QTest::addColumn<QByteArray>("face");
-    QTest::addColumn<int>("tenths");
-    QTest::addColumn<int>("colour");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<bool>("underline");
-    QTest::addColumn<bool>("strikethrough");
-
-    QTest::newRow("12 pt plain purple")
-        << QByteArray("DejaVu Sans") << 120 << 0x00800080 << false << false << false << false;
-    QTest::newRow("18 pt bold italic")
-        << QByteArray("DejaVu Serif") << 180 << 0x00FF0000 << true << true << false << false;
-    QTest::newRow("9.8 pt underline strikethrough")
-        << QByteArray("DejaVu Sans Mono") << 98 << 0x0000FF00 << false << false << true << true;
-    QTest::newRow("face this machine lacks")
-        << QByteArray("MS Sans Serif") << 98 << 0 << true << false << false << false;
-}
-
-// A record shown in the dialog and confirmed unchanged comes back byte for byte.
-void TestFonts::dialogReadsAndFillsRecord()
-{
-    QFETCH(QByteArray, face);
-    QFETCH(int, tenths);
-    QFETCH(int, colour);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-    QFETCH(bool, underline);
-    QFETCH(bool, strikethrough);
-    const hostcli::FontRecord record =
-        recordOf(face, qint16(tenths), colour, bold, italic, underline, strikethrough);
-
-    hostcli::FontDialog dialog;
-    dialog.readRecord(record);
-    QCOMPARE(dialog.chosenFont().pointSizeF(), tenths / 10.0);
-    QCOMPARE(dialog.chosenFont().bold(), bold);
-    QCOMPARE(dialog.chosenFont().italic(), italic);
-    QCOMPARE(dialog.chosenFont().underline(), underline);
-    QCOMPARE(dialog.chosenFont().strikeOut(), strikethrough);
-    QCOMPARE(dialog.colour(), colour);
-
-    hostcli::FontRecord filled;
-    filled.bytes.fill(0xAA);
-    dialog.fillRecord(filled);
-    QCOMPARE(filled.bytes, record.bytes);
-}
-
-void TestFonts::dialogSizeTravelsInTenths()
-{
-    hostcli::FontDialog dialog;
-    dialog.readRecord(recordOf("DejaVu Sans", 120, 0, false, false, false, false));
-    auto* size = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("sizeBox"));
-    QVERIFY(size);
-    QCOMPARE(size->value(), 12.0);
-    size->setValue(18.0);
-    dialog.findChild<QCheckBox*>(QStringLiteral("boldBox"))->setChecked(true);
-
-    hostcli::FontRecord filled;
-    dialog.fillRecord(filled);
-    QCOMPARE(filled.sizeTenths(), qint16(180));
-    QCOMPARE(filled.int16At(38), qint16(-1));
-    QCOMPARE(filled.int16At(40), qint16(0));
-}
-
-void TestFonts::dialogReadsAnyNonZeroFlagAsOn()
-{
-    hostcli::FontRecord record = recordOf("DejaVu Sans", 100, 0, false, false, false, false);
-    record.setInt16At(40, 1);
-    hostcli::FontDialog dialog;
-    dialog.readRecord(record);
-    QVERIFY(dialog.chosenFont().italic());
-    hostcli::FontRecord filled;
-    dialog.fillRecord(filled);
-    QCOMPARE(filled.int16At(40), qint16(-1));
-}
-
-void TestFonts::windowHandles()
-{
-    QCOMPARE(hostcli::windowHandle(nullptr), 0);
-    QCOMPARE(hostcli::windowFromHandle(0), nullptr);
-    auto window = std::make_unique<QWidget>();
-    auto other = std::make_unique<QWidget>();
-    const qint32 handle = hostcli::windowHandle(window.get());
-    QVERIFY(handle != 0);
-    QCOMPARE(hostcli::windowHandle(window.get()), handle);
-    QVERIFY(hostcli::windowHandle(other.get()) != handle);
-    QCOMPARE(hostcli::windowFromHandle(handle), window.get());
-    window.reset();
-    QCOMPARE(hostcli::windowFromHandle(handle), nullptr);
 }
 
 QTEST_MAIN(TestFonts)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library end to end on the embedded host: connect through the live backend, enter
 // the game, and receive the round's puzzle through the callback control.
-#include "hostcli/callback.h"
 #include "embeddedhost/embeddedtransport.h"
+#include "hostcli/callback.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 
@@ -33,12 +33,19 @@ void restoreVariable(const char* name, const std::optional<QByteArray>& value)
         qunsetenv(name);
 }
 
+// As the client's main does: the library brings no host of its own.
+void installEmbeddedHost()
+{
+    setEmbeddedHostMaker([](const ConnectionProfile&, const QString& home) { return makeEmbeddedTransport(home); });
+}
+
 // Set for the copy of this program that plays a client which ends without freeup.
 constexpr char ChildVariable[] = "ZORBIX_TEST_EMBEDDED_CHILD";
 
 int runClientThatEndsWithoutFreeup(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    installEmbeddedHost();
     CallBack control;
     if (regapp("QLRZBM", control.handle()) != True || hostcli::connect("default") != True)
         return 2;
@@ -60,15 +67,12 @@ private slots:
 
     void enteringTheGameDealsThePuzzle();
     void localPlayerIsASysopInTheGame();
-    void localPlayerNameComesFromTheLogin_data();
-    void localPlayerNameComesFromTheLogin();
     void clientEndsCleanlyWithoutFreeup();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::optional<QByteArray> m_savedHome;
     std::optional<QByteArray> m_savedUser;
-    std::optional<QByteArray> m_savedLogName;
     CallBack m_control;
 };
 
@@ -76,11 +80,11 @@ void TestEmbedded::init()
 {
     m_savedHome = savedVariable("HOSTCLI_HOME");
     m_savedUser = savedVariable("USER");
-    m_savedLogName = savedVariable("LOGNAME");
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     qputenv("HOSTCLI_HOME", QFile::encodeName(m_home->path()));
     qputenv("USER", "ann");
+    installEmbeddedHost();
     setBackend(std::make_unique<LiveBackend>());
     QCOMPARE(regapp("QLRZBM", m_control.handle()), True);
     QCOMPARE(hostcli::connect("default"), True);
@@ -90,9 +94,9 @@ void TestEmbedded::cleanup()
 {
     freeup();
     setBackend(nullptr);
+    setEmbeddedHostMaker({});
     restoreVariable("HOSTCLI_HOME", m_savedHome);
     restoreVariable("USER", m_savedUser);
-    restoreVariable("LOGNAME", m_savedLogName);
     m_home.reset();
 }
 
@@ -126,28 +130,6 @@ void TestEmbedded::localPlayerIsASysopInTheGame()
 
     QCOMPARE(Sreadpkv("sau:sysop"), QByteArray("1"));
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray("ann"));
-}
-
-void TestEmbedded::localPlayerNameComesFromTheLogin_data()
-{
-    QTest::addColumn<QByteArray>("user");
-    QTest::addColumn<QByteArray>("logName");
-    QTest::addColumn<QByteArray>("name");
-
-    QTest::newRow("USER") << QByteArray("ann") << QByteArray("bob") << QByteArray("ann");
-    QTest::newRow("LOGNAME") << QByteArray() << QByteArray("bob") << QByteArray("bob");
-    QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray("player");
-}
-
-void TestEmbedded::localPlayerNameComesFromTheLogin()
-{
-    QFETCH(QByteArray, user);
-    QFETCH(QByteArray, logName);
-    QFETCH(QByteArray, name);
-    qputenv("USER", user);
-    qputenv("LOGNAME", logName);
-
-    QCOMPARE(EmbeddedTransport::localPlayerName(), name);
 }
 
 // A client that leaves the connection open at exit (the host stays connected until the

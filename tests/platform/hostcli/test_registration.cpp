@@ -2,7 +2,7 @@
 // RegisterWithHost over the recording fake: the client's folder under the home directory
 // becomes the current directory before it registers, and nothing is registered otherwise.
 #include "hostcli/callback.h"
-#include "hostcli/fakebackend.h"
+#include "support/fakebackend.h"
 #include "shared/registration.h"
 
 #include <QDir>

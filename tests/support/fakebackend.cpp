@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hostcli/fakebackend.h"
+#include "support/fakebackend.h"
 
 #include "hostcli/callback.h"
 #include "hostcli/notifier.h"

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The library's font dialog behind dlgfont: face, size, bold, italic, underline, strikethrough
-// and colour, read from and written back to the 46-byte font record. Windows reach it through
-// 32-bit handles that the library hands out for top-level widgets.
+// The font dialog the client installs behind dlgfont: face, size, bold, italic, underline,
+// strikethrough and colour, read from and written back to the 46-byte font record, over the
+// window whose handle (hostcli/handles.h) the caller gives.
 #pragma once
 
 #include "hostcli/fontrecord.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 
@@ -30,7 +31,7 @@ public:
 
     // The chosen font as the preview shows it.
     QFont chosenFont() const;
-    qint32 colour() const { return m_colour; }
+    QColor colour() const { return m_colour; }
 
 private:
     void chooseColour();
@@ -46,17 +47,12 @@ private:
     QLabel* m_preview;
     // Kept apart from the face box so that a face this machine lacks survives unchanged.
     QString m_face;
-    qint32 m_colour = 0;
+    QColor m_colour = Qt::black;
 };
 
 // Runs the dialog over the owner's window on the record: -1 when the user chose OK (the
-// record then holds the choice), 0 when cancelled (the record is untouched).
-qint16 runFontDialog(qint32 ownerHandle, qint16 ownerValue, FontRecord& record);
-
-// The handle of a window, handed out on first use and valid until the window is destroyed;
-// 0 for no window.
-qint32 windowHandle(QWidget* window);
-// The window behind a handle, or nullptr when it is unknown or gone.
-QWidget* windowFromHandle(qint32 handle);
+// record then holds the choice), 0 when cancelled (the record is untouched). It is the
+// hostcli::FontDialogRunner the client installs.
+qint16 askWithFontDialog(qint32 ownerHandle, qint16 ownerValue, FontRecord& record);
 
 } // namespace hostcli

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The login dialog of a network host: the user name, the password (never shown) and
-// "Remember me". It runs modally before the client's windows exist; what it gives back
-// is used for one login and kept nowhere.
+// "Remember me". The client installs it as hostcli's credentials source; it runs modally
+// before the client's windows exist.
 #pragma once
 
-#include <QByteArray>
+#include "hostcli/credentials.h"
+
 #include <QDialog>
-#include <QString>
 #include <optional>
 
 class QCheckBox;
@@ -15,23 +15,6 @@ class QLabel;
 class QLineEdit;
 
 namespace hostcli {
-
-// What the login asks for: the host as host:port, the user name to suggest, whether
-// "Remember me" starts checked, and a notice after a refused attempt (empty at first).
-struct LoginQuestion
-{
-    QString host;
-    QString user;
-    bool remember = false;
-    QString notice;
-};
-
-struct Credentials
-{
-    QString user;
-    QByteArray password;
-    bool remember = false;
-};
 
 class LoginDialog : public QDialog
 {

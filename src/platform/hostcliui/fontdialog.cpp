@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hostcli/fontdialog.h"
+#include "hostcliui/fontdialog.h"
 
+#include "hostcli/handles.h"
 #include "hostcli/hostcli.h"
+#include "hostcliui/fontrecordqt.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -10,13 +12,10 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace hostcli {
 
@@ -26,20 +25,10 @@ constexpr double MinimumPoints = 1.0;
 constexpr double MaximumPoints = 999.9;
 constexpr double DefaultPoints = 10.0;
 
-QColor colourFromBgr(qint32 bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-qint32 bgrFromColour(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
-QIcon swatch(qint32 bgr)
+QIcon swatch(const QColor& colour)
 {
     QPixmap pixmap(24, 14);
-    pixmap.fill(colourFromBgr(bgr));
+    pixmap.fill(colour);
     return QIcon(pixmap);
 }
 
@@ -48,19 +37,6 @@ QCheckBox* checkBox(const QString& text, const QString& name, QWidget* parent)
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
     return box;
-}
-
-struct HandleRegistry
-{
-    qint32 next = 1;
-    QHash<qint32, QPointer<QWidget>> windows;
-    QHash<const QWidget*, qint32> handles;
-};
-
-HandleRegistry& registry()
-{
-    static HandleRegistry instance;
-    return instance;
 }
 
 } // namespace
@@ -120,30 +96,24 @@ FontDialog::FontDialog(QWidget* parent)
 
 void FontDialog::readRecord(const FontRecord& record)
 {
-    const QString face = QString::fromLatin1(record.faceName());
-    if (!face.isEmpty())
-        m_faceBox->setCurrentFont(QFont(face));
-    m_face = face.isEmpty() ? m_faceBox->currentFont().family() : face;
-    if (record.sizeTenths() > 0)
-        m_sizeBox->setValue(record.sizeTenths() / 10.0);
-    m_colour = record.colour();
+    const QFont font = recordFont(record, chosenFont());
+    if (!record.faceName().isEmpty())
+        m_faceBox->setCurrentFont(font);
+    m_face = font.family();
+    m_sizeBox->setValue(font.pointSizeF());
+    m_colour = recordColour(record);
     m_colourButton->setIcon(swatch(m_colour));
-    m_boldBox->setChecked(record.bold());
-    m_italicBox->setChecked(record.italic());
-    m_underlineBox->setChecked(record.underline());
-    m_strikeBox->setChecked(record.strikethrough());
+    m_boldBox->setChecked(font.bold());
+    m_italicBox->setChecked(font.italic());
+    m_underlineBox->setChecked(font.underline());
+    m_strikeBox->setChecked(font.strikeOut());
     updatePreview();
 }
 
 void FontDialog::fillRecord(FontRecord& record) const
 {
-    record.setFaceName(m_face.toLatin1());
-    record.setSizeTenths(static_cast<qint16>(std::lround(m_sizeBox->value() * 10.0)));
-    record.setColour(m_colour);
-    record.setBold(m_boldBox->isChecked());
-    record.setItalic(m_italicBox->isChecked());
-    record.setUnderline(m_underlineBox->isChecked());
-    record.setStrikethrough(m_strikeBox->isChecked());
+    setRecordFont(record, chosenFont());
+    setRecordColour(record, m_colour);
 }
 
 QFont FontDialog::chosenFont() const
@@ -159,10 +129,10 @@ QFont FontDialog::chosenFont() const
 
 void FontDialog::chooseColour()
 {
-    const QColor chosen = QColorDialog::getColor(colourFromBgr(m_colour), this, tr("Colour"));
+    const QColor chosen = QColorDialog::getColor(m_colour, this, tr("Colour"));
     if (!chosen.isValid())
         return;
-    m_colour = bgrFromColour(chosen);
+    m_colour = chosen;
     m_colourButton->setIcon(swatch(m_colour));
     updatePreview();
 }
@@ -171,43 +141,21 @@ void FontDialog::updatePreview()
 {
     m_preview->setFont(chosenFont());
     QPalette palette = m_preview->palette();
-    palette.setColor(QPalette::WindowText, colourFromBgr(m_colour));
+    palette.setColor(QPalette::WindowText, m_colour);
     palette.setColor(QPalette::Window, Qt::white);
     m_preview->setPalette(palette);
 }
 
 // The owner's state flags need no handling: the dialog is modal over the owner whatever
 // state it is in.
-qint16 runFontDialog(qint32 ownerHandle, [[maybe_unused]] qint16 ownerValue, FontRecord& record)
+qint16 askWithFontDialog(qint32 ownerHandle, [[maybe_unused]] qint16 ownerValue, FontRecord& record)
 {
-    FontDialog dialog(windowFromHandle(ownerHandle));
+    FontDialog dialog(qobject_cast<QWidget*>(objectOf(ownerHandle)));
     dialog.readRecord(record);
     if (dialog.exec() != QDialog::Accepted)
         return False;
     dialog.fillRecord(record);
     return True;
-}
-
-qint32 windowHandle(QWidget* window)
-{
-    if (!window)
-        return 0;
-    HandleRegistry& known = registry();
-    if (const auto found = known.handles.constFind(window); found != known.handles.constEnd())
-        return found.value();
-    const qint32 handle = known.next++;
-    known.windows.insert(handle, window);
-    known.handles.insert(window, handle);
-    QObject::connect(window, &QObject::destroyed, [handle, window] {
-        registry().windows.remove(handle);
-        registry().handles.remove(window);
-    });
-    return handle;
-}
-
-QWidget* windowFromHandle(qint32 handle)
-{
-    return registry().windows.value(handle);
 }
 
 } // namespace hostcli

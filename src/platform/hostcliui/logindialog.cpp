@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hostcli/logindialog.h"
+#include "hostcliui/logindialog.h"
 
 #include "protocol/message.h"
 
