@@ -61,7 +61,7 @@ bool PickFont(QWidget* owner, hostcli::FontRecord& record)
 void BorrowFont(QWidget* window, QWidget* source)
 {
     const QFont own = window->font();
-    savedFont() = {own.family(),          ToInt16(own.pointSizeF()), truthOf(own.bold()),
+    savedFont() = {own.family(),          toInt16(own.pointSizeF()), truthOf(own.bold()),
                    truthOf(own.italic()), truthOf(own.strikeOut()),  truthOf(own.underline())};
     const QFont lent = source->font();
     setFontParts(window, lent.family(), lent.pointSizeF(), lent.bold(), lent.italic(),

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The font routines: a window's font lent from a control and given back, and the font
+// dialog run for an owner window over the recording fake.
 #include "hostcli/handles.h"
 #include "shared/fonts.h"
 #include "support/fakebackend.h"
