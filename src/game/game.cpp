@@ -131,6 +131,8 @@ struct Game::State
     bool refuseLongLine(PlayerId id, const QByteArray& line);
     qint16 solve(PlayerId id, const QByteArray& guess, qint64 nowMs);
     qint16 addWord(PlayerId id, const QByteArray& data, QByteArray& reply);
+    void tellPointsNotSaved(const QByteArray& account);
+    void addWords(const QList<QByteArray>& words);
     QByteArray playersInGame() const;
     QByteArray highScores() const;
 
@@ -251,6 +253,24 @@ qint16 Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
     quietRounds = 0;
     afterRound(nowMs);
     return kCorrect;
+}
+
+void Game::State::tellPointsNotSaved(const QByteArray& account)
+{
+    for (auto it = players.cbegin(); it != players.cend(); ++it) {
+        if (it->name == account)
+            tell(it.key(), message::talking, pointsLostNotice);
+    }
+}
+
+void Game::State::addWords(const QList<QByteArray>& words)
+{
+    for (const QByteArray& word : words) {
+        if (Dictionary::isWord(word) && !dictionary.contains(word))
+            dictionary.add(word);
+    }
+    if (phase == Phase::Stopped && !roster.isEmpty())
+        startRound(clock.nowMs());
 }
 
 qint16 Game::State::addWord(PlayerId id, const QByteArray& data, QByteArray& reply)
@@ -412,6 +432,16 @@ qint16 Game::write(PlayerId player, const QByteArray& name, const QByteArray& da
     if (name == message::talkOut)
         return d->talk(player, data);
     return kNotCorrect;
+}
+
+void Game::pointsNotSaved(const QByteArray& account)
+{
+    d->tellPointsNotSaved(account);
+}
+
+void Game::addWords(const QList<QByteArray>& words)
+{
+    d->addWords(words);
 }
 
 void Game::tick()

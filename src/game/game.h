@@ -50,7 +50,21 @@ struct ScoreEntry
     qint64 points = 0;
 };
 
-// Durable storage behind the module: a word or a score is on disk when the call returns true.
+// What a store that writes later, or that other hosts write to as well, tells the game.
+class StoreEvents
+{
+public:
+    virtual ~StoreEvents() = default;
+    // The points of that player's win could not be written when it was won.
+    virtual void pointsNotSaved(const QByteArray& player) = 0;
+    // Words stored by someone else: another host, or an admin command.
+    virtual void wordsAdded(const QList<QByteArray>& words) = 0;
+};
+
+// Durable storage behind the module. A store that writes at once has a word or a score on
+// disk when the call returns true; one that writes later (the network host's) has taken
+// it, in order, and tells its StoreEvents if the write does not go through at once. False
+// means the word or the points are not kept at all.
 class Store
 {
 public:
@@ -59,6 +73,8 @@ public:
     virtual bool addWord(const QByteArray& word) = 0;
     virtual bool addPoints(const QByteArray& player, qint64 points) = 0;
     virtual QList<ScoreEntry> topScores(int count) = 0;
+    // Where the store's events go; nullptr for nowhere. A store that has none ignores it.
+    virtual void setEvents(StoreEvents*) {}
 };
 
 struct Settings
@@ -93,6 +109,12 @@ public:
     // "sau:tlkout" (result 1 = correct answer) and "sau:addwor" (reply "*" = added).
     qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data,
                  QByteArray& reply);
+
+    // The store could not write the points of that account's win at once: its player, if
+    // still attached, is told.
+    void pointsNotSaved(const QByteArray& account);
+    // Words that are in the store now, added elsewhere; the new ones are dealt from now on.
+    void addWords(const QList<QByteArray>& words);
 
     // Does whatever has fallen due at the clock's now; the host calls it at nextDueMs().
     void tick();

@@ -13,6 +13,16 @@ QCommandLineOption dataOption()
                               QStringLiteral("DIR"));
 }
 
+QCommandLineOption databaseOption()
+{
+    return QCommandLineOption(QStringLiteral("database"),
+                              QStringLiteral("A PostgreSQL database that several hosts share, as "
+                                             "postgresql://USER@HOST:PORT/DATABASE; the password is read from a "
+                                             "password file (passfile=FILE in the URI, PGPASSFILE or ~/.pgpass). "
+                                             "Default: the SQLite file in the data folder."),
+                              QStringLiteral("URI"));
+}
+
 std::optional<int> parseOrExit(QCommandLineParser& parser, const QStringList& arguments)
 {
     const QCommandLineOption help = parser.addHelpOption();
@@ -43,7 +53,8 @@ std::unique_ptr<HostData> openData(const QCommandLineParser& parser)
 {
     auto data = std::make_unique<HostData>();
     QString error;
-    if (!data->open(HostData::folder(parser.value(QStringLiteral("data"))), &error)) {
+    if (!data->open(HostData::folder(parser.value(QStringLiteral("data"))), parser.value(QStringLiteral("database")),
+                    &error)) {
         fail(error);
         return nullptr;
     }

@@ -17,8 +17,10 @@ inline constexpr int Success = 0;
 inline constexpr int Failure = 1;
 inline constexpr int UsageError = 2;
 
-// The option every command that touches the database takes.
+// The options every command that touches the database takes: the data folder, and where
+// the database is when it is not the SQLite file there.
 QCommandLineOption dataOption();
+QCommandLineOption databaseOption();
 
 // Parses a command's arguments (its own name first). On a usage error or --help it prints
 // what is due and gives the exit code to end with.
@@ -28,7 +30,8 @@ void say(const QString& line);
 // Prints "zorbix-host: line" on standard error and gives Failure.
 int fail(const QString& line);
 
-// The data folder the parser's --data names (or its default), opened; nullptr after fail().
+// The database the parser's --database names, else the one in the data folder that --data
+// names (or its default), opened; nullptr after fail().
 std::unique_ptr<HostData> openData(const QCommandLineParser& parser);
 
 } // namespace zorbix::server::commandline

@@ -115,7 +115,7 @@ int userCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Manages the host's accounts."));
     parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("add, passwd, sysop or list"));
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("the account"), QStringLiteral("[NAME]"));
-    parser.addOption(dataOption());
+    parser.addOptions({dataOption(), databaseOption()});
     const QCommandLineOption sysop(QStringLiteral("sysop"), QStringLiteral("With add: the account is a sysop."));
     parser.addOption(sysop);
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
@@ -147,17 +147,21 @@ int importWords(HostData& data, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    qsizetype added = 0;
-    qsizetype skipped = 0;
+    QList<QByteArray> words;
+    qsizetype lines = 0;
     while (!file.atEnd()) {
         const QByteArray word = game::Dictionary::normalized(file.readLine());
         if (word.isEmpty())
             continue;
-        if (game::Dictionary::isWord(word) && data.store().addWord(word))
-            ++added;
-        else
-            ++skipped;
+        ++lines;
+        if (game::Dictionary::isWord(word))
+            words.append(word);
     }
+    // One transaction, and the running hosts told once.
+    const qsizetype added = data.store().addWords(words);
+    if (added < 0)
+        return fail(QStringLiteral("cannot store the words of %1").arg(path));
+    const qsizetype skipped = lines - added;
     say(QStringLiteral("added %1 words; %2 lines were not new words of 4 to 15 letters a-z").arg(added).arg(skipped));
     return Success;
 }
@@ -184,10 +188,11 @@ int wordsCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Manages the host's dictionary. A running host sees words "
-                                                    "added here from its next start."));
+                                                    "added here from its next start; hosts sharing a "
+                                                    "PostgreSQL database see them at once."));
     parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("import, add or list"));
     parser.addPositionalArgument(QStringLiteral("what"), QStringLiteral("the file or the word"), QStringLiteral("[FILE|WORD]"));
-    parser.addOption(dataOption());
+    parser.addOptions({dataOption(), databaseOption()});
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
     const QStringList words = parser.positionalArguments();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/hostdata.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <QUuid>
 
 namespace zorbix::server {
 
@@ -25,8 +27,23 @@ HostData::HostData()
 {
 }
 
-bool HostData::open(const QString& folder, QString* error)
+// The storage thread goes first: its writes may still call back into the queued store.
+HostData::~HostData()
 {
+    m_accounts.writeThrough(nullptr);
+    m_writes.reset();
+    m_queued.reset();
+}
+
+bool HostData::open(const QString& folder, const QString& database, QString* error)
+{
+    if (!database.isEmpty()) {
+        const std::optional<storage::Target> target = storage::Target::fromUri(database, error);
+        if (!target)
+            return false;
+        m_target = *target;
+        return m_database.open(m_target, error);
+    }
     const QDir dir(folder);
     if (!dir.exists()) {
         if (!QDir().mkpath(folder)) {
@@ -35,8 +52,29 @@ bool HostData::open(const QString& folder, QString* error)
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    m_file = dir.filePath(DatabaseName);
-    return m_database.open(m_file, error);
+    m_target = storage::Target::sqliteFile(dir.filePath(DatabaseName));
+    return m_database.open(m_target, error);
+}
+
+bool HostData::startWriting(QString* error)
+{
+    auto writes = std::make_unique<storage::WriteQueue>();
+    if (!writes->start(m_target, {storage::GameStore::WordsChannel, storage::GameStore::ScoresChannel}, error))
+        return false;
+    storage::GameStore::forgetOldWins(m_database, QDateTime::currentSecsSinceEpoch());
+    // A new id each run: the round numbers start again at 1.
+    m_queued = std::make_unique<storage::QueuedGameStore>(m_database, *writes,
+                                                          QUuid::createUuid().toString(QUuid::WithoutBraces));
+    m_writes = std::move(writes);
+    m_accounts.writeThrough(m_writes.get());
+    return true;
+}
+
+game::Store& HostData::game()
+{
+    if (m_queued)
+        return *m_queued;
+    return m_store;
 }
 
 } // namespace zorbix::server

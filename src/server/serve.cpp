@@ -191,7 +191,7 @@ int serveCommand(const QStringList& arguments)
     parser.addOption(QCommandLineOption(QStringLiteral("listen"), QStringLiteral("Where to listen (default 127.0.0.1:%1).").arg(HostSettings::DefaultPort),
                                         QStringLiteral("ADDRESS:PORT"),
                                         QStringLiteral("127.0.0.1:%1").arg(HostSettings::DefaultPort)));
-    parser.addOption(dataOption());
+    parser.addOptions({dataOption(), databaseOption()});
     parser.addOption(QCommandLineOption(QStringLiteral("cert"), QStringLiteral("The certificate (PEM) for TLS."),
                                         QStringLiteral("FILE")));
     parser.addOption(QCommandLineOption(QStringLiteral("key"), QStringLiteral("Its private key (PEM)."),
@@ -214,10 +214,12 @@ int serveCommand(const QStringList& arguments)
     if (!data)
         return Failure;
     fillEmptyDictionary(data->store());
+    if (!data->startWriting(&error))
+        return fail(error);
 
     game::SystemClock clock;
     game::SystemRandom random;
-    Server server(*settings, clock, random, data->store(), data->accounts());
+    Server server(*settings, clock, random, data->game(), data->accounts());
     if (!server.listen(&error))
         return fail(error);
     qCInfo(lcServe).noquote() << "listening on" << describe(server, *settings) << "with data in"

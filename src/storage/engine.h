@@ -36,6 +36,15 @@ public:
     virtual bool configure(QSqlDatabase& db, QString* error) const = 0;
     // An error of the engine in an operator's words: locked, read-only, damaged, ...
     virtual QString explain(const QSqlError& error) const = 0;
+
+    // Whether the connection can go away under a running host (a database server can; a
+    // file cannot), so that a failure is worth a new connection.
+    virtual bool canLoseConnection() const = 0;
+    // The order in which words were added, as an ORDER BY expression on the words table.
+    virtual QString insertionOrder() const = 0;
+    // The statement, with the channel and the payload bound, that wakes the other
+    // connections listening on that channel at the commit; empty when the engine has none.
+    virtual QString notifyStatement() const = 0;
 };
 
 } // namespace zorbix::storage

@@ -92,6 +92,7 @@ private slots:
     void readOnlyDatabaseIsRefusedAtStart();
     void lockedDatabaseIsReportedAsLocked();
     void firstStartsAtOnceAllSucceed();
+    void heldWriteLockHoldsUpNoPlayer();
 
 private:
     QStringList withData(QStringList arguments) const
@@ -353,6 +354,53 @@ void ServerProcessTest::firstStartsAtOnceAllSucceed()
         std::sort(listed.begin(), listed.end());
         QCOMPARE(listed, words);
     }
+}
+
+// Another program keeps the write lock while a player scores: the game goes on (the next
+// talk line is relayed before the points' write has even given up), and the points are
+// written once the lock is gone.
+void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
+{
+    QTemporaryDir dir;
+    HostProcess host(dir.path());
+    QVERIFY(host.addUser("ann", AnnPassword));
+    QVERIFY(host.addUser("bob", BobPassword));
+    QVERIFY(host.command({"words", "add", "planet"}));
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(bob.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.waitForUnsolicited("sa:word"));
+
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+    holder.setDatabaseName(QDir(dir.path()).filePath(DatabaseName));
+    QVERIFY(holder.open());
+    {
+        QSqlQuery query(holder);
+        QVERIFY(query.exec("BEGIN IMMEDIATE"));
+        QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
+
+        const std::optional<Reply> solved = ann.write("sau:tlkout", "planet");
+        QVERIFY(solved);
+        QCOMPARE(solved->result, 1);
+        ann.writeLater("sau:tlkout", "hello");
+        QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value == "ANN: hello"; }));
+        QVERIFY2(!ann.unsolicited("sa:tlking").contains("Your points could not be saved."),
+                 "the game waited for the database");
+        QVERIFY(query.exec("ROLLBACK"));
+    }
+    QSqlQuery points(holder);
+    QVERIFY(ann.waitUntil([&] {
+        return points.exec("SELECT points FROM scores WHERE name = 'ann'") && points.next()
+            && points.value(0).toLongLong() > 0;
+    }));
+    points = QSqlQuery();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)

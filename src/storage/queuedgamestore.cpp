@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/queuedgamestore.h"
+
+#include "storage/database.h"
+#include "storage/gamestore.h"
+#include "storage/writequeue.h"
+
+#include <QDateTime>
+
+namespace zorbix::storage {
+
+namespace {
+
+// The high-score table the game shows holds ten; a few more cost nothing.
+constexpr int CachedScores = 20;
+
+} // namespace
+
+QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent)
+    : QObject(parent), m_queue(queue), m_hostId(std::move(hostId))
+{
+    GameStore store(database);
+    m_startWords = store.words();
+    m_known = QSet<QByteArray>(m_startWords.cbegin(), m_startWords.cend());
+    m_top = store.topScores(CachedScores);
+    connect(&m_queue, &WriteQueue::notified, this, &QueuedGameStore::heard);
+    connect(&m_queue, &WriteQueue::restored, this, [this] {
+        reloadWords();
+        reloadScores();
+    });
+}
+
+QList<QByteArray> QueuedGameStore::words()
+{
+    return m_startWords;
+}
+
+bool QueuedGameStore::addWord(const QByteArray& word)
+{
+    if (m_known.contains(word))
+        return false;
+    // Stored by another host meanwhile counts as stored.
+    const bool queued = m_queue.submit(
+        [word](Database& db) { return GameStore(db).addWords({word}, QString::fromLatin1(word)) >= 0; });
+    if (queued)
+        m_known.insert(word);
+    return queued;
+}
+
+bool QueuedGameStore::addPoints(const QByteArray& player, qint64 points)
+{
+    const WonRound won{m_hostId, ++m_lastRound, player, points};
+    const auto write = [this, won](Database& db) {
+        const bool written =
+            db.inTransaction([&] { return GameStore::recordWin(db, won, QDateTime::currentSecsSinceEpoch()); });
+        if (written)
+            readScores(db);
+        return written;
+    };
+    return m_queue.submit(write, [this, player] {
+        if (m_events)
+            m_events->pointsNotSaved(player);
+    });
+}
+
+QList<game::ScoreEntry> QueuedGameStore::topScores(int count)
+{
+    return m_top.mid(0, count);
+}
+
+void QueuedGameStore::reloadWords()
+{
+    m_queue.read([this](Database& db) {
+        if (const std::optional<QList<QByteArray>> words = GameStore::words(db))
+            QMetaObject::invokeMethod(this, [this, words = *words] { wordsRead(words); });
+    });
+}
+
+void QueuedGameStore::reloadScores()
+{
+    m_queue.read([this](Database& db) { readScores(db); });
+}
+
+// On the storage thread.
+void QueuedGameStore::readScores(Database& db)
+{
+    if (const std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, CachedScores))
+        QMetaObject::invokeMethod(this, [this, top = *top] { m_top = top; });
+}
+
+void QueuedGameStore::heard(const QString& channel, const QString& payload)
+{
+    if (channel == GameStore::ScoresChannel)
+        reloadScores();
+    else if (channel == GameStore::WordsChannel && payload.isEmpty())
+        reloadWords();
+    else if (channel == GameStore::WordsChannel)
+        wordsRead({payload.toLatin1()});
+}
+
+void QueuedGameStore::wordsRead(const QList<QByteArray>& words)
+{
+    QList<QByteArray> added;
+    for (const QByteArray& word : words) {
+        if (!m_known.contains(word)) {
+            m_known.insert(word);
+            added.append(word);
+        }
+    }
+    if (!added.isEmpty() && m_events)
+        m_events->wordsAdded(added);
+}
+
+} // namespace zorbix::storage

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's store for a host whose game must never wait for its database. Words and the
+// high scores are read at the start and then kept up to date from the storage thread (on
+// PostgreSQL, also what other hosts add); a won round's points and a sysop's new word go to
+// the WriteQueue, in order, and the game is told when they could not be written at once.
+//
+// What a player is told: a solve's result 1 answers the win, the points follow at the
+// storage thread's next commit, and a player whose points could not be written then hears
+// so at once from the game; they are kept and written when the database takes them again.
+#pragma once
+
+#include "game/game.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace zorbix::storage {
+
+class Database;
+class WriteQueue;
+
+class QueuedGameStore final : public QObject, public game::Store
+{
+    Q_OBJECT
+
+public:
+    // Reads the words and the high scores from database (open, on this thread) now, and
+    // writes through queue, which is started and outlives the store. hostId names this
+    // run of the host in the won rounds it writes: a new one each run.
+    QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent = nullptr);
+
+    QList<QByteArray> words() override;
+    bool addWord(const QByteArray& word) override;
+    bool addPoints(const QByteArray& player, qint64 points) override;
+    QList<game::ScoreEntry> topScores(int count) override;
+    void setEvents(game::StoreEvents* events) override { m_events = events; }
+
+    // Reads the words and the high scores again on the storage thread (after a new
+    // connection, or when another host has written).
+    void reloadWords();
+    void reloadScores();
+
+private:
+    void readScores(Database& db);
+    void heard(const QString& channel, const QString& payload);
+    void wordsRead(const QList<QByteArray>& words);
+
+    WriteQueue& m_queue;
+    const QString m_hostId;
+    qint64 m_lastRound = 0;
+    QList<QByteArray> m_startWords;
+    QSet<QByteArray> m_known;
+    QList<game::ScoreEntry> m_top;
+    game::StoreEvents* m_events = nullptr;
+};
+
+} // namespace zorbix::storage
