@@ -86,8 +86,12 @@ std::optional<int> PostgresEngine::schemaVersion(QSqlDatabase& db, QString* erro
 // SQLite keeps its version elsewhere.
 bool PostgresEngine::setSchemaVersion(QSqlDatabase& db, int version, QString* error) const
 {
-    return run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS zorbix_schema (version INTEGER NOT NULL)"), error)
-        && run(db, QStringLiteral("DELETE FROM zorbix_schema"), error)
+    const std::optional<int> before = schemaVersion(db, error);
+    if (!before)
+        return false;
+    if (*before == 0 && !run(db, QStringLiteral("CREATE TABLE zorbix_schema (version INTEGER NOT NULL)"), error))
+        return false;
+    return run(db, QStringLiteral("DELETE FROM zorbix_schema"), error)
         && run(db, QStringLiteral("INSERT INTO zorbix_schema (version) VALUES (%1)").arg(version), error);
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helper of the storage test: stores a word and a score, says "acked" once both calls
-// have returned, then waits to be killed.
+// Helper of the storage test: stores a word and a score in an SQLite file or a PostgreSQL
+// database, says "acked" once both calls have returned, then waits to be killed.
 #include "storage/database.h"
 #include "storage/gamestore.h"
+#include "storage/target.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -12,12 +13,15 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5) {
-        std::fprintf(stderr, "usage: %s STORE WORD PLAYER POINTS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE|URI WORD PLAYER POINTS\n", argv[0]);
         return 2;
     }
     zorbix::storage::Database database;
     QString error;
-    if (!database.open(args[1], &error)) {
+    const std::optional<zorbix::storage::Target> target = args[1].startsWith(QLatin1String("postgresql:"))
+        ? zorbix::storage::Target::fromUri(args[1], &error)
+        : zorbix::storage::Target::sqliteFile(args[1]);
+    if (!target || !database.open(*target, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
