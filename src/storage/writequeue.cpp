@@ -94,17 +94,22 @@ private:
 
     void beginOutage()
     {
-        if (!m_outage) {
-            m_outage = true;
-            qCWarning(lcWrites).noquote() << "cannot write to the database" << m_database->location()
-                                          << "- holding the writes and trying again until it takes them";
-        }
+        noteOutage();
         for (QueuedWrite& write : m_writes)
             tellHeld(write);
         if (m_finishing)
             return;
         m_database->restore();
         m_retry.start(WriteQueue::RetryAfter);
+    }
+
+    void noteOutage()
+    {
+        if (m_outage)
+            return;
+        m_outage = true;
+        qCWarning(lcWrites).noquote() << "the database" << m_database->location()
+                                      << "does not take writes; holding them and trying again until it does";
     }
 
     void endOutage()
@@ -122,11 +127,7 @@ private:
                 endOutage();
             return;
         }
-        if (!m_outage) {
-            m_outage = true;
-            qCWarning(lcWrites).noquote() << "lost the connection to the database" << m_database->location()
-                                          << "- trying again until it is back";
-        }
+        noteOutage();
     }
 
     void tellHeld(QueuedWrite& write)

@@ -26,7 +26,6 @@ QProcessEnvironment hostEnvironment()
 
 HostProcess::HostProcess(QString dataDir) : m_dataDir(std::move(dataDir))
 {
-    m_process.setProcessEnvironment(hostEnvironment());
     m_process.setStandardOutputFile(QProcess::nullDevice());
     // Where the host says it listens, and what a failing test shows of it.
     m_process.setReadChannel(QProcess::StandardError);
@@ -40,6 +39,27 @@ HostProcess::~HostProcess()
         stop(SIGKILL);
 }
 
+void HostProcess::setEnvironment(const QString& name, const QString& value)
+{
+    m_environment.append({name, value});
+}
+
+QStringList HostProcess::whereTheDataIs() const
+{
+    QStringList arguments{QStringLiteral("--data"), m_dataDir};
+    if (!m_database.isEmpty())
+        arguments << QStringLiteral("--database") << m_database;
+    return arguments;
+}
+
+QProcessEnvironment HostProcess::environment() const
+{
+    QProcessEnvironment environment = hostEnvironment();
+    for (const auto& [name, value] : m_environment)
+        environment.insert(name, value);
+    return environment;
+}
+
 QString HostProcess::program()
 {
     return QStringLiteral(ZORBIX_HOST_PROGRAM);
@@ -47,9 +67,9 @@ QString HostProcess::program()
 
 bool HostProcess::command(QStringList arguments, const QByteArray& input)
 {
-    arguments << QStringLiteral("--data") << m_dataDir;
+    arguments << whereTheDataIs();
     QProcess process;
-    process.setProcessEnvironment(hostEnvironment());
+    process.setProcessEnvironment(environment());
     process.start(program(), arguments);
     if (!process.waitForStarted(WaitMs))
         return false;
@@ -89,13 +109,14 @@ QString HostProcess::fingerprintOf(const QString& certificateFile)
 
 bool HostProcess::serve(const QString& certDir, const QStringList& options)
 {
-    QStringList arguments{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                          QStringLiteral("--data"), m_dataDir};
+    QStringList arguments = QStringList{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")}
+        + whereTheDataIs();
     if (!certDir.isEmpty())
         arguments << QStringLiteral("--cert") << QDir(certDir).filePath(QStringLiteral("cert.pem"))
                   << QStringLiteral("--key") << QDir(certDir).filePath(QStringLiteral("key.pem"));
     m_log.clear();
     m_port = 0;
+    m_process.setProcessEnvironment(environment());
     m_process.start(program(), arguments + options);
     static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
     const QDeadlineTimer deadline(WaitMs);

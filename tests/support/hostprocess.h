@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,11 @@ public:
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
+
+    // From now on every command and serve use this database instead of the data folder's.
+    void useDatabase(const QString& uri) { m_database = uri; }
+    // Set in the environment of every command and of serve.
+    void setEnvironment(const QString& name, const QString& value);
 
     static QString program();
     // Runs an admin command (the data folder is added); true when it exits with 0.
@@ -42,7 +48,12 @@ public:
     QByteArray log() const { return m_log; }
 
 private:
+    QStringList whereTheDataIs() const;
+    QProcessEnvironment environment() const;
+
     QString m_dataDir;
+    QString m_database;
+    QList<std::pair<QString, QString>> m_environment;
     QProcess m_process;
     QByteArray m_log;
     quint16 m_port = 0;

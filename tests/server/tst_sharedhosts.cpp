@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Several zorbix-host processes on one PostgreSQL database of a cluster this test starts:
+// what they share (accounts, tokens, words, the high scores), two first starts on an empty
+// database, a database that goes away mid-game and comes back, and one that is not there.
+#include "support/hostprocess.h"
+#include "support/postgrescluster.h"
+#include "support/testclient.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
+
+using namespace zorbix::protocol;
+
+namespace {
+
+const QByteArray AnnPassword = "ann's password";
+const QByteArray BobPassword = "bob's password";
+const QByteArray NotSaved = "Your points could not be saved.";
+constexpr int CommandTimeoutMs = 60'000;
+// Long rounds, so that no hint lowers a round's points while the test plays; no pause,
+// so that the next round follows a win at once.
+const QStringList GameOptions{"--round-seconds", "600", "--pause-seconds", "0"};
+
+QByteArray sortedLetters(QByteArray text)
+{
+    text = text.left(text.indexOf('\t')).toLower();
+    std::sort(text.begin(), text.end());
+    return text;
+}
+
+struct Finished
+{
+    int exitCode = -1;
+    QByteArray output;
+};
+
+Finished runHost(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(HostProcess::program(), arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(CommandTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
+// Waits for the current round's puzzle and answers it; false when no round came.
+bool solveRound(TestClient& player)
+{
+    const std::optional<QByteArray> word = player.waitForUnsolicited("sa:word");
+    if (!word)
+        return false;
+    const std::optional<Reply> solved = player.write("sau:tlkout", "planet");
+    return solved && solved->result == 1;
+}
+
+} // namespace
+
+class SharedHostsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void unusableSettingStopsTheHostWithOneLine_data();
+    void unusableSettingStopsTheHostWithOneLine();
+    void firstStartsOnAnEmptyDatabaseAllSucceed();
+    void accountsAndTokensAreShared();
+    void wordAddedOnOneHostIsDealtByTheOther();
+    void winnersOfBothHostsShareOneTable();
+    void databaseRestartMidGameLosesNoPointAndCountsNoneTwice();
+
+private:
+    // A host on the test's database; the second one finds its password through PGPASSFILE
+    // rather than the URI.
+    std::unique_ptr<HostProcess> host(bool throughEnvironment = false);
+    std::optional<qint64> storedPoints(const QString& player);
+
+    PostgresCluster m_cluster;
+    QTemporaryDir m_dir;
+    QString m_uri;
+    QString m_database;
+};
+
+void SharedHostsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(m_cluster.start(&error), qPrintable(error));
+}
+
+// A new database for each test, with ann, bob the sysop and one word.
+void SharedHostsTest::init()
+{
+    QString error;
+    const std::optional<QString> uri = m_cluster.createDatabase(&error);
+    QVERIFY2(uri, qPrintable(error));
+    m_uri = *uri;
+    m_database = m_uri.section(u'/', 3).section(u'?', 0, 0);
+    if (QByteArray(QTest::currentTestFunction()) == "unusableSettingStopsTheHostWithOneLine"
+        || QByteArray(QTest::currentTestFunction()) == "firstStartsOnAnEmptyDatabaseAllSucceed")
+        return;
+    const std::unique_ptr<HostProcess> admin = host();
+    QVERIFY(admin->addUser("ann", AnnPassword));
+    QVERIFY(admin->command({"user", "add", "bob", "--sysop"}, BobPassword + '\n'));
+    QVERIFY(admin->command({"words", "add", "planet"}));
+}
+
+std::unique_ptr<HostProcess> SharedHostsTest::host(bool throughEnvironment)
+{
+    auto process = std::make_unique<HostProcess>(m_dir.filePath(QStringLiteral("unused")));
+    if (throughEnvironment) {
+        process->useDatabase(m_uri.section(u'?', 0, 0));
+        process->setEnvironment(QStringLiteral("PGPASSFILE"), m_cluster.passwordFile());
+    } else {
+        process->useDatabase(m_uri);
+    }
+    return process;
+}
+
+std::optional<qint64> SharedHostsTest::storedPoints(const QString& player)
+{
+    const std::optional<QString> points =
+        m_cluster.query(m_database, QStringLiteral("SELECT coalesce(sum(points), 0) FROM scores WHERE name = '%1'").arg(player));
+    return points ? std::optional<qint64>(points->toLongLong()) : std::nullopt;
+}
+
+void SharedHostsTest::unusableSettingStopsTheHostWithOneLine_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("no server there") << "postgresql://zorbix@127.0.0.1:1/nowhere"
+                                     << QByteArray("cannot connect to the PostgreSQL server");
+    QTest::newRow("a password in the URI") << "postgresql://zorbix:secret@127.0.0.1:1/nowhere"
+                                           << QByteArray("must not carry the password");
+    QTest::newRow("not a PostgreSQL URI") << "mysql://zorbix@127.0.0.1/nowhere"
+                                          << QByteArray("wants postgresql://USER@HOST:PORT/DATABASE");
+    QTest::newRow("no database") << "postgresql://zorbix@127.0.0.1:5432" << QByteArray("with a user, a host and a database");
+}
+
+void SharedHostsTest::unusableSettingStopsTheHostWithOneLine()
+{
+    QFETCH(QString, database);
+    QFETCH(QByteArray, said);
+    for (const QStringList& command : {QStringList{"serve", "--listen", "127.0.0.1:0"}, QStringList{"words", "list"}}) {
+        const Finished finished = runHost(command + QStringList{"--database", database});
+        QCOMPARE(finished.exitCode, 1);
+        QVERIFY2(finished.output.contains(said), finished.output.constData());
+        QCOMPARE(finished.output.count('\n'), 1);
+        QVERIFY2(!finished.output.contains("secret"), finished.output.constData());
+    }
+}
+
+void SharedHostsTest::firstStartsOnAnEmptyDatabaseAllSucceed()
+{
+    const QList<QByteArray> words{"alpha", "bravo", "charlie", "delta", "echo", "foxtrot"};
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        if (round > 0)
+            init();
+        std::vector<std::unique_ptr<QProcess>> commands;
+        for (const QByteArray& word : words) {
+            commands.push_back(std::make_unique<QProcess>());
+            commands.back()->start(HostProcess::program(), {"words", "add", QString::fromLatin1(word), "--database", m_uri});
+        }
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QProcess& command = *commands[size_t(i)];
+            QVERIFY(command.waitForFinished(CommandTimeoutMs));
+            QCOMPARE(command.readAllStandardOutput() + command.readAllStandardError(), "added " + words[i] + '\n');
+            QCOMPARE(command.exitCode(), 0);
+        }
+        QCOMPARE(runHost({"words", "list", "--database", m_uri}).output, words.join('\n') + '\n');
+        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("3"));
+    }
+}
+
+void SharedHostsTest::accountsAndTokensAreShared()
+{
+    const std::unique_ptr<HostProcess> first = host();
+    const std::unique_ptr<HostProcess> second = host(true);
+    QVERIFY2(first->serve({}, GameOptions), first->log().constData());
+    QVERIFY2(second->serve({}, GameOptions), second->log().constData());
+
+    TestClient onFirst;
+    QVERIFY(onFirst.connectTo(first->port()));
+    const std::optional<LoginResult> remembered = onFirst.logIn("ann", AnnPassword, LoginMethod::Password, true);
+    QVERIFY(remembered && remembered->status == LoginStatus::Accepted);
+    QVERIFY(!remembered->token.isEmpty());
+    // The token the first host issued stands in for the password on the second.
+    TestClient onSecond;
+    QVERIFY(onSecond.connectTo(second->port()));
+    QVERIFY(onSecond.waitUntil([&] {
+        TestClient attempt;
+        return attempt.connectTo(second->port())
+            && attempt.logIn("ann", remembered->token, LoginMethod::Token)->status == LoginStatus::Accepted;
+    }));
+    // A sysop right given with an admin command holds on the other host at the next login.
+    QVERIFY(first->command({"user", "sysop", "ann", "on"}));
+    QVERIFY(onSecond.enter("ann", AnnPassword));
+    QCOMPARE(onSecond.read("sau:sysop")->text, QByteArray("1"));
+    // A new password withdraws the token on every host.
+    QVERIFY(first->command({"user", "passwd", "ann"}, "ann's new password\n"));
+    for (HostProcess* where : {first.get(), second.get()}) {
+        TestClient withToken;
+        QVERIFY(withToken.connectTo(where->port()));
+        QCOMPARE(withToken.logIn("ann", remembered->token, LoginMethod::Token)->status, LoginStatus::Refused);
+        TestClient withPassword;
+        QVERIFY(withPassword.connectTo(where->port()));
+        QCOMPARE(withPassword.logIn("ann", "ann's new password")->status, LoginStatus::Accepted);
+    }
+}
+
+void SharedHostsTest::wordAddedOnOneHostIsDealtByTheOther()
+{
+    const std::unique_ptr<HostProcess> first = host();
+    const std::unique_ptr<HostProcess> second = host();
+    QVERIFY2(first->serve({}, GameOptions), first->log().constData());
+    QVERIFY2(second->serve({}, GameOptions), second->log().constData());
+    TestClient bob;
+    TestClient ann;
+    QVERIFY(bob.connectTo(first->port()));
+    QVERIFY(ann.connectTo(second->port()));
+    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QCOMPARE(sortedLetters(*ann.waitForUnsolicited("sa:word")), QByteArray("aelnpt"));
+
+    const std::optional<Reply> added = bob.write("sau:addwor", "zebra");
+    QVERIFY(added);
+    QCOMPARE(added->text, QByteArray("*"));
+    // The second host deals the new word as soon as it has heard of it: planet was
+    // dealt last, so zebra is the only word it may deal next.
+    constexpr int MostRounds = 50;
+    bool dealt = false;
+    for (int round = 0; round < MostRounds && !dealt; ++round) {
+        QVERIFY(ann.write("sau:tlkout", "planet")->result == 1);
+        const std::optional<QByteArray> next = ann.waitForUnsolicited("sa:word");
+        QVERIFY(next);
+        dealt = sortedLetters(*next) == "aberz";
+        if (!dealt)
+            QTest::qWait(100);
+    }
+    QVERIFY2(dealt, "the second host never dealt the word added on the first");
+}
+
+void SharedHostsTest::winnersOfBothHostsShareOneTable()
+{
+    const std::unique_ptr<HostProcess> first = host();
+    const std::unique_ptr<HostProcess> second = host();
+    QVERIFY2(first->serve({}, GameOptions), first->log().constData());
+    QVERIFY2(second->serve({}, GameOptions), second->log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(first->port()));
+    QVERIFY(bob.connectTo(second->port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(solveRound(ann));
+    QVERIFY(solveRound(bob));
+    QVERIFY(solveRound(bob));
+    for (TestClient* player : {&ann, &bob}) {
+        QVERIFY(player->waitUntil([player] { return player->read("sa:hihsco")->text == "bob\t12\tann\t6"; }));
+    }
+}
+
+void SharedHostsTest::databaseRestartMidGameLosesNoPointAndCountsNoneTwice()
+{
+    const std::unique_ptr<HostProcess> game = host();
+    QVERIFY2(game->serve({}, GameOptions), game->log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(game->port()));
+    QVERIFY(bob.connectTo(game->port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(solveRound(ann));
+    QVERIFY(ann.waitUntil([&] { return storedPoints("ann") == 6; }));
+
+    QVERIFY(m_cluster.stop());
+    // The rounds go on, the talk too, and ann hears that her points wait.
+    constexpr int RoundsWhileAway = 3;
+    for (int round = 0; round < RoundsWhileAway; ++round)
+        QVERIFY(solveRound(ann));
+    ann.writeLater("sau:tlkout", "still here");
+    QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value == "ANN: still here"; }));
+    QVERIFY(ann.waitUntil([&] { return ann.unsolicited("sa:tlking").contains(NotSaved); }));
+
+    QString error;
+    QVERIFY2(m_cluster.start(&error), qPrintable(error));
+    QVERIFY(ann.waitUntil([&] { return storedPoints("ann") == 6 * (1 + RoundsWhileAway); }, 30'000));
+    QCOMPARE(m_cluster.query(m_database, "SELECT count(*) FROM score_events WHERE name = 'ann'"),
+             QString::number(1 + RoundsWhileAway));
+    QVERIFY(game->stop(SIGTERM));
+    QCOMPARE(storedPoints("ann"), 6 * (1 + RoundsWhileAway));
+    QCOMPARE(game->log().count("does not take writes"), 1);
+    QCOMPARE(game->log().count("takes writes again"), 1);
+}
+
+QTEST_GUILESS_MAIN(SharedHostsTest)
+#include "tst_sharedhosts.moc"
