@@ -19,6 +19,7 @@ constexpr int CachedScores = 20;
 QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent)
     : QObject(parent), m_queue(queue), m_hostId(std::move(hostId))
 {
+    m_link->store = this;
     GameStore store(database);
     m_startWords = store.words();
     m_known = QSet<QByteArray>(m_startWords.cbegin(), m_startWords.cend());
@@ -28,6 +29,21 @@ QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString 
         reloadWords();
         reloadScores();
     });
+}
+
+QueuedGameStore::~QueuedGameStore()
+{
+    const QMutexLocker lock(&m_link->mutex);
+    m_link->store = nullptr;
+}
+
+// Posting under the lock: the store cannot go between the check and the post, and Qt drops
+// what is posted to an object that goes later.
+void QueuedGameStore::post(const std::shared_ptr<Link>& link, std::function<void(QueuedGameStore&)> then)
+{
+    const QMutexLocker lock(&link->mutex);
+    if (QueuedGameStore* store = link->store)
+        QMetaObject::invokeMethod(store, [store, then = std::move(then)] { then(*store); });
 }
 
 QList<QByteArray> QueuedGameStore::words()
@@ -50,16 +66,18 @@ bool QueuedGameStore::addWord(const QByteArray& word)
 bool QueuedGameStore::addPoints(const QByteArray& player, qint64 points)
 {
     const WonRound won{m_hostId, ++m_lastRound, player, points};
-    const auto write = [this, won](Database& db) {
+    const auto write = [link = m_link, won](Database& db) {
         const bool written =
             db.inTransaction([&] { return GameStore::recordWin(db, won, QDateTime::currentSecsSinceEpoch()); });
         if (written)
-            readScores(db);
+            readScores(link, db);
         return written;
     };
-    return m_queue.submit(write, [this, player] {
-        if (m_events)
-            m_events->pointsNotSaved(player);
+    return m_queue.submit(write, [link = m_link, player] {
+        post(link, [player](QueuedGameStore& store) {
+            if (store.m_events)
+                store.m_events->pointsNotSaved(player);
+        });
     });
 }
 
@@ -70,22 +88,22 @@ QList<game::ScoreEntry> QueuedGameStore::topScores(int count)
 
 void QueuedGameStore::reloadWords()
 {
-    m_queue.read([this](Database& db) {
+    m_queue.read([link = m_link](Database& db) {
         if (const std::optional<QList<QByteArray>> words = GameStore::words(db))
-            QMetaObject::invokeMethod(this, [this, words = *words] { wordsRead(words); });
+            post(link, [words = *words](QueuedGameStore& store) { store.wordsRead(words); });
     });
 }
 
 void QueuedGameStore::reloadScores()
 {
-    m_queue.read([this](Database& db) { readScores(db); });
+    m_queue.read([link = m_link](Database& db) { readScores(link, db); });
 }
 
 // On the storage thread.
-void QueuedGameStore::readScores(Database& db)
+void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db)
 {
     if (const std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, CachedScores))
-        QMetaObject::invokeMethod(this, [this, top = *top] { m_top = top; });
+        post(link, [top = *top](QueuedGameStore& store) { store.m_top = top; });
 }
 
 void QueuedGameStore::heard(const QString& channel, const QString& payload)

@@ -11,9 +11,12 @@
 
 #include "game/game.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace zorbix::storage {
 
@@ -29,6 +32,7 @@ public:
     // writes through queue, which is started and outlives the store. hostId names this
     // run of the host in the won rounds it writes: a new one each run.
     QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent = nullptr);
+    ~QueuedGameStore() override;
 
     QList<QByteArray> words() override;
     bool addWord(const QByteArray& word) override;
@@ -42,10 +46,20 @@ public:
     void reloadScores();
 
 private:
-    void readScores(Database& db);
+    // The store as the storage thread's work sees it: gone once the store is, so that a
+    // write still queued when the store goes calls back into nothing.
+    struct Link
+    {
+        QMutex mutex;
+        QueuedGameStore* store = nullptr;
+    };
+    // Runs then on the store's thread, if the store is still there.
+    static void post(const std::shared_ptr<Link>& link, std::function<void(QueuedGameStore&)> then);
+    static void readScores(const std::shared_ptr<Link>& link, Database& db);
     void heard(const QString& channel, const QString& payload);
     void wordsRead(const QList<QByteArray>& words);
 
+    std::shared_ptr<Link> m_link = std::make_shared<Link>();
     WriteQueue& m_queue;
     const QString m_hostId;
     qint64 m_lastRound = 0;

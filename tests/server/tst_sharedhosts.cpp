@@ -50,6 +50,23 @@ Finished runHost(const QStringList& arguments)
     return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
 }
 
+// Solves round after round (the dictionary's other word is planet) until a puzzle of the
+// word comes, or too many rounds have gone by.
+bool solveUntilDealt(TestClient& player, const QByteArray& letters)
+{
+    constexpr int MostRounds = 50;
+    for (int round = 0; round < MostRounds; ++round) {
+        const std::optional<Reply> solved = player.write("sau:tlkout", "planet");
+        const std::optional<QByteArray> next = player.waitForUnsolicited("sa:word");
+        if (!solved || solved->result != 1 || !next)
+            return false;
+        if (sortedLetters(*next) == letters)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
 // Waits for the current round's puzzle and answers it; false when no round came.
 bool solveRound(TestClient& player)
 {
@@ -75,6 +92,7 @@ private slots:
     void firstStartsOnAnEmptyDatabaseAllSucceed();
     void accountsAndTokensAreShared();
     void wordAddedOnOneHostIsDealtByTheOther();
+    void hostThatLostItsConnectionReadsTheWordsAgain();
     void winnersOfBothHostsShareOneTable();
     void databaseRestartMidGameLosesNoPointAndCountsNoneTwice();
 
@@ -237,17 +255,24 @@ void SharedHostsTest::wordAddedOnOneHostIsDealtByTheOther()
     QCOMPARE(added->text, QByteArray("*"));
     // The second host deals the new word as soon as it has heard of it: planet was
     // dealt last, so zebra is the only word it may deal next.
-    constexpr int MostRounds = 50;
-    bool dealt = false;
-    for (int round = 0; round < MostRounds && !dealt; ++round) {
-        QVERIFY(ann.write("sau:tlkout", "planet")->result == 1);
-        const std::optional<QByteArray> next = ann.waitForUnsolicited("sa:word");
-        QVERIFY(next);
-        dealt = sortedLetters(*next) == "aberz";
-        if (!dealt)
-            QTest::qWait(100);
-    }
-    QVERIFY2(dealt, "the second host never dealt the word added on the first");
+    QVERIFY2(solveUntilDealt(ann, "aberz"), "the second host never dealt the word added on the first");
+}
+
+// The host's connections are cut, and a word is added meanwhile without a notification
+// (as one sent while the host was not listening): the host reads the words again once it
+// is connected again.
+void SharedHostsTest::hostThatLostItsConnectionReadsTheWordsAgain()
+{
+    const std::unique_ptr<HostProcess> game = host();
+    QVERIFY2(game->serve({}, GameOptions), game->log().constData());
+    TestClient ann;
+    QVERIFY(ann.connectTo(game->port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QCOMPARE(sortedLetters(*ann.waitForUnsolicited("sa:word")), QByteArray("aelnpt"));
+    QVERIFY(m_cluster.query(m_database, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                        " WHERE application_name = 'zorbix-host';"
+                                        " INSERT INTO words (word) VALUES ('zebra')"));
+    QVERIFY2(solveUntilDealt(ann, "aberz"), "the host never read the words again");
 }
 
 void SharedHostsTest::winnersOfBothHostsShareOneTable()

@@ -152,6 +152,7 @@ private slots:
     void sysopWordPersists();
     void wonRoundCountsOnceHoweverOftenWritten();
     void queuedWritesWaitOutALockInOrder();
+    void fullQueueRefusesAtOnce();
     void wordsAndScoresOfOtherHostsReachTheGame();
 
 private:
@@ -534,6 +535,10 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
         for (int i = 1; i <= Wins; ++i)
             QVERIFY(store.addPoints(i % 2 ? "alice" : "bob", i));
         QVERIFY(queue.pending() > 0);
+        // SQLite gives up after its busy timeout: the players hear that their points wait.
+        // A PostgreSQL client waits for the lock as long as it is held.
+        if (!onPostgres())
+            QTRY_COMPARE_WITH_TIMEOUT(events.notSaved.size(), Wins, 30'000);
         QVERIFY(other.run({"ROLLBACK"}));
     }
     QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
@@ -550,6 +555,27 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
     // The game's table follows what was written.
     QTRY_COMPARE(store.topScores(1).value(0).name, QByteArray("bob"));
     QCOMPARE(store.topScores(1).value(0).points, 110);
+}
+
+void TestStorage::fullQueueRefusesAtOnce()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    constexpr int Capacity = 3;
+    WriteQueue queue(Capacity);
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-run"));
+    OtherConnection other(m_target);
+    QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
+                                   : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+    for (int i = 0; i < Capacity; ++i)
+        QVERIFY(store.addPoints("alice", 1));
+    QVERIFY(!store.addPoints("alice", 100));
+    QVERIFY(other.run({"ROLLBACK"}));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
+    QCOMPARE(pointsOf(database, "alice"), Capacity);
+    QVERIFY(store.addPoints("alice", 1));
 }
 
 void TestStorage::wordsAndScoresOfOtherHostsReachTheGame()
