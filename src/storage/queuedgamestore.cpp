@@ -66,19 +66,18 @@ bool QueuedGameStore::addWord(const QByteArray& word)
 bool QueuedGameStore::addPoints(const QByteArray& player, qint64 points)
 {
     const WonRound won{m_hostId, ++m_lastRound, player, points};
-    const auto write = [link = m_link, won](Database& db) {
-        const bool written =
-            db.inTransaction([&] { return GameStore::recordWin(db, won, QDateTime::currentSecsSinceEpoch()); });
-        if (written)
-            readScores(link, db);
-        return written;
+    const auto write = [won](Database& db) {
+        return db.inTransaction([&] { return GameStore::recordWin(db, won, QDateTime::currentSecsSinceEpoch()); });
     };
-    return m_queue.submit(write, [link = m_link, player] {
+    const bool queued = m_queue.submit(write, [link = m_link, player] {
         post(link, [player](QueuedGameStore& store) {
             if (store.m_events)
                 store.m_events->pointsNotSaved(player);
         });
     });
+    if (queued)
+        reloadScores();
+    return queued;
 }
 
 QList<game::ScoreEntry> QueuedGameStore::topScores(int count)
@@ -94,16 +93,29 @@ void QueuedGameStore::reloadWords()
     });
 }
 
+// A read waits for the writes queued before it: one read after a burst of wins will do,
+// and one more if wins came after it was asked for.
 void QueuedGameStore::reloadScores()
 {
+    m_scoresStale = true;
+    if (m_scoresAsked)
+        return;
+    m_scoresAsked = true;
+    m_scoresStale = false;
     m_queue.read([link = m_link](Database& db) { readScores(link, db); });
 }
 
 // On the storage thread.
 void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db)
 {
-    if (const std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, CachedScores))
-        post(link, [top = *top](QueuedGameStore& store) { store.m_top = top; });
+    std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, CachedScores);
+    post(link, [top = std::move(top)](QueuedGameStore& store) {
+        store.m_scoresAsked = false;
+        if (top)
+            store.m_top = *top;
+        if (store.m_scoresStale)
+            store.reloadScores();
+    });
 }
 
 void QueuedGameStore::heard(const QString& channel, const QString& payload)

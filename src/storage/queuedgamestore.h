@@ -66,6 +66,8 @@ private:
     QList<QByteArray> m_startWords;
     QSet<QByteArray> m_known;
     QList<game::ScoreEntry> m_top;
+    bool m_scoresAsked = false; // a read of the scores is on its way
+    bool m_scoresStale = false; // and more was written or heard of since it was asked for
     game::StoreEvents* m_events = nullptr;
 };
 

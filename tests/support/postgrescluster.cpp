@@ -38,8 +38,8 @@ quint16 freePort()
 
 } // namespace
 
-PostgresCluster::PostgresCluster()
-    : m_binaries(binaryFolder())
+PostgresCluster::PostgresCluster(bool durable)
+    : m_durable(durable), m_binaries(binaryFolder())
 {
 }
 
@@ -136,9 +136,9 @@ bool PostgresCluster::start(QString* error)
     pass.close();
     QFile::setPermissions(passwordFile(), QFile::ReadOwner | QFile::WriteOwner);
     const QString settings = QStringLiteral("-c port=%1 -c listen_addresses=127.0.0.1 -c unix_socket_directories=%2"
-                                            " -c fsync=off -c max_connections=200 -c shared_buffers=16MB")
+                                            " -c fsync=%3 -c max_connections=200 -c shared_buffers=16MB")
                                  .arg(m_port)
-                                 .arg(m_dir.path());
+                                 .arg(m_dir.path(), m_durable ? QStringLiteral("on") : QStringLiteral("off"));
     QString output;
     if (!runAsOwner(tool(QStringLiteral("pg_ctl")),
                     {QStringLiteral("--pgdata=") + m_dir.filePath(QStringLiteral("data")),

@@ -17,7 +17,9 @@ public:
     static constexpr int WaitSecs = 60;
     static inline const QString User = QStringLiteral("zorbix");
 
-    PostgresCluster();
+    // durable: the server syncs its commits to disk, as a real one does (the tests do
+    // without, for speed; the benchmark does not).
+    explicit PostgresCluster(bool durable = false);
     ~PostgresCluster();
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;
@@ -41,6 +43,7 @@ private:
     QString tool(const QString& name) const;
 
     QTemporaryDir m_dir;
+    const bool m_durable;
     QString m_binaries;
     quint16 m_port = 0;
     bool m_initialized = false;

@@ -1,0 +1,553 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zorbix-bench-storage: what the host's storage costs, on SQLite and on PostgreSQL (a
+// private cluster of its own, syncing its commits, unless --database names one).
+//
+// In this process, for each engine: score writes a second written one by one on the
+// caller's thread (the way the game's thread wrote them before the storage thread) and
+// through the storage thread (with what one costs the game's thread), and the database's
+// part of a login (the account read, the token redeemed).
+//
+// Through zorbix-host on loopback, for each engine: logins by password and by token; one
+// player winning round after round, as fast as the talk limit lets one player talk, while
+// another talks as fast (the time to the winning line's result, and for each talk line to
+// reach the winner); on SQLite, the same while another connection holds the write lock. At
+// the end it checks that every won round's points are stored, once. Run by hand; it
+// asserts nothing. --host measures another zorbix-host, an older one say.
+//
+//   zorbix-bench-storage [--seconds 10] [--writes 2000] [--host PROGRAM]
+//                        [--engines sqlite,postgresql] [--database URI]
+#include "protocol/framedecoder.h"
+#include "protocol/message.h"
+#include "server/accountstore.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
+#include "storage/queuedgamestore.h"
+#include "storage/writequeue.h"
+#include "support/postgrescluster.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace zorbix::protocol;
+using Clock = std::chrono::steady_clock;
+
+constexpr int WaitMs = 30'000;
+constexpr int Logins = 20;
+// The game drops a player's lines beyond 5 within 3 s: both players stay under it.
+constexpr std::chrono::milliseconds LineEvery{700};
+const QByteArray Password = "a password for the bench";
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Percentiles
+{
+    double p50 = 0;
+    double p99 = 0;
+};
+
+Percentiles percentiles(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) { return values[std::min(values.size() - 1, size_t(q * double(values.size())))]; };
+    return {at(0.50), at(0.99)};
+}
+
+// A blocking client of the wire protocol: the host is another process, so waiting on the
+// socket holds up nothing of its.
+class Client
+{
+public:
+    bool connect(quint16 port)
+    {
+        m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        return m_socket.waitForConnected(WaitMs);
+    }
+    template <WireMessage M>
+    void send(const M& message)
+    {
+        m_socket.write(toFrame(message));
+        m_socket.flush();
+    }
+    // Reads until a message passes the test, keeping the others; what arrives meanwhile
+    // goes to seen as well.
+    std::optional<HostMessage> waitFor(const std::function<bool(const HostMessage&)>& test)
+    {
+        const QDeadlineTimer deadline(WaitMs);
+        for (;;) {
+            const auto it = std::find_if(m_pending.begin(), m_pending.end(), test);
+            if (it != m_pending.end()) {
+                std::optional<HostMessage> found(std::move(*it));
+                m_pending.erase(it);
+                return found;
+            }
+            if (deadline.hasExpired() || !readSome(int(deadline.remainingTime())))
+                return std::nullopt;
+        }
+    }
+    void drain()
+    {
+        while (readSome(0)) {
+        }
+        m_pending.clear();
+    }
+    std::optional<Reply> call(quint32 id)
+    {
+        const std::optional<HostMessage> m =
+            waitFor([id](const HostMessage& m) { return std::holds_alternative<Reply>(m) && std::get<Reply>(m).id == id; });
+        return m ? std::optional<Reply>(std::get<Reply>(*m)) : std::nullopt;
+    }
+    std::optional<LoginResult> logIn(const QByteArray& user, const QByteArray& secret, LoginMethod method, bool remember)
+    {
+        send(Hello{Magic, Version, ZorbixApplication.toByteArray()});
+        send(Login{user, method, secret, remember});
+        const std::optional<HostMessage> m = waitFor([](const HostMessage& m) { return std::holds_alternative<LoginResult>(m); });
+        return m ? std::optional<LoginResult>(std::get<LoginResult>(*m)) : std::nullopt;
+    }
+    bool enter(const QByteArray& user)
+    {
+        const std::optional<LoginResult> result = logIn(user, Password, LoginMethod::Password, false);
+        if (!result || result->status != LoginStatus::Accepted)
+            return false;
+        send(Announce{++lastId, "sau:entgam"});
+        return call(lastId).has_value();
+    }
+    std::function<void(const HostMessage&)> seen;
+    quint32 lastId = 0;
+
+private:
+    bool readSome(int timeoutMs)
+    {
+        if (m_socket.bytesAvailable() == 0 && !m_socket.waitForReadyRead(timeoutMs))
+            return false;
+        m_decoder.feed(m_socket.readAll());
+        while (const std::optional<QByteArray> body = m_decoder.take()) {
+            if (std::optional<HostMessage> message = decodeHostMessage(*body)) {
+                if (seen)
+                    seen(*message);
+                m_pending.push_back(std::move(*message));
+            }
+        }
+        return true;
+    }
+
+    QTcpSocket m_socket;
+    FrameDecoder m_decoder{MaxFrameToClient};
+    std::deque<HostMessage> m_pending;
+};
+
+bool isUnsolicited(const HostMessage& m, const QByteArray& name)
+{
+    return std::holds_alternative<Unsolicited>(m) && std::get<Unsolicited>(m).name == name;
+}
+
+struct Row
+{
+    QString engine;
+    Percentiles solve;
+    Percentiles talk;
+    Percentiles passwordLogin;
+    Percentiles tokenLogin;
+    qint64 won = 0;
+    qint64 storedPoints = -1;
+};
+
+class Host
+{
+public:
+    Host(QString program, QStringList where) : m_program(std::move(program)), m_where(std::move(where))
+    {
+        m_process.setReadChannel(QProcess::StandardError);
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] { m_log += m_process.readAllStandardError(); });
+    }
+    ~Host() { stop(); }
+
+    bool command(const QStringList& arguments, const QByteArray& input = {})
+    {
+        QProcess process;
+        process.start(m_program, arguments + m_where);
+        process.write(input);
+        process.closeWriteChannel();
+        const bool done = process.waitForFinished(WaitMs) && process.exitCode() == 0;
+        if (!done)
+            out() << "zorbix-host " << arguments.join(u' ') << ": " << process.readAllStandardError() << Qt::endl;
+        return done;
+    }
+    bool serve()
+    {
+        QStringList environment = QProcess::systemEnvironment();
+        environment << QStringLiteral("QT_LOGGING_RULES=zorbix.host.session.info=false");
+        m_process.setEnvironment(environment);
+        m_process.start(m_program, QStringList{"serve", "--listen", "127.0.0.1:0", "--pause-seconds", "0",
+                                               "--round-seconds", "600", "--max-per-address", "100"}
+                                       + m_where);
+        static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
+        const QDeadlineTimer deadline(WaitMs);
+        while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
+            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log));
+            if (match.hasMatch()) {
+                port = quint16(match.captured(1).toUInt());
+                return true;
+            }
+            m_process.waitForReadyRead(100);
+        }
+        out() << "zorbix-host serve did not start: " << m_log << Qt::endl;
+        return false;
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        m_process.waitForFinished(WaitMs);
+    }
+    quint16 port = 0;
+
+private:
+    QString m_program;
+    QStringList m_where;
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+std::vector<double> timeLogins(quint16 port, LoginMethod method, const QByteArray& secret)
+{
+    std::vector<double> times;
+    for (int i = 0; i < Logins; ++i) {
+        Client client;
+        if (!client.connect(port))
+            break;
+        const Clock::time_point start = Clock::now();
+        const std::optional<LoginResult> result = client.logIn("talker", secret, method, false);
+        if (!result || result->status != LoginStatus::Accepted)
+            break;
+        times.push_back(ms(Clock::now() - start));
+    }
+    return times;
+}
+
+// The winner wins round after round and the talker talks, each a line every LineEvery,
+// for the time given. Gives the won rounds, the solve times and the talk delivery times.
+struct Play
+{
+    qint64 won = 0;
+    std::vector<double> solve;
+    std::vector<double> talk;
+};
+
+Play play(Client& winner, Client& talker, std::chrono::seconds length)
+{
+    Play result;
+    std::deque<Clock::time_point> talkSent;
+    winner.seen = [&](const HostMessage& m) {
+        if (isUnsolicited(m, "sa:tlking") && std::get<Unsolicited>(m).value.startsWith("TALKER: line") && !talkSent.empty()) {
+            result.talk.push_back(ms(Clock::now() - talkSent.front()));
+            talkSent.pop_front();
+        }
+    };
+    const Clock::time_point end = Clock::now() + length;
+    for (Clock::time_point next = Clock::now(); next < end; next += LineEvery) {
+        std::this_thread::sleep_until(next);
+        talker.send(Write{++talker.lastId, "sau:tlkout", "line"});
+        talkSent.push_back(Clock::now());
+        talker.drain();
+        const quint32 id = ++winner.lastId;
+        const Clock::time_point start = Clock::now();
+        winner.send(Write{id, "sau:tlkout", "planet"});
+        const std::optional<Reply> reply = winner.call(id);
+        if (!reply)
+            break;
+        result.solve.push_back(ms(Clock::now() - start));
+        if (reply->result == 1)
+            ++result.won;
+        winner.waitFor([](const HostMessage& m) { return isUnsolicited(m, "sa:word"); });
+    }
+    winner.waitFor([&](const HostMessage&) { return talkSent.empty(); });
+    winner.seen = {};
+    return result;
+}
+
+// Another program's connection holding SQLite's write lock.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString& file)
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        m_db.setDatabaseName(file);
+        m_db.open();
+        QSqlQuery(m_db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        QSqlQuery(m_db).exec(QStringLiteral("INSERT INTO words (word) VALUES ('zebra')"));
+    }
+    ~LockHolder()
+    {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+
+private:
+    QSqlDatabase m_db;
+};
+
+struct Engine
+{
+    QString name;
+    QStringList where;        // --data or --database
+    QString sqliteFile;       // for the lock and the check
+    std::function<qint64()> storedPoints;
+};
+
+std::optional<Row> measure(const QString& program, const Engine& engine, std::chrono::seconds length, bool withLock)
+{
+    Host host(program, engine.where);
+    if (!host.command({"words", "add", "planet"}) || !host.command({"user", "add", "winner"}, Password + '\n')
+        || !host.command({"user", "add", "talker"}, Password + '\n') || !host.serve())
+        return std::nullopt;
+    Row row;
+    row.engine = engine.name + (withLock ? QStringLiteral(", write lock held") : QString());
+    Client remembered;
+    if (!remembered.connect(host.port))
+        return std::nullopt;
+    const std::optional<LoginResult> first = remembered.logIn("talker", Password, LoginMethod::Password, true);
+    if (!first || first->token.isEmpty())
+        return std::nullopt;
+    row.passwordLogin = percentiles(timeLogins(host.port, LoginMethod::Password, Password));
+    row.tokenLogin = percentiles(timeLogins(host.port, LoginMethod::Token, first->token));
+
+    Client winner;
+    Client talker;
+    if (!winner.connect(host.port) || !talker.connect(host.port) || !winner.enter("winner") || !talker.enter("talker"))
+        return std::nullopt;
+    winner.waitFor([](const HostMessage& m) { return isUnsolicited(m, "sa:word"); });
+    std::optional<LockHolder> lock;
+    if (withLock)
+        lock.emplace(engine.sqliteFile);
+    const Play played = play(winner, talker, length);
+    lock.reset();
+    host.stop();
+    row.won = played.won;
+    row.solve = percentiles(played.solve);
+    row.talk = percentiles(played.talk);
+    row.storedPoints = engine.storedPoints();
+    return row;
+}
+
+void printHeader()
+{
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                 .arg(QStringLiteral("through zorbix-host"), -34)
+                 .arg(QStringLiteral("solve p50/p99 ms"), 18)
+                 .arg(QStringLiteral("talk p50/p99 ms"), 18)
+                 .arg(QStringLiteral("password login p50/p99"), 23)
+                 .arg(QStringLiteral("token login p50/p99"), 20)
+                 .arg(QStringLiteral("won"), 6)
+                 .arg(QStringLiteral("points stored / expected"));
+}
+
+void printRow(const Row& row)
+{
+    const auto pair = [](const Percentiles& p) { return QStringLiteral("%1 / %2").arg(p.p50, 0, 'f', 2).arg(p.p99, 0, 'f', 2); };
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 / %8\n")
+                 .arg(row.engine, -34)
+                 .arg(pair(row.solve), 18)
+                 .arg(pair(row.talk), 18)
+                 .arg(pair(row.passwordLogin), 23)
+                 .arg(pair(row.tokenLogin), 20)
+                 .arg(row.won, 6)
+                 .arg(row.storedPoints)
+                 .arg(row.won * 6);
+    out().flush();
+}
+
+double perSecond(int count, Clock::duration took)
+{
+    return double(count) / std::chrono::duration<double>(took).count();
+}
+
+// Score writes and the database's part of a login, in this process.
+void measureStore(const QString& engine, const zorbix::storage::Target& target, int writes)
+{
+    using namespace zorbix::storage;
+    Database database;
+    QString error;
+    if (!database.open(target, &error)) {
+        out() << engine << ": " << error << Qt::endl;
+        return;
+    }
+    GameStore direct(database);
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < writes; ++i)
+        direct.addPoints("direct" + QByteArray::number(i % 100), 1);
+    const Clock::duration directTook = Clock::now() - start;
+
+    WriteQueue queue(writes + 1);
+    if (!queue.start(target, {}, &error)) {
+        out() << engine << ": " << error << Qt::endl;
+        return;
+    }
+    QueuedGameStore queued(database, queue, QStringLiteral("bench"));
+    start = Clock::now();
+    for (int i = 0; i < writes; ++i)
+        queued.addPoints("queued" + QByteArray::number(i % 100), 1);
+    const Clock::duration submitTook = Clock::now() - start;
+    while (queue.pending() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const Clock::duration queuedTook = Clock::now() - start;
+
+    zorbix::server::AccountStore accounts(database);
+    accounts.add("reader", Password, false);
+    std::vector<double> reads;
+    std::vector<double> redeems;
+    for (int i = 0; i < Logins * 10; ++i) {
+        const QByteArray token = accounts.issueToken("reader", 1000 + i);
+        start = Clock::now();
+        accounts.find("reader");
+        reads.push_back(ms(Clock::now() - start));
+        start = Clock::now();
+        accounts.redeemToken("reader", token, 1000 + i);
+        redeems.push_back(ms(Clock::now() - start));
+    }
+    const Percentiles read = percentiles(reads);
+    const Percentiles redeem = percentiles(redeems);
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                 .arg(engine, -34)
+                 .arg(perSecond(writes, directTook), 14, 'f', 0)
+                 .arg(ms(directTook) * 1000 / writes, 15, 'f', 1)
+                 .arg(perSecond(writes, queuedTook), 14, 'f', 0)
+                 .arg(ms(submitTook) * 1000 / writes, 17, 'f', 2)
+                 .arg(QStringLiteral("%1 / %2 ms, %3 / %4 ms")
+                          .arg(read.p50, 0, 'f', 3)
+                          .arg(read.p99, 0, 'f', 3)
+                          .arg(redeem.p50, 0, 'f', 3)
+                          .arg(redeem.p99, 0, 'f', 3));
+    out().flush();
+}
+
+void printStoreHeader(int writes)
+{
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                 .arg(QStringLiteral("in this process, %1 writes").arg(writes), -34)
+                 .arg(QStringLiteral("one by one/s"), 14)
+                 .arg(QStringLiteral("µs each (wait)"), 15)
+                 .arg(QStringLiteral("queued/s"), 14)
+                 .arg(QStringLiteral("µs each to queue"), 17)
+                 .arg(QStringLiteral("login: account read p50/p99, token redeem p50/p99"));
+}
+
+qint64 sqlitePoints(const QString& file)
+{
+    qint64 points = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("SELECT points FROM scores WHERE name = 'winner'")) && query.next())
+            points = query.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return points;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Measures what the host's storage costs its players."));
+    parser.addHelpOption();
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Seconds of play per run (default 10)."),
+                                     QStringLiteral("S"), QStringLiteral("10"));
+    const QCommandLineOption program(QStringLiteral("host"), QStringLiteral("The zorbix-host to measure."),
+                                     QStringLiteral("PROGRAM"), QStringLiteral(ZORBIX_HOST_PROGRAM));
+    const QCommandLineOption engines(QStringLiteral("engines"), QStringLiteral("sqlite, postgresql or both (default)."),
+                                     QStringLiteral("LIST"), QStringLiteral("sqlite,postgresql"));
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("A PostgreSQL database to use instead of a private cluster."),
+                                      QStringLiteral("URI"));
+    const QCommandLineOption writes(QStringLiteral("writes"), QStringLiteral("Score writes per engine (default 2000)."),
+                                    QStringLiteral("N"), QStringLiteral("2000"));
+    parser.addOptions({seconds, writes, program, engines, database});
+    parser.process(app);
+    const std::chrono::seconds length(std::clamp(parser.value(seconds).toInt(), 1, 120));
+    const QStringList wanted = parser.value(engines).split(u',');
+
+    const int writeCount = std::clamp(parser.value(writes).toInt(), 1, 1'000'000);
+
+    QTemporaryDir dir;
+    PostgresCluster cluster(true);
+    std::optional<QString> uri = parser.isSet(database) ? std::optional<QString>(parser.value(database)) : std::nullopt;
+    if (wanted.contains(QStringLiteral("postgresql")) && !uri) {
+        QString error;
+        if (!cluster.start(&error) || !(uri = cluster.createDatabase(&error))) {
+            out() << "zorbix-bench-storage: no PostgreSQL: " << error << Qt::endl;
+            return 1;
+        }
+    }
+    printStoreHeader(writeCount);
+    if (wanted.contains(QStringLiteral("sqlite")))
+        measureStore(QStringLiteral("SQLite"),
+                     zorbix::storage::Target::sqliteFile(dir.filePath(QStringLiteral("store.sqlite"))), writeCount);
+    if (uri) {
+        QString error;
+        QString storeUri = *uri;
+        if (!parser.isSet(database) && !(storeUri = cluster.createDatabase(&error).value_or(QString())).isEmpty())
+            measureStore(QStringLiteral("PostgreSQL"), *zorbix::storage::Target::fromUri(storeUri, &error), writeCount);
+        else if (parser.isSet(database))
+            out() << "(the in-process PostgreSQL figures need a database of their own: not with --database)\n";
+    }
+    out() << "\n" << parser.value(program) << ", " << length.count() << " s of play per run\n";
+    printHeader();
+    if (wanted.contains(QStringLiteral("sqlite"))) {
+        for (const bool withLock : {false, true}) {
+            const QString folder = dir.filePath(withLock ? QStringLiteral("locked") : QStringLiteral("sqlite"));
+            const QString file = QDir(folder).filePath(QStringLiteral("zorbix-host.sqlite"));
+            const Engine sqlite{QStringLiteral("SQLite"), {"--data", folder}, file, [file] { return sqlitePoints(file); }};
+            if (const std::optional<Row> row = measure(parser.value(program), sqlite, length, withLock))
+                printRow(*row);
+        }
+    }
+    if (uri) {
+        const QString name = uri->section(u'/', 3).section(u'?', 0, 0);
+        const Engine postgres{QStringLiteral("PostgreSQL"), {"--database", *uri}, {}, [&cluster, name] {
+                                  const std::optional<QString> points =
+                                      cluster.query(name, QStringLiteral("SELECT points FROM scores WHERE name = 'winner'"));
+                                  return points ? points->toLongLong() : -1;
+                              }};
+        if (const std::optional<Row> row = measure(parser.value(program), postgres, length, false))
+            printRow(*row);
+    }
+    return 0;
+}
