@@ -4,9 +4,11 @@
 // server it starts the server on loopback, lets the players log in and enter, has every
 // player talk at a fixed rate for a bounded time, and prints lines delivered per second,
 // p50/p99 delivery latency and the server's memory per player (VmRSS before and after the
-// players join). Run by hand; it asserts nothing.
+// players join). With --database, the host runs a third time per size with its accounts,
+// words and scores in that PostgreSQL database ("host-pg"). Run by hand; it asserts nothing.
 //
 //   zorbix-bench-host [--sizes 10,100,1000] [--seconds 10] [--rate 1] [--threads N]
+//                     [--database postgresql://USER@HOST:PORT/DB]
 #include "botgroup.h"
 #include "relay.h"
 
@@ -26,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -189,6 +192,7 @@ struct Options
     int seconds = 10;
     double rate = 1.0;
     int threads = 8;
+    QString database; // the PostgreSQL database of the host-pg runs; none without
 };
 
 class Bench
@@ -200,13 +204,18 @@ public:
     std::optional<Row> run(const QString& server, int players);
 
 private:
+    // Where a server's data is: the folder's SQLite file, or the PostgreSQL database.
+    QStringList whereFor(const QString& server) const;
+    bool importWords(const QString& server, const QString& words);
     bool makeAccounts(int count);
+    bool makeAccounts(int count, const QString& server);
     bool startServer(ServerProcess& process, const QString& server, int players);
 
     Options m_options;
     QTemporaryDir m_data;
     QByteArray m_password;
-    std::vector<BenchAccount> m_accounts;
+    // By where they are kept: each store issues its own tokens. The relay takes the host's.
+    std::map<QString, std::vector<BenchAccount>> m_accounts;
 };
 
 bool Bench::prepare()
@@ -221,26 +230,52 @@ bool Bench::prepare()
         return false;
     file.write("lantern\nmarble\norange\nplanet\nribbon\nsilver\ntunnel\nwindow\n");
     file.close();
-    QProcess import;
-    import.start(hostProgram(), {QStringLiteral("words"), QStringLiteral("import"), words, QStringLiteral("--data"),
-                                 m_data.filePath(QStringLiteral("host"))});
-    if (!import.waitForFinished(60'000) || import.exitCode() != 0)
+    if (!importWords(QStringLiteral("host"), words)
+        || (!m_options.database.isEmpty() && !importWords(QStringLiteral("host-pg"), words)))
         return false;
     return makeAccounts(*std::max_element(m_options.sizes.begin(), m_options.sizes.end()));
+}
+
+QStringList Bench::whereFor(const QString& server) const
+{
+    if (server == QLatin1String("host-pg"))
+        return {QStringLiteral("--database"), m_options.database};
+    return {QStringLiteral("--data"), m_data.filePath(QStringLiteral("host"))};
+}
+
+bool Bench::importWords(const QString& server, const QString& words)
+{
+    QProcess import;
+    import.start(hostProgram(), QStringList{QStringLiteral("words"), QStringLiteral("import"), words} + whereFor(server));
+    return import.waitForFinished(60'000) && import.exitCode() == 0;
 }
 
 // Each account costs the host one password hash; a few are made at a time.
 bool Bench::makeAccounts(int count)
 {
-    out() << "making " << count << " accounts..." << Qt::endl;
-    m_accounts.resize(std::size_t(count));
+    QStringList servers{QStringLiteral("host")};
+    if (!m_options.database.isEmpty())
+        servers << QStringLiteral("host-pg");
+    out() << "making " << count << " accounts for " << servers.join(QStringLiteral(" and ")) << "..." << Qt::endl;
+    for (const QString& server : servers) {
+        if (!makeAccounts(count, server))
+            return false;
+    }
+    return true;
+}
+
+bool Bench::makeAccounts(int count, const QString& server)
+{
+    std::vector<BenchAccount>& made = m_accounts[server];
+    made.resize(std::size_t(count));
+    const QStringList where = whereFor(server);
     int next = 0;
     int running = 0;
     int failures = 0;
     std::vector<std::unique_ptr<QProcess>> processes;
     const std::function<void()> startNext = [&] {
         while (running < CommandsAtOnce && next < count) {
-            BenchAccount& account = m_accounts[std::size_t(next)];
+            BenchAccount& account = made[std::size_t(next)];
             account.name = (AccountPrefix + QString::number(next)).toUtf8();
             account.password = m_password;
             auto process = std::make_unique<QProcess>();
@@ -250,8 +285,8 @@ bool Bench::makeAccounts(int count)
                 startNext();
             });
             process->setStandardOutputFile(QProcess::nullDevice());
-            process->start(hostProgram(), {QStringLiteral("user"), QStringLiteral("add"), QString::fromUtf8(account.name),
-                                           QStringLiteral("--data"), m_data.filePath(QStringLiteral("host"))});
+            process->start(hostProgram(),
+                           QStringList{QStringLiteral("user"), QStringLiteral("add"), QString::fromUtf8(account.name)} + where);
             process->write(m_password + '\n');
             process->closeWriteChannel();
             processes.push_back(std::move(process));
@@ -270,9 +305,9 @@ bool Bench::startServer(ServerProcess& process, const QString& server, int playe
         return process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--relay")});
     const QString connections = QString::number(std::max(2000, players + 100));
     return process.start(hostProgram(),
-                         {QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                          QStringLiteral("--data"), m_data.filePath(QStringLiteral("host")),
-                          QStringLiteral("--max-connections"), connections, QStringLiteral("--max-per-address"),
+                         QStringList{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")}
+                             + whereFor(server)
+                             + QStringList{QStringLiteral("--max-connections"), connections, QStringLiteral("--max-per-address"),
                           connections, QStringLiteral("--frame-rate"), QStringLiteral("1000"),
                           QStringLiteral("--frame-burst"), QStringLiteral("1000"), QStringLiteral("--login-timeout"),
                           QString::number(std::chrono::seconds(SetupLimit).count())});
@@ -293,7 +328,7 @@ std::optional<Row> Bench::run(const QString& server, int players)
         const int first = players * g / groupCount;
         const int last = players * (g + 1) / groupCount;
         for (int i = first; i < last; ++i)
-            accounts.push_back(&m_accounts[std::size_t(i)]);
+            accounts.push_back(&m_accounts[server == QLatin1String("host-pg") ? server : QStringLiteral("host")][std::size_t(i)]);
         auto* group = new BotGroup(process.port(), std::move(accounts), first, players);
         auto thread = std::make_unique<QThread>();
         group->moveToThread(thread.get());
@@ -379,7 +414,7 @@ void printHeader(const Options& options)
                  .arg(QThread::idealThreadCount());
     out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                  .arg(QStringLiteral("players"), 7)
-                 .arg(QStringLiteral("server"), -6)
+                 .arg(QStringLiteral("server"), -7)
                  .arg(QStringLiteral("sent/s"), 9)
                  .arg(QStringLiteral("delivered/s"), 12)
                  .arg(QStringLiteral("offered/s"), 12)
@@ -396,7 +431,7 @@ void printRow(const Row& row)
 {
     out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 / %12 / %13\n")
                  .arg(row.players, 7)
-                 .arg(row.server, -6)
+                 .arg(row.server, -7)
                  .arg(row.sentPerSecond, 9, 'f', 1)
                  .arg(row.deliveredPerSecond, 12, 'f', 0)
                  .arg(row.expectedPerSecond, 12, 'f', 0)
@@ -436,7 +471,10 @@ std::optional<Options> parseOptions(const QCoreApplication& app, bool& relayMode
     const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Threads for the players (default 8)."),
                                      QStringLiteral("T"), QStringLiteral("8"));
     const QCommandLineOption relay(QStringLiteral("relay"), QStringLiteral("Run as the relay (used by the bench)."));
-    parser.addOptions({sizes, seconds, rate, threads, relay});
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("Also run the host on this PostgreSQL database (host-pg)."),
+                                      QStringLiteral("URI"));
+    parser.addOptions({sizes, seconds, rate, threads, relay, database});
     parser.process(app);
     relayMode = parser.isSet(relay);
     Options options;
@@ -450,6 +488,7 @@ std::optional<Options> parseOptions(const QCoreApplication& app, bool& relayMode
     options.seconds = std::clamp(parser.value(seconds).toInt(), 1, 120);
     options.rate = std::clamp(parser.value(rate).toDouble(), 0.1, 100.0);
     options.threads = std::clamp(parser.value(threads).toInt(), 1, 64);
+    options.database = parser.value(database);
     return options;
 }
 
@@ -473,8 +512,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     printHeader(*options);
+    QStringList servers{QStringLiteral("host"), QStringLiteral("relay")};
+    if (!options->database.isEmpty())
+        servers.insert(1, QStringLiteral("host-pg"));
     for (const int players : options->sizes) {
-        for (const QString& server : {QStringLiteral("host"), QStringLiteral("relay")}) {
+        for (const QString& server : std::as_const(servers)) {
             if (const std::optional<Row> row = bench.run(server, players))
                 printRow(*row);
             else
