@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <optional>
 
@@ -45,6 +46,18 @@ public:
     // The statement, with the channel and the payload bound, that wakes the other
     // connections listening on that channel at the commit; empty when the engine has none.
     virtual QString notifyStatement() const = 0;
+
+protected:
+    // Runs a statement that returns nothing; false with the reason, explained, on failure.
+    bool run(QSqlDatabase& db, const QString& statement, QString* error) const
+    {
+        QSqlQuery query(db);
+        if (query.exec(statement))
+            return true;
+        if (error)
+            *error = explain(query.lastError());
+        return false;
+    }
 };
 
 } // namespace zorbix::storage

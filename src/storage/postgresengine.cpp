@@ -107,13 +107,4 @@ QString PostgresEngine::explain(const QSqlError& error) const
     return oneLine(error.text());
 }
 
-bool PostgresEngine::run(QSqlDatabase& db, const QString& statement, QString* error) const
-{
-    QSqlQuery query(db);
-    if (query.exec(statement))
-        return true;
-    report(error, explain(query.lastError()));
-    return false;
-}
-
 } // namespace zorbix::storage

@@ -32,8 +32,6 @@ public:
     QString notifyStatement() const override { return QStringLiteral("SELECT pg_notify(?, ?)"); }
 
 private:
-    bool run(QSqlDatabase& db, const QString& statement, QString* error) const;
-
     PostgresAddress m_address;
 };
 

@@ -31,8 +31,6 @@ public:
 
 private:
     bool switchToWriteAheadLog(QSqlDatabase& db, QString* error) const;
-    // Runs a statement that returns nothing; false with the reason on failure.
-    bool run(QSqlDatabase& db, const QString& statement, QString* error) const;
 
     QString m_path;
 };

@@ -30,29 +30,9 @@ const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 // File modes do not stop root: as root, the tests that need them run the host as nobody.
 constexpr uid_t NobodyId = 65534;
 
-struct Finished
-{
-    int exitCode = -1; // also when the command crashed or did not end in time
-    QByteArray output; // standard output, then standard error
-};
-
-Finished runProgram(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
-}
-
 Finished run(const QStringList& arguments, const QByteArray& input = {})
 {
-    return runProgram(Host, arguments, input, CommandTimeoutMs);
+    return runToEnd(Host, arguments, input, CommandTimeoutMs);
 }
 
 // The command as a user whom the folder's modes bind: this one, or nobody when this is root
@@ -60,13 +40,13 @@ Finished run(const QStringList& arguments, const QByteArray& input = {})
 Finished runBoundByModes(const QString& folder, const QStringList& arguments, int timeoutMs)
 {
     if (geteuid() != 0)
-        return runProgram(Host, arguments, {}, timeoutMs);
+        return runToEnd(Host, arguments, {}, timeoutMs);
     for (QDir dir(folder); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
         chown(QFile::encodeName(dir.path()).constData(), NobodyId, NobodyId);
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
         chown(QFile::encodeName(file.filePath()).constData(), NobodyId, NobodyId);
     const QString uid = QString::number(NobodyId);
-    return runProgram(QStringLiteral("setpriv"),
+    return runToEnd(QStringLiteral("setpriv"),
                       QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
 }
 

@@ -31,23 +31,9 @@ QByteArray sortedLetters(QByteArray text)
     return text;
 }
 
-struct Finished
-{
-    int exitCode = -1;
-    QByteArray output;
-};
-
 Finished runHost(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(HostProcess::program(), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(CommandTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+    return runToEnd(HostProcess::program(), arguments, {}, CommandTimeoutMs);
 }
 
 // Solves round after round (the dictionary's other word is planet) until a puzzle of the

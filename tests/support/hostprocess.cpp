@@ -24,6 +24,20 @@ QProcessEnvironment hostEnvironment()
 
 } // namespace
 
+Finished runToEnd(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
 HostProcess::HostProcess(QString dataDir) : m_dataDir(std::move(dataDir))
 {
     m_process.setStandardOutputFile(QProcess::nullDevice());

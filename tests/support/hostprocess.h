@@ -10,6 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+// How a program run to its end ended.
+struct Finished
+{
+    int exitCode = -1; // also when it crashed or did not end in time
+    QByteArray output; // standard output, then standard error
+};
+
+// Runs the program with the arguments and the input, and waits at most timeoutMs.
+Finished runToEnd(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs);
+
 class HostProcess
 {
 public:
