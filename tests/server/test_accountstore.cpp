@@ -195,4 +195,4 @@ void AccountStoreTest::hostDataOfSchemaOneKeepsItsAccounts()
 }
 
 QTEST_GUILESS_MAIN(AccountStoreTest)
-#include "tst_accountstore.moc"
+#include "test_accountstore.moc"

@@ -384,4 +384,4 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)
-#include "tst_serverprocess.moc"
+#include "test_serverprocess.moc"

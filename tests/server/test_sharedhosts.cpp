@@ -315,4 +315,4 @@ void SharedHostsTest::databaseRestartMidGameLosesNoPointAndCountsNoneTwice()
 }
 
 QTEST_GUILESS_MAIN(SharedHostsTest)
-#include "tst_sharedhosts.moc"
+#include "test_sharedhosts.moc"

@@ -196,4 +196,4 @@ void ServerPartsTest::accountNames()
 }
 
 QTEST_GUILESS_MAIN(ServerPartsTest)
-#include "tst_serverparts.moc"
+#include "test_serverparts.moc"
