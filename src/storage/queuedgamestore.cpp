@@ -6,6 +6,7 @@
 #include "storage/writequeue.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace zorbix::storage {
 
@@ -75,9 +76,29 @@ bool QueuedGameStore::addPoints(const QByteArray& player, qint64 points)
                 store.m_events->pointsNotSaved(player);
         });
     });
-    if (queued)
+    if (queued) {
+        countInTable(player, points);
         reloadScores();
+    }
     return queued;
+}
+
+// A player who looks at the table right after a win sees it there, before the storage
+// thread has written it and read the shared table back. Only a total the table holds can
+// be added to: a full table says nothing of the players below it.
+void QueuedGameStore::countInTable(const QByteArray& player, qint64 points)
+{
+    const auto entry = std::find_if(m_top.begin(), m_top.end(),
+                                    [&](const game::ScoreEntry& score) { return score.name == player; });
+    if (entry != m_top.end())
+        entry->points += points;
+    else if (m_top.size() < CachedScores)
+        m_top.append({player, points});
+    else
+        return;
+    std::stable_sort(m_top.begin(), m_top.end(), [](const game::ScoreEntry& a, const game::ScoreEntry& b) {
+        return a.points != b.points ? a.points > b.points : a.name < b.name;
+    });
 }
 
 QList<game::ScoreEntry> QueuedGameStore::topScores(int count)
@@ -111,10 +132,11 @@ void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db
     std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, CachedScores);
     post(link, [top = std::move(top)](QueuedGameStore& store) {
         store.m_scoresAsked = false;
-        if (top)
-            store.m_top = *top;
+        // A table read before the latest win would take that win out again.
         if (store.m_scoresStale)
             store.reloadScores();
+        else if (top)
+            store.m_top = *top;
     });
 }
 

@@ -5,8 +5,9 @@
 // the WriteQueue, in order, and the game is told when they could not be written at once.
 //
 // What a player is told: a solve's result 1 answers the win, the points follow at the
-// storage thread's next commit, and a player whose points could not be written then hears
-// so at once from the game; they are kept and written when the database takes them again.
+// storage thread's next commit (the game's table counts them at once), and a player whose
+// points could not be written then hears so at once from the game; they are kept and
+// written when the database takes them again.
 #pragma once
 
 #include "game/game.h"
@@ -56,6 +57,7 @@ private:
     // Runs then on the store's thread, if the store is still there.
     static void post(const std::shared_ptr<Link>& link, std::function<void(QueuedGameStore&)> then);
     static void readScores(const std::shared_ptr<Link>& link, Database& db);
+    void countInTable(const QByteArray& player, qint64 points);
     void heard(const QString& channel, const QString& payload);
     void wordsRead(const QList<QByteArray>& words);
 

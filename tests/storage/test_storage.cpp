@@ -535,6 +535,10 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
         for (int i = 1; i <= Wins; ++i)
             QVERIFY(store.addPoints(i % 2 ? "alice" : "bob", i));
         QVERIFY(queue.pending() > 0);
+        // The game's table shows the wins at once, written or not.
+        QCOMPARE(store.topScores(2).value(0).name, QByteArray("bob"));
+        QCOMPARE(store.topScores(2).value(0).points, 110);
+        QCOMPARE(store.topScores(2).value(1).points, 100);
         // SQLite gives up after its busy timeout: the players hear that their points wait.
         // A PostgreSQL client waits for the lock as long as it is held.
         if (!onPostgres())
