@@ -23,15 +23,13 @@
 #include "storage/gamestore.h"
 #include "storage/queuedgamestore.h"
 #include "storage/writequeue.h"
+#include "support/hostprocess.h"
 #include "support/postgrescluster.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -44,7 +42,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -182,64 +179,6 @@ struct Row
     qint64 storedPoints = -1;
 };
 
-class Host
-{
-public:
-    Host(QString program, QStringList where) : m_program(std::move(program)), m_where(std::move(where))
-    {
-        m_process.setReadChannel(QProcess::StandardError);
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] { m_log += m_process.readAllStandardError(); });
-    }
-    ~Host() { stop(); }
-
-    bool command(const QStringList& arguments, const QByteArray& input = {})
-    {
-        QProcess process;
-        process.start(m_program, arguments + m_where);
-        process.write(input);
-        process.closeWriteChannel();
-        const bool done = process.waitForFinished(WaitMs) && process.exitCode() == 0;
-        if (!done)
-            out() << "zorbix-host " << arguments.join(u' ') << ": " << process.readAllStandardError() << Qt::endl;
-        return done;
-    }
-    bool serve()
-    {
-        QStringList environment = QProcess::systemEnvironment();
-        environment << QStringLiteral("QT_LOGGING_RULES=zorbix.host.session.info=false");
-        m_process.setEnvironment(environment);
-        m_process.start(m_program, QStringList{"serve", "--listen", "127.0.0.1:0", "--pause-seconds", "0",
-                                               "--round-seconds", "600", "--max-per-address", "100"}
-                                       + m_where);
-        static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
-        const QDeadlineTimer deadline(WaitMs);
-        while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log));
-            if (match.hasMatch()) {
-                port = quint16(match.captured(1).toUInt());
-                return true;
-            }
-            m_process.waitForReadyRead(100);
-        }
-        out() << "zorbix-host serve did not start: " << m_log << Qt::endl;
-        return false;
-    }
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(m_process.processId()), SIGTERM);
-        m_process.waitForFinished(WaitMs);
-    }
-    quint16 port = 0;
-
-private:
-    QString m_program;
-    QStringList m_where;
-    QProcess m_process;
-    QByteArray m_log;
-};
-
 std::vector<double> timeLogins(quint16 port, LoginMethod method, const QByteArray& secret)
 {
     std::vector<double> times;
@@ -324,31 +263,35 @@ private:
 struct Engine
 {
     QString name;
-    QStringList where;        // --data or --database
+    QString dataDir;
+    QString database;         // empty: the SQLite file in dataDir
     QString sqliteFile;       // for the lock and the check
     std::function<qint64()> storedPoints;
 };
 
 std::optional<Row> measure(const QString& program, const Engine& engine, std::chrono::seconds length, bool withLock)
 {
-    Host host(program, engine.where);
-    if (!host.command({"words", "add", "planet"}) || !host.command({"user", "add", "winner"}, Password + '\n')
-        || !host.command({"user", "add", "talker"}, Password + '\n') || !host.serve())
+    HostProcess host(engine.dataDir);
+    host.useProgram(program);
+    if (!engine.database.isEmpty())
+        host.useDatabase(engine.database);
+    if (!host.command({"words", "add", "planet"}) || !host.addUser("winner", Password) || !host.addUser("talker", Password)
+        || !host.serve({}, {"--pause-seconds", "0", "--round-seconds", "600", "--max-per-address", "100"}))
         return std::nullopt;
     Row row;
     row.engine = engine.name + (withLock ? QStringLiteral(", write lock held") : QString());
     Client remembered;
-    if (!remembered.connect(host.port))
+    if (!remembered.connect(host.port()))
         return std::nullopt;
     const std::optional<LoginResult> first = remembered.logIn("talker", Password, LoginMethod::Password, true);
     if (!first || first->token.isEmpty())
         return std::nullopt;
-    row.passwordLogin = percentiles(timeLogins(host.port, LoginMethod::Password, Password));
-    row.tokenLogin = percentiles(timeLogins(host.port, LoginMethod::Token, first->token));
+    row.passwordLogin = percentiles(timeLogins(host.port(), LoginMethod::Password, Password));
+    row.tokenLogin = percentiles(timeLogins(host.port(), LoginMethod::Token, first->token));
 
     Client winner;
     Client talker;
-    if (!winner.connect(host.port) || !talker.connect(host.port) || !winner.enter("winner") || !talker.enter("talker"))
+    if (!winner.connect(host.port()) || !talker.connect(host.port()) || !winner.enter("winner") || !talker.enter("talker"))
         return std::nullopt;
     winner.waitFor([](const HostMessage& m) { return isUnsolicited(m, "sa:word"); });
     std::optional<LockHolder> lock;
@@ -356,7 +299,7 @@ std::optional<Row> measure(const QString& program, const Engine& engine, std::ch
         lock.emplace(engine.sqliteFile);
     const Play played = play(winner, talker, length);
     lock.reset();
-    host.stop();
+    host.stop(SIGTERM);
     row.won = played.won;
     row.solve = percentiles(played.solve);
     row.talk = percentiles(played.talk);
@@ -534,14 +477,15 @@ int main(int argc, char* argv[])
         for (const bool withLock : {false, true}) {
             const QString folder = dir.filePath(withLock ? QStringLiteral("locked") : QStringLiteral("sqlite"));
             const QString file = QDir(folder).filePath(QStringLiteral("zorbix-host.sqlite"));
-            const Engine sqlite{QStringLiteral("SQLite"), {"--data", folder}, file, [file] { return sqlitePoints(file); }};
+            const Engine sqlite{QStringLiteral("SQLite"), folder, {}, file, [file] { return sqlitePoints(file); }};
             if (const std::optional<Row> row = measure(parser.value(program), sqlite, length, withLock))
                 printRow(*row);
         }
     }
     if (uri) {
         const QString name = uri->section(u'/', 3).section(u'?', 0, 0);
-        const Engine postgres{QStringLiteral("PostgreSQL"), {"--database", *uri}, {}, [&cluster, name] {
+        const Engine postgres{QStringLiteral("PostgreSQL"), dir.filePath(QStringLiteral("postgresql")), *uri, {},
+                              [&cluster, name] {
                                   const std::optional<QString> points =
                                       cluster.query(name, QStringLiteral("SELECT points FROM scores WHERE name = 'winner'"));
                                   return points ? points->toLongLong() : -1;

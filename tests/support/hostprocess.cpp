@@ -84,7 +84,7 @@ bool HostProcess::command(QStringList arguments, const QByteArray& input)
     arguments << whereTheDataIs();
     QProcess process;
     process.setProcessEnvironment(environment());
-    process.start(program(), arguments);
+    process.start(m_program, arguments);
     if (!process.waitForStarted(WaitMs))
         return false;
     process.write(input);
@@ -131,7 +131,7 @@ bool HostProcess::serve(const QString& certDir, const QStringList& options)
     m_log.clear();
     m_port = 0;
     m_process.setProcessEnvironment(environment());
-    m_process.start(program(), arguments + options);
+    m_process.start(m_program, arguments + options);
     static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
     const QDeadlineTimer deadline(WaitMs);
     while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {

@@ -34,6 +34,9 @@ public:
 
     // From now on every command and serve use this database instead of the data folder's.
     void useDatabase(const QString& uri) { m_database = uri; }
+    // From now on commands and serve run this zorbix-host instead of the tree's (a bench
+    // measuring an older one).
+    void useProgram(const QString& program) { m_program = program; }
     // Set in the environment of every command and of serve.
     void setEnvironment(const QString& name, const QString& value);
 
@@ -63,6 +66,7 @@ private:
 
     QString m_dataDir;
     QString m_database;
+    QString m_program = program();
     QList<std::pair<QString, QString>> m_environment;
     QProcess m_process;
     QByteArray m_log;
