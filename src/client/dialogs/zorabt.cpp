@@ -6,6 +6,7 @@
 #include "widgets/artwork.h"
 #include "widgets/standinfonts.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -57,16 +58,22 @@ bool ZorAbt::eventFilter(QObject* watched, QEvent* event)
 
 void ZorAbt::tick()
 {
-    if (m_closeCounter >= CloseCount) {
-        m_timer.stop();
+    if (m_closeCounter >= CloseCount)
         close();
-        if (m_mainWindow) {
-            m_mainWindow->show();
-            m_mainWindow->raise();
-            m_mainWindow->activateWindow();
-        }
-    }
     ++m_closeCounter;
+}
+
+// At start-up the main window is hidden until the box closes: a box closed from its frame
+// must show it as well, or the program would go on running with no window at all.
+void ZorAbt::closeEvent(QCloseEvent* event)
+{
+    m_timer.stop();
+    QFrame::closeEvent(event);
+    if (m_mainWindow) {
+        m_mainWindow->show();
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
 }
 
 } // namespace zorbix

@@ -46,6 +46,7 @@ private slots:
     void everyWayOutUnloadsOnce_data();
     void everyWayOutUnloadsOnce();
     void failedStartExitsNonZero();
+    void connectionLostDuringSplashShowsNoWindow();
     void puzzleFontMovesRowsBelow();
     void smallerAnswerFontMovesTalkAreaUp();
     void cancelledFontChangesNothing();
@@ -341,6 +342,18 @@ void TestMainHandlers::everyWayOutUnloadsOnce()
         expected.prepend(QStringLiteral("freeup()"));
     QCOMPARE(fake()->calls, expected);
     QVERIFY(!m_window->isVisible());
+}
+
+// The splash shows the main window as it closes, but not when the client goes down with it.
+void TestMainHandlers::connectionLostDuringSplashShowsNoWindow()
+{
+    QVERIFY(m_handlers->load());
+    QSignalSpy ended(m_handlers.get(), &MainHandlers::ended);
+    fake()->raise(QStringLiteral("Connection down"));
+    QTRY_VERIFY(!ended.isEmpty());
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
 // The program itself ends at once, with a non-zero status, when there is no home folder.

@@ -3,9 +3,9 @@
 #include "msgbox/msgtext.h"
 #include "shared/twips.h"
 #include "shared/windowmenu.h"
+#include "support/windowevents.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -529,10 +529,7 @@ void TestMessageBox::frameCloseGivesCancel()
     QVERIFY(GetSystemMenu(built.box.get()).has(WindowMenuEntry::Close));
 
     QCOMPARE(showAndDo(QStringLiteral("Go on?"), 1,
-                       [](CliMsgBx& box) {
-                           QCloseEvent close;
-                           QCoreApplication::sendEvent(box.windowHandle(), &close);
-                       }),
+                       [](CliMsgBx& box) { closeFromFrame(box); }),
              qint16(2));
 }
 
@@ -544,8 +541,7 @@ void TestMessageBox::boxWithoutCancelCannotBeClosedFromFrame()
 
     QCOMPARE(showAndDo(QStringLiteral("Go on?"), 4,
                        [](CliMsgBx& box) {
-                           QCloseEvent close;
-                           QCoreApplication::sendEvent(box.windowHandle(), &close);
+                           closeFromFrame(box);
                            QVERIFY(box.isVisible());
                            typeKeys(box, QStringLiteral("n"));
                        }),
