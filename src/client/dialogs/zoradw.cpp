@@ -4,6 +4,7 @@
 #include "dialogs/formload.h"
 #include "hostcli/hostcli.h"
 #include "msgbox/messagebox.h"
+#include "shared/beep.h"
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
@@ -11,7 +12,6 @@
 #include "shared/placement.h"
 #include "widgets/standinfonts.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <array>
 
@@ -50,6 +50,8 @@ ZorAdw::ZorAdw(QWidget* mainWindow) : QWidget(mainWindow, SizableWithoutMinMax)
     applyStandInFonts(this);
     fitDesignedLines(m_ui.Label1);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window has no icon; without one of its own it would show the main window's.
+    setWindowIcon(QIcon());
     m_ui.WordText->installEventFilter(this);
     connect(m_ui.OkBut, &QPushButton::clicked, this, &ZorAdw::send);
     connect(m_ui.CancelBut, &QPushButton::clicked, this, &QWidget::close);
@@ -70,7 +72,7 @@ void ZorAdw::send()
 {
     const QString trimmed = trimTrailing(m_ui.WordText->text());
     if (SameText(trimmed, QString()) || trimmed.size() < ShortestWord) {
-        QApplication::beep();
+        MessageBeep(StandardBeep);
         ShowMessageBox(
             QStringLiteral("Sorry, but the word MUST be between 4 and 15 characters long."), 64,
             QStringLiteral("Zorbix Add Word Error"));

@@ -2,6 +2,7 @@
 // The main window's behaviour against the recording fake host library: start-up and its
 // failures, the Sysop menu, what the host sends, the talk line and the ways to close.
 #include "host/mainhandlers.h"
+#include "shared/beep.h"
 #include "hostcli/callback.h"
 #include "support/fakebackend.h"
 #include "hostcli/hostcli.h"
@@ -30,6 +31,7 @@ class TestMainHandlers : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startupCallsInOrder();
@@ -68,10 +70,17 @@ private:
     std::unique_ptr<ZorMain> m_window;
     std::unique_ptr<MainHandlers> m_handlers;
     QString m_startDir;
+    QList<int> m_beeps;
 };
+
+void TestMainHandlers::initTestCase()
+{
+    zorbix::setMessageBeep([this](int type) { m_beeps << type; });
+}
 
 void TestMainHandlers::init()
 {
+    m_beeps.clear();
     m_startDir = QDir::currentPath();
     auto fake = std::make_unique<hostcli::FakeBackend>();
     fake->home = QFile::encodeName(m_home.path());
@@ -257,24 +266,27 @@ void TestMainHandlers::talkLine_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("left");
+    QTest::addColumn<QList<int>>("beeps");
+    const QList<int> none;
+    const QList<int> standard{zorbix::StandardBeep};
     const QString waitA = QStringLiteral("Waiting For Answer...");
     const QString hundred(100, QLatin1Char('a'));
-    QTest::newRow("empty") << QString() << 0 << false << QStringList{} << waitA << QString();
+    QTest::newRow("empty") << QString() << 0 << false << QStringList{} << waitA << QString() << none;
     QTest::newRow("blanks stay") << QStringLiteral("   ") << 0 << false << QStringList{}
-                                 << waitA << QStringLiteral("   ");
+                                 << waitA << QStringLiteral("   ") << none;
     QTest::newRow("talk") << QStringLiteral("hello there") << 0 << true
-                          << QStringList{"--Message Sent--"} << waitA << QString();
+                          << QStringList{"--Message Sent--"} << waitA << QString() << none;
     QTest::newRow("100 characters sent whole") << hundred << 0 << true
                                                << QStringList{"--Message Sent--"} << waitA
-                                               << QString();
+                                               << QString() << none;
     QTest::newRow("correct, small letters")
         << QStringLiteral("cider") << 1 << true
         << QStringList{"You got the answer correct!", "The answer was CIDER"}
-        << QStringLiteral("CIDER") << QString();
+        << QStringLiteral("CIDER") << QString() << standard;
     QTest::newRow("correct with leading and trailing blanks")
         << QStringLiteral("  cider  ") << -1 << true
         << QStringList{"You got the answer correct!", "The answer was   CIDER"}
-        << QStringLiteral("  CIDER  ") << QString();
+        << QStringLiteral("  CIDER  ") << QString() << standard;
 }
 
 void TestMainHandlers::talkLine()
@@ -285,6 +297,7 @@ void TestMainHandlers::talkLine()
     QFETCH(QStringList, lines);
     QFETCH(QString, answer);
     QFETCH(QString, left);
+    QFETCH(QList<int>, beeps);
     loadWindow();
     fake()->writeAnswers["sau:tlkout"].enqueue({static_cast<qint16>(result), "ignored"});
 
@@ -300,6 +313,7 @@ void TestMainHandlers::talkLine()
     QCOMPARE(chatLines(), lines);
     QCOMPARE(control<Panel3D>("CurALab")->caption(), answer);
     QCOMPARE(talk->text(), left);
+    QCOMPARE(m_beeps, beeps);
 }
 
 void TestMainHandlers::keysOtherThanEnterReachTheLine()

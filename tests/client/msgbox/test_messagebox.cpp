@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "msgbox/messagebox.h"
 #include "msgbox/msgtext.h"
+#include "shared/beep.h"
 #include "shared/twips.h"
 #include "shared/windowmenu.h"
 #include "support/windowevents.h"
