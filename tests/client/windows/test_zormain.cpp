@@ -4,6 +4,7 @@
 #include "hostcli/callback.h"
 #include "shared/chatlog.h"
 #include "shared/twips.h"
+#include "support/evencolumns.h"
 #include "widgets/panel3d.h"
 
 #include <QFontDatabase>
@@ -206,8 +207,8 @@ void TestZorMain::captionsFitTheirRoom()
     QVERIFY2(room.left() + width <= right, qPrintable(QStringLiteral("%1 > %2").arg(room.left() + width).arg(right)));
 }
 
-// Each control shows its family or the stand-in for it (a family this machine has),
-// and the fixed-pitch stand-in of "Terminal" where that one is missing.
+// Each control shows its family or the stand-in for it (a family this machine has); the
+// stand-in of "Terminal" where that one is missing keeps every character equally wide.
 void TestZorMain::fonts_data()
 {
     QTest::addColumn<QString>("name");
@@ -237,7 +238,7 @@ void TestZorMain::fonts()
     if (QFontDatabase::hasFamily(family))
         QCOMPARE(font.family(), family);
     else if (fixedPitch)
-        QVERIFY(QFontInfo(font).fixedPitch());
+        QVERIFY(columnsLineUp(font));
     QCOMPARE(QFontInfo(font).family(), font.family());
 }
 
