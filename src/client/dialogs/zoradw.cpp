@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/zoradw.h"
 
+#include "dialogs/dialogkeys.h"
 #include "dialogs/formload.h"
 #include "hostcli/hostcli.h"
 #include "msgbox/messagebox.h"
@@ -55,6 +56,7 @@ ZorAdw::ZorAdw(QWidget* mainWindow) : QWidget(mainWindow, SizableWithoutMinMax)
     m_ui.WordText->installEventFilter(this);
     connect(m_ui.OkBut, &QPushButton::clicked, this, &ZorAdw::send);
     connect(m_ui.CancelBut, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(this, m_ui.CancelBut);
     CenterForm(this, mainWindow);
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/zorhsc.h"
 
 #include "dialogs/activationwatcher.h"
+#include "dialogs/dialogkeys.h"
 #include "hostcli/hostcli.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
@@ -36,6 +37,8 @@ ZorHsc::ZorHsc(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowIcon(barChartIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.Okbut, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEnter(this, m_ui.Okbut);
+    pressOnEscape(this, m_ui.Okbut);
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this,
             &ZorHsc::refreshTable);
     load();

@@ -29,6 +29,7 @@ private slots:
     void typingStopsAtFifteenCharacters();
     void opensCentredOverTheMainWindow();
     void closeClosesAndDeletesTheWindow();
+    void escCloses();
 
 private:
     QLineEdit* wordText() const
@@ -224,6 +225,15 @@ void TestZorAdw::closeClosesAndDeletesTheWindow()
 {
     m_addWord->findChild<QPushButton*>(QStringLiteral("CancelBut"))->click();
     QTRY_VERIFY(m_addWord.isNull());
+}
+
+// Esc closes the window, also with a word typed; Enter stays the Send key of the text box.
+void TestZorAdw::escCloses()
+{
+    QTest::keyClicks(wordText(), QStringLiteral("wor"));
+    pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_addWord.isNull());
+    QVERIFY(addWordCalls().isEmpty());
 }
 
 QTEST_MAIN(TestZorAdw)

@@ -24,6 +24,8 @@ private slots:
     void resizesKeepTheMargins_data();
     void resizesKeepTheMargins();
     void okClosesAndDeletesTheWindow();
+    void enterAndEscClose_data();
+    void enterAndEscClose();
 
 private:
     QStringList lines() const;
@@ -187,6 +189,21 @@ void TestZorHsc::okClosesAndDeletesTheWindow()
 {
     QVERIFY(activate(m_high));
     m_high->findChild<QPushButton*>(QStringLiteral("Okbut"))->click();
+    QTRY_VERIFY(m_high.isNull());
+}
+
+void TestZorHsc::enterAndEscClose_data()
+{
+    addClosingKeyRows();
+}
+
+// Wherever the focus is in the window (the list has it when it opens), the keys close it.
+void TestZorHsc::enterAndEscClose()
+{
+    QFETCH(int, key);
+    QVERIFY(activate(m_high));
+    QVERIFY(m_high->findChild<QPushButton*>(QStringLiteral("Okbut"))->isDefault());
+    pressKey(key);
     QTRY_VERIFY(m_high.isNull());
 }
 

@@ -53,6 +53,7 @@ private slots:
     void smallerAnswerFontMovesTalkAreaUp();
     void cancelledFontChangesNothing();
     void dialogsOpenOnceAndCloseWithExit();
+    void typingInTheUsersListLeavesTheTalkLine();
 
 private:
     hostcli::FakeBackend* fake() { return m_fake; }
@@ -492,6 +493,30 @@ void TestMainHandlers::dialogsOpenOnceAndCloseWithExit()
     QCOMPARE(visibleNamed(QStringLiteral("Users")), 0);
     QCOMPARE(visibleNamed(QStringLiteral("High")), 0);
     QCOMPARE(visibleNamed(QStringLiteral("Addword")), 0);
+}
+
+// Keys typed in the users list go to the list; the half-typed guess waits in the talk line,
+// which has the focus again when the main window is back in front.
+void TestMainHandlers::typingInTheUsersListLeavesTheTalkLine()
+{
+    fake()->values.insert("sa:usrsca", "alice\tbob\tcarol");
+    loadWindow();
+    auto* talk = control<QLineEdit>("TalkText");
+    QTest::keyClicks(talk, QStringLiteral("my gue"));
+    control<QAction>("MnuUlist")->trigger();
+    QTRY_VERIFY(QApplication::activeWindow() &&
+                QApplication::activeWindow()->objectName() == u"Users");
+    QPointer<QWidget> users = QApplication::activeWindow();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bxyz"));
+    QCOMPARE(talk->text(), QStringLiteral("my gue"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(users.isNull());
+    // The window manager activates the main window again; here the test does.
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QCOMPARE(QApplication::focusWidget(), talk);
+    QTest::keyClicks(talk, QStringLiteral("ss"));
+    QCOMPARE(talk->text(), QStringLiteral("my guess"));
 }
 
 QTEST_MAIN(TestMainHandlers)
