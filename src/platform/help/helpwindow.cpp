@@ -131,6 +131,11 @@ void HelpWindow::buildWindow()
     connect(m_pageView, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // A topic opens at a single click, as the contents tell the reader.
+    connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& topic) {
+        if (QHelpContentItem* item = m_engine->contentModel()->contentItemAt(topic))
+            showPage(item->url());
+    });
     connect(m_indexSearch, &QLineEdit::textChanged, index,
             [index](const QString& text) { index->filterIndices(text); });
     connect(m_indexSearch, &QLineEdit::returnPressed, index,
@@ -202,7 +207,8 @@ bool HelpWindow::showIdentifier(const QString& identifier)
 void HelpWindow::showPage(const QUrl& url)
 {
     m_contentsPending = false;
-    m_pageView->setSource(url);
+    if (url != m_pageView->source())
+        m_pageView->setSource(url);
 }
 
 void HelpWindow::showError(const QString& text)
