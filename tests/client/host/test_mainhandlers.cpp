@@ -3,6 +3,7 @@
 // failures, the Sysop menu, what the host sends, the talk line and the ways to close.
 #include "host/mainhandlers.h"
 #include "shared/beep.h"
+#include "shared/help.h"
 #include "hostcli/callback.h"
 #include "support/fakebackend.h"
 #include "hostcli/hostcli.h"
@@ -54,6 +55,11 @@ private slots:
     void cancelledFontChangesNothing();
     void dialogsOpenOnceAndCloseWithExit();
     void typingInTheUsersListLeavesTheTalkLine();
+    void helpMenuOpensTheHelpFile_data();
+    void helpMenuOpensTheHelpFile();
+    void aboutFromTheHelpMenu();
+    void addWordUnreachableWhileSysopMenuHidden();
+    void mainWindowCentredAtLoad();
 
 private:
     hostcli::FakeBackend* fake() { return m_fake; }
@@ -517,6 +523,77 @@ void TestMainHandlers::typingInTheUsersListLeavesTheTalkLine()
     QCOMPARE(QApplication::focusWidget(), talk);
     QTest::keyClicks(talk, QStringLiteral("ss"));
     QCOMPARE(talk->text(), QStringLiteral("my guess"));
+}
+
+void TestMainHandlers::helpMenuOpensTheHelpFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QVariant>("data");
+    QTest::newRow("Contents: the contents") << "MnuContents" << 3 << QVariant(0);
+    QTest::newRow("Search: the partial-keyword search, empty key")
+        << "MnuSearch" << 0x105 << QVariant(QString());
+}
+
+void TestMainHandlers::helpMenuOpensTheHelpFile()
+{
+    QFETCH(QString, item);
+    QFETCH(int, command);
+    QFETCH(QVariant, data);
+    loadWindow();
+    QStringList calls;
+    const zorbix::WinHelpCall engine = zorbix::setWinHelpCall(
+        [&calls](QWidget* owner, const QString& file, int given, const QVariant& key) {
+            calls << QStringLiteral("%1 %2 %3 %4")
+                         .arg(owner ? owner->objectName() : QStringLiteral("none"), file)
+                         .arg(given)
+                         .arg(key.typeName());
+        });
+    control<QAction>(item)->trigger();
+    zorbix::setWinHelpCall(engine);
+    QCOMPARE(calls, QStringList{QStringLiteral("ZORMAIN QLRZB000.HLP %1 %2")
+                                    .arg(command)
+                                    .arg(data.typeName())});
+}
+
+void TestMainHandlers::aboutFromTheHelpMenu()
+{
+    loadWindow();
+    control<QAction>("MnuAbout")->trigger();
+    QWidget* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"About" && w->isVisible())
+            about = w;
+    QVERIFY(about);
+    QTRY_COMPARE(QApplication::activeWindow(), about);
+    QVERIFY(m_window->isVisible());
+}
+
+// A hidden Sysop menu offers no way to Add Word: its title is not on the menu bar, Alt+S
+// opens nothing, and the command itself opens no window.
+void TestMainHandlers::addWordUnreachableWhileSysopMenuHidden()
+{
+    fake()->values.insert("sau:sysop", "0");
+    loadWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    control<QAction>("MnuAdd")->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w->objectName() != u"Addword", "the add-word window opened");
+}
+
+// Centred on the screen while loading: before the window has a frame, its outer rectangle
+// is its inner one.
+void TestMainHandlers::mainWindowCentredAtLoad()
+{
+    QVERIFY(m_handlers->load());
+    const zorbix::TopLevelGeometry window(m_window.get());
+    const double pixel = zorbix::twipsPerPixelX(m_window.get());
+    QVERIFY(qAbs(window.left() - (window.screenWidth() - window.width()) / 2) <= pixel);
+    QVERIFY(qAbs(window.top() - (window.screenHeight() - window.height()) / 2) <= pixel);
+    QVERIFY(window.left() > 0 && window.top() > 0);
 }
 
 QTEST_MAIN(TestMainHandlers)

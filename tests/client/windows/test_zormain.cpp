@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using zorbix::Panel3D;
@@ -80,6 +81,7 @@ private slots:
     void menuItemsGiveTheirCommands();
     void resizeBeforeCaptureChangesNothing();
     void resizeKeepsTalkAreaAtBottom();
+    void metricsSixAndNineKeptWhole();
 
 private:
     void showWindow();
@@ -516,6 +518,28 @@ void TestZorMain::resizeKeepsTalkAreaAtBottom()
     QCOMPARE(chat.height(), talkPan.height() - 120.0 - 390.0);
     QCOMPARE(talk.top(), talkPan.height() - 435.0);
     QCOMPARE(chat.width(), talkPan.width() - 240.0);
+}
+
+// Where a pixel is not a whole number of twips (a 110-dpi screen) the captured distances
+// have fractions; M6 and M9 keep whole twips, the others what was measured.
+void TestZorMain::metricsSixAndNineKeptWhole()
+{
+    showWindow();
+    m_window->captureLayout();
+    const double twipsPerPixel = zorbix::twipsPerPixelY(m_window.get());
+    if (twipsPerPixel == std::floor(twipsPerPixel))
+        QSKIP("every distance is whole on this screen; the tests on a 110-dpi screen check this");
+    WidgetGeometry answerPan(control("CurAPan")), talkPan(control("TalkPan")),
+        talk(control("TalkText"));
+    const double m6 = answerPan.top() + answerPan.height() - talkPan.top();
+    // The layout engine measures a control's right edge against its reference's in the
+    // reference's container, as the window definition's numbers do.
+    const double m9 = talkPan.left() + talkPan.width() - (talk.left() + talk.width());
+    QVERIFY(m6 != std::nearbyint(m6) && m9 != std::nearbyint(m9));
+    QCOMPARE(m_window->layoutMetric(6), float(std::nearbyint(m6)));
+    QCOMPARE(m_window->layoutMetric(9), float(std::nearbyint(m9)));
+    WidgetGeometry puzzlePan(control("CurQPan"));
+    QCOMPARE(m_window->layoutMetric(5), float(puzzlePan.top() + puzzlePan.height() - answerPan.top()));
 }
 
 QTEST_MAIN(TestZorMain)
