@@ -3,7 +3,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace zorbix {
 
@@ -19,15 +22,24 @@ const QColor LightFace(192, 192, 192);
 const QColor FieldFace(255, 255, 255);
 const QColor FieldText(128, 0, 128);
 
-// One pixel wide edge: top and left in one colour, bottom and right in another.
-void drawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
+// The blank of a hint ("C _ _ _ R").
+constexpr QChar Blank = u'_';
+
+// A ring of edges one logical pixel wide, in device pixels: top and left in one colour,
+// bottom and right in another. Whole device pixels keep the edges sharp at any scale.
+void drawEdge(QPainter& painter, const QRect& ring, int width, const QColor& topLeft,
+              const QColor& bottomRight)
 {
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.top(), width, ring.height()), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.bottom() + 1 - width, ring.width(), width), bottomRight);
+    painter.fillRect(QRect(ring.right() + 1 - width, ring.top(), width, ring.height()), bottomRight);
+}
+
+// The font's stems: the ink of a lower-case l is one stem wide.
+qreal stemWidth(const QFontMetricsF& metrics)
+{
+    return std::max<qreal>(1.0, metrics.tightBoundingRect(QStringLiteral("l")).width());
 }
 
 // Screen readers read a panel as the static text it shows.
@@ -115,24 +127,73 @@ void Panel3D::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), faceColour());
     drawBevel(painter);
-    painter.setFont(font());
+    drawCaption(painter);
+}
+
+// The caption in one line, laid out in fractional pixels: centred in a text field, at the
+// left of a framed panel, vertically centred in both. In a text field a hint's blanks are
+// drawn as bars standing on the baseline, as heavy as the letters' stems: the font's own
+// underscore lies below the baseline, thin, where the field's bottom edge cuts it off.
+void Panel3D::drawCaption(QPainter& painter) const
+{
+    const QFontMetricsF metrics(font(), this);
+    QTextLayout layout(m_caption, font(), const_cast<Panel3D*>(this));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    const QRectF room = captionRect();
+    const qreal left = m_textField ? room.left() + (room.width() - line.naturalTextWidth()) / 2
+                                   : room.left();
+    const qreal top = room.top() + (room.height() - line.height()) / 2;
+    const QPointF origin(left, top);
+    const bool barBlanks = m_textField && m_caption.contains(Blank);
+    QList<QTextLayout::FormatRange> formats;
+    if (barBlanks) {
+        QTextCharFormat hidden;
+        hidden.setForeground(Qt::transparent);
+        for (qsizetype i = 0; i < m_caption.size(); ++i)
+            if (m_caption.at(i) == Blank)
+                formats.append({int(i), 1, hidden});
+    }
     painter.setPen(textColour());
-    const Qt::Alignment across = m_textField ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(captionRect(), across | Qt::AlignVCenter, m_caption);
+    layout.draw(&painter, origin, formats);
+    if (barBlanks)
+        drawBlanks(painter, line, origin, stemWidth(metrics));
+}
+
+void Panel3D::drawBlanks(QPainter& painter, const QTextLine& line, const QPointF& origin,
+                         qreal stem) const
+{
+    const qreal baseline = origin.y() + line.ascent();
+    for (qsizetype i = 0; i < m_caption.size(); ++i) {
+        if (m_caption.at(i) != Blank)
+            continue;
+        const qreal from = origin.x() + line.cursorToX(int(i));
+        const qreal to = origin.x() + line.cursorToX(int(i) + 1);
+        painter.fillRect(QRectF(from, baseline - stem, to - from, stem),
+                         textColour());
+    }
 }
 
 // A framed panel stands out of the window; a text field is sunk into its panel.
 void Panel3D::drawBevel(QPainter& painter) const
 {
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    const qreal scale = devicePixelRatioF();
+    const int edge = std::max(1, qRound(scale));
+    const QRect outer(0, 0, qRound(width() * scale), qRound(height() * scale));
+    const QRect inner = outer.adjusted(edge, edge, -edge, -edge);
+    painter.save();
+    painter.scale(1 / scale, 1 / scale);
     if (m_textField) {
-        drawEdge(painter, outer, Shadow, Highlight);
-        drawEdge(painter, inner, DeepShadow, LightFace);
+        drawEdge(painter, outer, edge, Shadow, Highlight);
+        drawEdge(painter, inner, edge, DeepShadow, LightFace);
     } else {
-        drawEdge(painter, outer, Highlight, DeepShadow);
-        drawEdge(painter, inner, Highlight, Shadow);
+        drawEdge(painter, outer, edge, Highlight, DeepShadow);
+        drawEdge(painter, inner, edge, Highlight, Shadow);
     }
+    painter.restore();
 }
 
 } // namespace zorbix
