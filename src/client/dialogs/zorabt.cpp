@@ -36,7 +36,7 @@ ZorAbt::ZorAbt(QWidget* mainWindow)
     setPointSize(this, BasePoints);
     setPointSize(m_ui.Label1, MakerPoints);
     applyStandInFonts(this);
-    m_ui.Image1->setPixmap(QPixmap::fromImage(programIcon()));
+    m_ui.Image1->setPixmap(QPixmap::fromImage(programIcon(devicePixelRatioF())));
     setAttribute(Qt::WA_DeleteOnClose);
     for (QWidget* clickable : std::initializer_list<QWidget*>{this, m_ui.Image1, m_ui.Label1,
                                                               m_ui.Label2, m_ui.Panel3D1})

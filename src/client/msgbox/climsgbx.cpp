@@ -34,7 +34,8 @@ CliMsgBx::CliMsgBx(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
 
     for (int element = 1; element <= 4; ++element)
-        msgicons(element)->setPixmap(messageIconPixmap(static_cast<MessageIcon>(element)));
+        msgicons(element)->setPixmap(
+            messageIconPixmap(static_cast<MessageIcon>(element), devicePixelRatioF()));
 
     const std::pair<QPushButton*, qint16> codes[] = {
         {m_ui.okbut, ResultOk},         {m_ui.abortbut, ResultAbort}, {m_ui.retrybut, ResultRetry},

@@ -57,10 +57,12 @@ void drawDisc(QPainter& painter, const QColor& ground, const QColor& ink, const 
 
 } // namespace
 
-QPixmap messageIconPixmap(MessageIcon icon)
+QPixmap messageIconPixmap(MessageIcon icon, qreal scale)
 {
-    QPixmap pixmap(MessageIconSize, MessageIconSize);
+    const int side = qRound(MessageIconSize * scale);
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(scale);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

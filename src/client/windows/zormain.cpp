@@ -111,7 +111,7 @@ ZorMain::ZorMain(QWidget* parent)
     m_ui.setupUi(this);
     m_maincbk->setObjectName(QStringLiteral("Maincbk"));
     setChatLog(m_ui.ChatBox);
-    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+    setWindowIcon(programIconSet());
     // Menus are drawn in the system's menu font, whatever font the window uses: nothing of
     // the window's font may reach the menu bar.
     QFont menuFont = QApplication::font(m_ui.menubar);

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 #include <array>
 
 namespace zorbix {
@@ -54,11 +55,13 @@ QList<QRgb> backgroundPalette()
 
 } // namespace
 
-QImage programIcon()
+QImage programIcon(qreal scale)
 {
-    QImage drawn(ProgramIconSize, ProgramIconSize, QImage::Format_RGB32);
+    const int side = qRound(ProgramIconSize * scale);
+    QImage drawn(side, side, QImage::Format_RGB32);
     drawn.fill(Qt::black);
     QPainter painter(&drawn);
+    painter.scale(scale, scale);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(IconLetterPixels);
@@ -71,7 +74,18 @@ QImage programIcon()
         painter.drawText(letter.baseline, QString(letter.letter));
     }
     painter.end();
-    return drawn.convertToFormat(QImage::Format_Indexed8, standardColours(), Qt::ThresholdDither);
+    QImage icon =
+        drawn.convertToFormat(QImage::Format_Indexed8, standardColours(), Qt::ThresholdDither);
+    icon.setDevicePixelRatio(scale);
+    return icon;
+}
+
+QIcon programIconSet()
+{
+    QIcon icon;
+    for (qreal scale : CommonScales)
+        icon.addPixmap(QPixmap::fromImage(programIcon(scale)));
+    return icon;
 }
 
 QImage backgroundPicture()

@@ -23,6 +23,7 @@ private slots:
     void everyWayOfClosingShowsTheMainWindow_data();
     void everyWayOfClosingShowsTheMainWindow();
     void hasNoTitleBar();
+    void iconDrawnForTheScreensScale();
 
 private:
     // Ticks driven by the test; the box's own timer is stopped so that it cannot tick too.
@@ -158,6 +159,14 @@ void TestZorAbt::hasNoTitleBar()
     QVERIFY(m_about->isWindow());
     QVERIFY(m_about->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(m_about->windowTitle(), QString());
+}
+
+void TestZorAbt::iconDrawnForTheScreensScale()
+{
+    openAbout();
+    const QPixmap icon = m_about->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
+    QCOMPARE(icon.devicePixelRatio(), m_about->devicePixelRatioF());
+    QCOMPARE(icon.deviceIndependentSize(), QSizeF(32, 32));
 }
 
 QTEST_MAIN(TestZorAbt)
