@@ -37,6 +37,10 @@ ZorAbt::ZorAbt(QWidget* mainWindow)
     setPointSize(m_ui.Label1, MakerPoints);
     applyStandInFonts(this);
     m_ui.Image1->setPixmap(QPixmap::fromImage(programIcon(devicePixelRatioF())));
+    // The box has no caption; assistive technology still names it.
+    setAccessibleName(QStringLiteral("About Zorbix Frenzy"));
+    m_ui.Panel3D1->setAccessibleName(QStringLiteral("Program icon"));
+    m_ui.Image1->setAccessibleName(QStringLiteral("The letters of ZORBIX in six colours"));
     setAttribute(Qt::WA_DeleteOnClose);
     for (QWidget* clickable : std::initializer_list<QWidget*>{this, m_ui.Image1, m_ui.Label1,
                                                               m_ui.Label2, m_ui.Panel3D1})

@@ -50,6 +50,8 @@ ZorAdw::ZorAdw(QWidget* mainWindow) : QWidget(mainWindow, SizableWithoutMinMax)
     setPointSize(m_ui.Label1, TextPoints);
     applyStandInFonts(this);
     fitDesignedLines(m_ui.Label1);
+    m_ui.WordText->setAccessibleName(QStringLiteral("Word to add"));
+    m_ui.WordText->setAccessibleDescription(m_ui.Label1->text());
     setAttribute(Qt::WA_DeleteOnClose);
     // The window has no icon; without one of its own it would show the main window's.
     setWindowIcon(QIcon());

@@ -27,6 +27,7 @@ ZorUsr::ZorUsr(QWidget* parent) : QWidget(parent, Qt::Window)
     m_ui.setupUi(this);
     applyStandInFonts(this);
     setWindowIcon(eyeIcon());
+    m_ui.Userbox->setAccessibleName(QStringLiteral("Players in the game"));
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.OkBut, &QPushButton::clicked, this, &QWidget::close);
     pressOnEnter(this, m_ui.OkBut);

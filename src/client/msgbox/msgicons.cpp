@@ -57,6 +57,17 @@ void drawDisc(QPainter& painter, const QColor& ground, const QColor& ink, const 
 
 } // namespace
 
+QString messageIconName(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Stop: return QStringLiteral("Stop");
+    case MessageIcon::Question: return QStringLiteral("Question");
+    case MessageIcon::Exclamation: return QStringLiteral("Exclamation");
+    case MessageIcon::Information: return QStringLiteral("Information");
+    }
+    return QString();
+}
+
 QPixmap messageIconPixmap(MessageIcon icon, qreal scale)
 {
     const int side = qRound(MessageIconSize * scale);

@@ -89,6 +89,8 @@ protected:
 
 private:
     void connectMenus();
+    void describeControls();
+    bool scrollChat(const QEvent* event);
     void giveDesignClientSize();
     void clearChatSelection();
     void repaintControls();

@@ -113,6 +113,9 @@ void HelpWindow::buildWindow()
 
     m_pageView = new HelpBrowser(m_engine);
     m_pageView->setObjectName(QStringLiteral("pageView"));
+    m_pageView->setAccessibleName(tr("Help page"));
+    contents->setAccessibleName(tr("Topics"));
+    index->setAccessibleName(tr("Keywords"));
     auto* splitter = new QSplitter;
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_pageView);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/panel3d.h"
 
+#include "widgets/panel3daccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 namespace zorbix {
 
@@ -42,46 +44,28 @@ qreal stemWidth(const QFontMetricsF& metrics)
     return std::max<qreal>(1.0, metrics.tightBoundingRect(QStringLiteral("l")).width());
 }
 
-// Screen readers read a panel as the static text it shows.
-class Panel3DAccessible : public QAccessibleWidget
-{
-public:
-    explicit Panel3DAccessible(Panel3D* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const Panel3D*>(widget())->caption();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(Panel3D::staticMetaObject.className()) && object->isWidgetType())
-        return new Panel3DAccessible(static_cast<Panel3D*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(panelAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    installPanel3DAccessible();
     setFocusPolicy(Qt::NoFocus);
     // The face is filled edge to edge, so nothing below needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A new caption (a new puzzle, a new answer) is told to assistive technology as changed
+// text, which screen readers speak, and as the panel's new name.
 void Panel3D::setCaption(const QString& caption)
 {
     if (caption == m_caption)
         return;
-    m_caption = caption;
+    const QString old = std::exchange(m_caption, caption);
     update();
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleTextUpdateEvent text(this, 0, old, caption);
+    QAccessible::updateAccessibility(&text);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
 }
 
 void Panel3D::setTextField(bool textField)

@@ -82,6 +82,7 @@ private slots:
     void resizeBeforeCaptureChangesNothing();
     void resizeKeepsTalkAreaAtBottom();
     void metricsSixAndNineKeptWhole();
+    void pageKeysInTheTalkLineScrollTheChat();
 
 private:
     void showWindow();
@@ -540,6 +541,29 @@ void TestZorMain::metricsSixAndNineKeptWhole()
     QCOMPARE(m_window->layoutMetric(9), float(std::nearbyint(m9)));
     WidgetGeometry puzzlePan(control("CurQPan"));
     QCOMPARE(m_window->layoutMetric(5), float(puzzlePan.top() + puzzlePan.height() - answerPan.top()));
+}
+
+// The chat log takes no keyboard focus: from the talk line, Page Up reads back and Page Down
+// returns to the newest line, and the line being typed is left alone.
+void TestZorMain::pageKeysInTheTalkLineScrollTheChat()
+{
+    showWindow();
+    QListWidget* chat = control<QListWidget>("ChatBox");
+    for (int i = 0; i < 30; ++i)
+        zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
+    QLineEdit* talk = control<QLineEdit>("TalkText");
+    QTest::keyClicks(talk, QStringLiteral("half"));
+    QVERIFY(lastLineInView(chat));
+
+    QTest::keyClick(talk, Qt::Key_PageUp);
+    QVERIFY(!lastLineInView(chat));
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QVERIFY(lastLineInView(chat));
+    QCOMPARE(talk->text(), QStringLiteral("half"));
+    QCOMPARE(QApplication::focusWidget(), talk);
 }
 
 QTEST_MAIN(TestZorMain)

@@ -70,16 +70,29 @@ private slots:
     void bevelEdgesAreWholeDevicePixels();
 };
 
+// A framed panel is a group named by its caption; a text field is static text whose name and
+// text are its caption.
 void TestPanel3D::captionIsAccessibleName()
 {
     Panel3D panel;
-    panel.setCaption(QStringLiteral("Waiting For Zorbix..."));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
-    QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::StaticText);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Waiting For Zorbix..."));
-    panel.setCaption(QStringLiteral("RDIEC"));
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("RDIEC"));
+    panel.setCaption(QStringLiteral("Current Zorbix"));
+    auto* field = new Panel3D(&panel);
+    field->setTextField(true);
+    field->setCaption(QStringLiteral("Waiting For Zorbix..."));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&panel);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(frame && text);
+    QCOMPARE(frame->role(), QAccessible::Grouping);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Current Zorbix"));
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Waiting For Zorbix..."));
+    field->setCaption(QStringLiteral("RDIEC"));
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("RDIEC"));
+    QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
+             QStringLiteral("RDIEC"));
+    const auto labels = text->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), &panel);
 }
 
 void TestPanel3D::colours_data()
