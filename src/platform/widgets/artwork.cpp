@@ -80,11 +80,15 @@ QImage programIcon(qreal scale)
     return icon;
 }
 
+// A window icon is chosen by its size in pixels, so each rendition is added at its own.
 QIcon programIconSet()
 {
     QIcon icon;
-    for (qreal scale : CommonScales)
-        icon.addPixmap(QPixmap::fromImage(programIcon(scale)));
+    for (qreal scale : CommonScales) {
+        QImage rendition = programIcon(scale);
+        rendition.setDevicePixelRatio(1);
+        icon.addPixmap(QPixmap::fromImage(rendition));
+    }
     return icon;
 }
 

@@ -70,11 +70,15 @@ void TestArtwork::iconDrawnAnewAtEachScale()
     QVERIFY(blownUp != icon);
 }
 
+// The window system asks a window's icon for each size it has, in pixels.
 void TestArtwork::windowIconsCarryEveryCommonScale()
 {
-    for (const QIcon& icon : {zorbix::programIconSet(), zorbix::eyeIcon(), zorbix::barChartIcon()})
+    for (const QIcon& icon : {zorbix::programIconSet(), zorbix::eyeIcon(), zorbix::barChartIcon()}) {
         QCOMPARE(icon.availableSizes(),
                  QList<QSize>({QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(96, 96)}));
+        for (const QSize& size : icon.availableSizes())
+            QCOMPARE(icon.pixmap(size, 1.0).size(), size);
+    }
 }
 
 QTEST_MAIN(TestArtwork)
