@@ -120,7 +120,6 @@ void Panel3D::paintEvent(QPaintEvent*)
 // underscore lies below the baseline, thin, where the field's bottom edge cuts it off.
 void Panel3D::drawCaption(QPainter& painter) const
 {
-    const QFontMetricsF metrics(font(), this);
     QTextLayout layout(m_caption, font(), const_cast<Panel3D*>(this));
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -132,19 +131,29 @@ void Panel3D::drawCaption(QPainter& painter) const
                                    : room.left();
     const qreal top = room.top() + (room.height() - line.height()) / 2;
     const QPointF origin(left, top);
-    const bool barBlanks = m_textField && m_caption.contains(Blank);
-    QList<QTextLayout::FormatRange> formats;
-    if (barBlanks) {
-        QTextCharFormat hidden;
-        hidden.setForeground(Qt::transparent);
-        for (qsizetype i = 0; i < m_caption.size(); ++i)
-            if (m_caption.at(i) == Blank)
-                formats.append({int(i), 1, hidden});
-    }
     painter.setPen(textColour());
-    layout.draw(&painter, origin, formats);
-    if (barBlanks)
-        drawBlanks(painter, line, origin, stemWidth(metrics));
+    if (!m_textField || !m_caption.contains(Blank)) {
+        line.draw(&painter, origin);
+        return;
+    }
+    drawAllButBlanks(painter, line, origin);
+    drawBlanks(painter, line, origin, stemWidth(QFontMetricsF(font(), this)));
+}
+
+// Only the glyphs of the characters between the blanks are drawn: a blank hidden by a
+// format would still leave the ends of its underscore that reach past its own cell.
+void Panel3D::drawAllButBlanks(QPainter& painter, const QTextLine& line,
+                               const QPointF& origin) const
+{
+    qsizetype start = 0;
+    while (start < m_caption.size()) {
+        const qsizetype blank = m_caption.indexOf(Blank, start);
+        const qsizetype end = blank < 0 ? m_caption.size() : blank;
+        if (end > start)
+            for (const QGlyphRun& run : line.glyphRuns(int(start), int(end - start)))
+                painter.drawGlyphRun(origin, run);
+        start = end + 1;
+    }
 }
 
 void Panel3D::drawBlanks(QPainter& painter, const QTextLine& line, const QPointF& origin,

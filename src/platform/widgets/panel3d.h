@@ -43,6 +43,7 @@ protected:
 private:
     void drawBevel(QPainter& painter) const;
     void drawCaption(QPainter& painter) const;
+    void drawAllButBlanks(QPainter& painter, const QTextLine& line, const QPointF& origin) const;
     void drawBlanks(QPainter& painter, const QTextLine& line, const QPointF& origin,
                     qreal stem) const;
 

@@ -52,6 +52,18 @@ QList<QPair<int, int>> inkColumns(const QImage& picture, QRgb text)
     return runs;
 }
 
+// The answer field as the main window has it: 313 x 29 pixels, 18-point bold.
+void showInAnswerField(Panel3D& panel, const QString& caption)
+{
+    panel.setTextField(true);
+    panel.resize(313, 29);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(18);
+    font.setBold(true);
+    panel.setFont(font);
+    panel.setCaption(caption);
+}
+
 } // namespace
 
 class TestPanel3D : public QObject
@@ -66,6 +78,8 @@ private slots:
     void captionPlacement();
     void neverTakesFocus();
     void hintBlanksStandOnTheBaselineAsHeavyAsLetters();
+    void hintLeavesNoInkBelowItsBaseline_data();
+    void hintLeavesNoInkBelowItsBaseline();
     void bevelEdgesAreWholeDevicePixels_data();
     void bevelEdgesAreWholeDevicePixels();
 };
@@ -195,13 +209,7 @@ void TestPanel3D::neverTakesFocus()
 void TestPanel3D::hintBlanksStandOnTheBaselineAsHeavyAsLetters()
 {
     Panel3D panel;
-    panel.setTextField(true);
-    panel.resize(313, 29);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(18);
-    font.setBold(true);
-    panel.setFont(font);
-    panel.setCaption(QStringLiteral("D _ T"));
+    showInAnswerField(panel, QStringLiteral("D _ T"));
     const QImage picture = panel.grab().toImage();
     const QRgb text = panel.textColour().rgb();
 
@@ -215,6 +223,32 @@ void TestPanel3D::hintBlanksStandOnTheBaselineAsHeavyAsLetters()
              qPrintable(QStringLiteral("%1 vs %2").arg(blank.bottom()).arg(letter.bottom())));
     QVERIFY2(blank.height() >= 2 * picture.devicePixelRatio(), qPrintable(QString::number(blank.height())));
     QVERIFY(blank.width() > blank.height());
+}
+
+void TestPanel3D::hintLeavesNoInkBelowItsBaseline_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("one blank") << "D _ T";
+    QTest::newRow("first letter, five blanks") << "H _ _ _ _ _";
+    QTest::newRow("first and last letter") << "H _ _ _ _ _ D";
+}
+
+// Letters with a flat foot stand on the baseline like the bars: below it the field shows only
+// its face and its bevel's greys, no trace of the font's own underscore (which reaches below
+// the line and past its cell, and at fractional scales showed beside the bars' ends).
+void TestPanel3D::hintLeavesNoInkBelowItsBaseline()
+{
+    QFETCH(QString, hint);
+    Panel3D panel;
+    showInAnswerField(panel, hint);
+    const QImage picture = panel.grab().toImage();
+    const int baseline = inkBox(picture, panel.textColour().rgb()).bottom();
+    QStringList tinted;
+    for (int y = baseline + 1; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() != c.green() || c.green() != c.blue())
+                tinted << QStringLiteral("(%1,%2)").arg(x).arg(y);
+    QVERIFY2(tinted.isEmpty(), qPrintable(tinted.join(u' ')));
 }
 
 void TestPanel3D::bevelEdgesAreWholeDevicePixels_data()
