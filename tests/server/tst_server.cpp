@@ -38,8 +38,7 @@ const QByteArray CarlPassword = "carl's password";
 HostSettings testSettings()
 {
     HostSettings settings;
-    settings.address = QHostAddress(QHostAddress::LocalHost);
-    settings.port = 0;
+    settings.listen = {{QHostAddress(QHostAddress::LocalHost), 0}};
     settings.firstLoginDelay = 10ms;
     settings.longestLoginDelay = 40ms;
     // The flood rule counts lines only: no test depends on how fast it runs.
@@ -55,7 +54,8 @@ struct Host
         const QString copy = dir.filePath(QFileInfo(database).fileName());
         if (!QFile::copy(database, copy) || !data.open(dir.path(), &error))
             return;
-        server = std::make_unique<Server>(std::move(settings), clock, random, data.store(), data.accounts());
+        server = std::make_unique<Server>(std::move(settings), clock, random, data.store(), data.accounts(),
+                                          data.bans());
         if (!server->listen(&error))
             server.reset();
     }
@@ -237,7 +237,7 @@ void ServerTest::onlyASysopAddsWords()
 void ServerTest::plainTcpListensOnLoopbackOnly()
 {
     HostSettings settings = testSettings();
-    settings.address = QHostAddress(QHostAddress::AnyIPv4);
+    settings.listen = {{QHostAddress(QHostAddress::AnyIPv4), 0}};
     Host host(m_database, settings);
     QVERIFY(!host.server);
     QVERIFY2(host.error.contains("loopback"), qPrintable(host.error));
