@@ -80,7 +80,8 @@ bool Service::openAdmin(QString* error)
         m_admin.reset();
         return false;
     }
-    qCInfo(lcService).noquote() << "admin address (/metrics, /healthz, /readyz) on" << toString(m_admin->listening());
+    qCInfo(lcService).noquote() << "admin address on" << toString(m_admin->listening())
+                                << "(GET /metrics, /healthz, /readyz)";
     return true;
 }
 
