@@ -125,5 +125,10 @@ bool HostProcess::serve(const QString& certDir, const QStringList& options)
 bool HostProcess::stop(int signal)
 {
     ::kill(pid_t(m_process.processId()), signal);
+    return waitUntilEnded();
+}
+
+bool HostProcess::waitUntilEnded()
+{
     return m_process.waitForFinished(WaitMs);
 }

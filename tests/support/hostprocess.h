@@ -44,6 +44,8 @@ public:
     const QProcess& process() const { return m_process; }
     // Sends the signal and waits for the host to end.
     bool stop(int signal);
+    // Waits for the host to end by itself.
+    bool waitUntilEnded();
     QByteArray log() const { return m_log; }
 
 private:
