@@ -143,6 +143,8 @@ void ControlServer::readRequest(QLocalSocket& socket)
     const ControlAnswer answer = request.isObject() ? m_handler(request.object())
                                                     : ControlAnswer{false, {QStringLiteral("not a request")}};
     socket.write(encode(answer));
+    // Out before anything else runs: the request may have been to stop the host at once.
+    socket.flush();
     socket.disconnectFromServer();
 }
 

@@ -170,9 +170,15 @@ ControlAnswer Moderation::shutdownIn(qint64 seconds)
     return {true, {QStringLiteral("shutting down in %1").arg(inWords(seconds))}};
 }
 
+// The host has no way to empty its dictionary: none read back is a database that failed
+// to answer, and the game keeps the words it has rather than stop dealing.
 QString Moderation::reloadWords()
 {
     const QList<QByteArray> words = m_data.store().words();
+    if (words.isEmpty()) {
+        qCWarning(lcModeration) << "the database gave no words; the dictionary stays as it was";
+        return QStringLiteral("the database gave no words; the dictionary stays as it was");
+    }
     m_server.replaceWords(words);
     qCInfo(lcModeration) << words.size() << "words in the dictionary, read again";
     return QStringLiteral("%1 words in the dictionary").arg(words.size());

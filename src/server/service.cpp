@@ -107,7 +107,8 @@ bool Service::start(QString* error)
     const QString listening = describe(m_server->listening(), m_host);
     qCInfo(lcService).noquote() << "listening on" << listening << "with data in" << m_data->databaseFile();
     qCInfo(lcService).noquote() << "admin socket" << socket;
-    m_notifier.ready(QStringLiteral("listening on %1").arg(listening));
+    m_status = QStringLiteral("listening on %1").arg(listening);
+    m_notifier.ready(m_status);
     return true;
 }
 
@@ -138,7 +139,7 @@ void Service::reload()
         qCWarning(lcService).noquote() << "configuration not reloaded:" << error;
     if (m_moderation)
         m_moderation->reloadWords();
-    m_notifier.ready(QStringLiteral("reloaded"));
+    m_notifier.ready(m_status);
 }
 
 // What a reload may change is taken; the rest is told as waiting for a restart, and told

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<ControlServer> m_control;
     std::unique_ptr<AdminHttp> m_admin;
     Notifier m_notifier;
+    QString m_status; // for systemd: where the host listens
 };
 
 } // namespace zorbix::server

@@ -242,6 +242,7 @@ private slots:
     void readinessWaitsUntilTheHostListens();
     void kickAndBanOverTheAdminSocket();
     void adminSocketServesItsOwnerOnly();
+    void shutdownNowIsAnsweredBeforeTheHostStops();
     void reloadDealsNewWordsAndAppliesNewLimits();
     void systemdHearsReadyWatchdogReloadingAndStopping();
     void journalLinesCarryTheirPriority();
@@ -467,6 +468,23 @@ void OperationsTest::adminSocketServesItsOwnerOnly()
     ControlServer second(served, geteuid());
     QVERIFY(!second.listen(path, &error));
     QVERIFY2(error.contains(QLatin1String("another zorbix-host serves this data folder")), qPrintable(error));
+}
+
+void OperationsTest::shutdownNowIsAnsweredBeforeTheHostStops()
+{
+    const QString data = newDataFolder();
+    HostProcess host(data);
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    const Ran stopping = ctl(data, {"shutdown"});
+    QCOMPARE(stopping.exitCode, 0);
+    QCOMPARE(stopping.out, QByteArray("shutting down now\n"));
+    QCOMPARE(ann.waitFor<Shutdown>()->text, QByteArray("System shutdown"));
+    QVERIFY(host.waitUntilEnded());
+    QCOMPARE(host.process().exitCode(), 0);
+    QVERIFY(!QFile::exists(ControlServer::socketIn(data)));
 }
 
 void OperationsTest::reloadDealsNewWordsAndAppliesNewLimits()

@@ -130,5 +130,5 @@ bool HostProcess::stop(int signal)
 
 bool HostProcess::waitUntilEnded()
 {
-    return m_process.waitForFinished(WaitMs);
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(WaitMs);
 }
