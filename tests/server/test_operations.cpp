@@ -223,6 +223,12 @@ private:
     QList<QByteArray> m_messages;
 };
 
+// Ann and Bob logged in on the host's port and in the game.
+bool bothEnter(TestClient& ann, TestClient& bob, quint16 port)
+{
+    return ann.connectTo(port) && bob.connectTo(port) && ann.enter("ann", AnnPassword) && bob.enter("bob", BobPassword);
+}
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -282,10 +288,7 @@ void OperationsTest::metricsOfATwoPlayerRoundParseAsPrometheusText()
     QVERIFY2(host.adminPort() != 0, host.log().constData());
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(bothEnter(ann, bob, host.port()));
     QVERIFY(bob.waitForUnsolicited(packets::Word));
     QCOMPARE(ann.write(packets::TalkOut, "a secret plan")->result, 0);
     QCOMPARE(bob.write(packets::TalkOut, "planet")->result, 1);
@@ -358,10 +361,7 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(bothEnter(ann, bob, host.port()));
 
     const Ran players = ctl(data, {"players"});
     QCOMPARE(players.exitCode, 0);

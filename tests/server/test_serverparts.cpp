@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's parts that need no network: the frame budget, the login throttle, the
-// listen address and the account store with its tokens.
+// listen address, a ban's duration and the account store with its tokens.
 #include "server/accountstore.h"
+#include "server/ctlcommand.h"
+#include "server/endpoint.h"
 #include "server/framebudget.h"
 #include "server/hostdata.h"
 #include "server/loginthrottle.h"
 #include "server/passwordhash.h"
-#include "server/endpoint.h"
 #include "storage/database.h"
 
 #include <QFile>
@@ -51,6 +52,8 @@ private slots:
     void listenAddresses();
     void listenAddressLists_data();
     void listenAddressLists();
+    void banDurations_data();
+    void banDurations();
 
     void accountNames_data();
     void accountNames();
@@ -241,6 +244,30 @@ void ServerPartsTest::listenAddressLists()
     QCOMPARE(parsed ? int(parsed->size()) : -1, count);
     if (parsed)
         QCOMPARE(parseEndpoints(toString(*parsed)), parsed);
+}
+
+void ServerPartsTest::banDurations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds"); // -1: refused
+    QTest::newRow("bare seconds") << "90" << qint64(90);
+    QTest::newRow("seconds") << "90s" << qint64(90);
+    QTest::newRow("minutes") << "30m" << qint64(1800);
+    QTest::newRow("hours") << "12h" << qint64(12 * 3600);
+    QTest::newRow("days") << "7d" << qint64(7 * 86'400);
+    QTest::newRow("weeks") << "2w" << qint64(14 * 86'400);
+    QTest::newRow("nothing") << "" << qint64(-1);
+    QTest::newRow("a unit alone") << "h" << qint64(-1);
+    QTest::newRow("another unit") << "3y" << qint64(-1);
+    QTest::newRow("negative") << "-5m" << qint64(-1);
+    QTest::newRow("past what a number holds") << "9223372036854775807w" << qint64(-1);
+}
+
+void ServerPartsTest::banDurations()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    QCOMPARE(parseDuration(text).value_or(-1), seconds);
 }
 
 void ServerPartsTest::accountNames_data()
