@@ -250,6 +250,7 @@ private slots:
     void adminSocketServesItsOwnerOnly();
     void shutdownNowIsAnsweredBeforeTheHostStops();
     void reloadDealsNewWordsAndAppliesNewLimits();
+    void ctlWordsReloadDealsTheNewWords();
     void systemdHearsReadyWatchdogReloadingAndStopping();
     void journalLinesCarryTheirPriority();
     void listensOnIpv6AndIpv4();
@@ -522,6 +523,29 @@ void OperationsTest::reloadDealsNewWordsAndAppliesNewLimits()
                                                   + ":2: max-per-address wants a number"),
                               host.log().constData(), WaitMs);
     QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann"));
+}
+
+// Words added while the host runs are dealt once the operator says so, without a signal.
+void OperationsTest::ctlWordsReloadDealsTheNewWords()
+{
+    const QString data = newDataFolder();
+    const QString config = QDir(data).filePath(QStringLiteral("zorbix-host.ini"));
+    writeFile(config, "[game]\npause-seconds = 0\n");
+    HostProcess host(data);
+    QVERIFY2(host.serve({}, {"--config", config}), host.log().constData());
+    TestClient ann;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QCOMPARE(sortedLetters(puzzleOf(*ann.waitForUnsolicited(packets::Word))), sortedLetters("PLANET"));
+
+    QVERIFY(host.command({"words", "add", "garden"}));
+    const Ran reloaded = ctl(data, {"words", "reload"});
+    QCOMPARE(reloaded.exitCode, 0);
+    QCOMPARE(reloaded.out, QByteArray("2 words in the dictionary\n"));
+    QCOMPARE(ann.write(packets::TalkOut, "planet")->result, 1);
+    QCOMPARE(sortedLetters(puzzleOf(*ann.waitForUnsolicited(packets::Word))), sortedLetters("GARDEN"));
+    QCOMPARE(ctl(data, {"words", "again"}).exitCode, 2);
+    QVERIFY(host.stop(SIGTERM));
 }
 
 void OperationsTest::systemdHearsReadyWatchdogReloadingAndStopping()
