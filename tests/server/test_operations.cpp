@@ -229,6 +229,24 @@ bool bothEnter(TestClient& ann, TestClient& bob, quint16 port)
     return ann.connectTo(port) && bob.connectTo(port) && ann.enter("ann", AnnPassword) && bob.enter("bob", BobPassword);
 }
 
+// Ann logged in on the host's port and dealt the word given.
+bool annIsDealt(TestClient& ann, quint16 port, const QByteArray& word)
+{
+    if (!ann.connectTo(port) || !ann.enter("ann", AnnPassword))
+        return false;
+    const std::optional<QByteArray> dealt = ann.waitForUnsolicited(packets::Word);
+    return dealt && sortedLetters(puzzleOf(*dealt)) == sortedLetters(word);
+}
+
+// The round under way keeps its word; the next is the new one, the old one being recent.
+bool solvingDealsTheNext(TestClient& ann, const QByteArray& solution, const QByteArray& next)
+{
+    if (ann.write(packets::TalkOut, solution)->result != 1)
+        return false;
+    const std::optional<QByteArray> dealt = ann.waitForUnsolicited(packets::Word);
+    return dealt && sortedLetters(puzzleOf(*dealt)) == sortedLetters(next);
+}
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -496,9 +514,7 @@ void OperationsTest::reloadDealsNewWordsAndAppliesNewLimits()
     HostProcess host(data);
     QVERIFY2(host.serve({}, {"--config", config}), host.log().constData());
     TestClient ann;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QCOMPARE(sortedLetters(puzzleOf(*ann.waitForUnsolicited(packets::Word))), sortedLetters("PLANET"));
+    QVERIFY(annIsDealt(ann, host.port(), "PLANET"));
 
     QVERIFY(host.command({"words", "add", "garden"}));
     writeFile(config, "[limits]\nmax-per-address = 1\n[game]\nround-seconds = 30\npause-seconds = 0\n");
@@ -509,9 +525,7 @@ void OperationsTest::reloadDealsNewWordsAndAppliesNewLimits()
     QVERIFY2(host.log().contains("round-seconds is 30 in the configuration but 60 until the host is restarted"),
              host.log().constData());
 
-    // The round under way keeps its word; the next is the new one, the old one being recent.
-    QCOMPARE(ann.write(packets::TalkOut, "planet")->result, 1);
-    QCOMPARE(sortedLetters(puzzleOf(*ann.waitForUnsolicited(packets::Word))), sortedLetters("GARDEN"));
+    QVERIFY(solvingDealsTheNext(ann, "planet", "GARDEN"));
     TestClient second;
     QVERIFY(second.connectTo(host.port()));
     QCOMPARE(second.waitFor<Closing>()->reason, QByteArray("too many connections from your address"));
@@ -529,21 +543,16 @@ void OperationsTest::reloadDealsNewWordsAndAppliesNewLimits()
 void OperationsTest::ctlWordsReloadDealsTheNewWords()
 {
     const QString data = newDataFolder();
-    const QString config = QDir(data).filePath(QStringLiteral("zorbix-host.ini"));
-    writeFile(config, "[game]\npause-seconds = 0\n");
     HostProcess host(data);
-    QVERIFY2(host.serve({}, {"--config", config}), host.log().constData());
+    QVERIFY2(host.serve({}, {"--pause-seconds", "0"}), host.log().constData());
     TestClient ann;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QCOMPARE(sortedLetters(puzzleOf(*ann.waitForUnsolicited(packets::Word))), sortedLetters("PLANET"));
+    QVERIFY(annIsDealt(ann, host.port(), "PLANET"));
 
     QVERIFY(host.command({"words", "add", "garden"}));
     const Ran reloaded = ctl(data, {"words", "reload"});
     QCOMPARE(reloaded.exitCode, 0);
     QCOMPARE(reloaded.out, QByteArray("2 words in the dictionary\n"));
-    QCOMPARE(ann.write(packets::TalkOut, "planet")->result, 1);
-    QCOMPARE(sortedLetters(puzzleOf(*ann.waitForUnsolicited(packets::Word))), sortedLetters("GARDEN"));
+    QVERIFY(solvingDealsTheNext(ann, "planet", "GARDEN"));
     QCOMPARE(ctl(data, {"words", "again"}).exitCode, 2);
     QVERIFY(host.stop(SIGTERM));
 }
