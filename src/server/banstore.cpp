@@ -3,9 +3,16 @@
 
 #include "storage/database.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 
 namespace zorbix::server {
+
+QString utcText(qint64 secsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secsSinceEpoch, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        + QStringLiteral(" UTC");
+}
 
 BanStore::BanStore(storage::Database& database) : m_db(database)
 {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <optional>
 
 namespace zorbix::storage {
@@ -18,6 +19,9 @@ struct Ban
     QByteArray account;
     qint64 lapsesAtSecs = 0; // since the epoch
 };
+
+// A moment as players and operators read it, as when a ban lapses: "2026-05-01 18:30:00 UTC".
+QString utcText(qint64 secsSinceEpoch);
 
 class BanStore
 {

@@ -4,6 +4,7 @@
 #include "server/moderation.h"
 
 #include "server/accountstore.h"
+#include "server/banstore.h"
 #include "server/endpoint.h"
 #include "server/hostdata.h"
 #include "server/server.h"
@@ -18,12 +19,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcModeration, "zorbix.host.admin")
 
 constexpr qint64 LastWarningSecs = 10;
-
-QString utc(qint64 secs)
-{
-    return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-        QStringLiteral(" UTC");
-}
 
 QString inWords(qint64 seconds)
 {
@@ -90,7 +85,7 @@ ControlAnswer Moderation::players() const
                                                          : QString::fromUtf8(connection.account);
         answer.lines.append(QStringLiteral("%1\t%2\tsince %3")
                                 .arg(who, Endpoint{connection.address, connection.port}.toString(),
-                                     utc(connection.sinceSecs)));
+                                     utcText(connection.sinceSecs)));
     }
     if (answer.lines.isEmpty())
         answer.lines.append(QStringLiteral("nobody is connected"));
@@ -110,9 +105,9 @@ ControlAnswer Moderation::kick(const QByteArray& name, qint64 banSecs)
         const qint64 lapses = now() + banSecs;
         if (!m_data.bans().ban(name, lapses))
             return refused(QStringLiteral("cannot store the ban of %1").arg(who));
-        reason = "kicked by the host's operator and banned until " + utc(lapses).toLatin1();
-        answer.lines.append(QStringLiteral("%1 is banned until %2").arg(who, utc(lapses)));
-        qCInfo(lcModeration).noquote() << "banned" << who << "until" << utc(lapses);
+        reason = "kicked by the host's operator and banned until " + utcText(lapses).toLatin1();
+        answer.lines.append(QStringLiteral("%1 is banned until %2").arg(who, utcText(lapses)));
+        qCInfo(lcModeration).noquote() << "banned" << who << "until" << utcText(lapses);
     }
     if (m_server.kick(name, banSecs > 0 ? CloseReason::Banned : CloseReason::Kicked, reason)) {
         answer.lines.prepend(QStringLiteral("kicked %1").arg(who));
@@ -138,7 +133,7 @@ ControlAnswer Moderation::bans()
 {
     ControlAnswer answer;
     for (const Ban& ban : m_data.bans().list(now()))
-        answer.lines.append(QStringLiteral("%1\tuntil %2").arg(QString::fromUtf8(ban.account), utc(ban.lapsesAtSecs)));
+        answer.lines.append(QStringLiteral("%1\tuntil %2").arg(QString::fromUtf8(ban.account), utcText(ban.lapsesAtSecs)));
     if (answer.lines.isEmpty())
         answer.lines.append(QStringLiteral("nobody is banned"));
     return answer;

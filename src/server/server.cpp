@@ -19,13 +19,6 @@ Q_LOGGING_CATEGORY(lcServer, "zorbix.host")
 constexpr std::chrono::seconds AcceptRetry(1);
 constexpr double NanosecondsPerSecond = 1e9;
 
-QByteArray banText(qint64 lapsesAtSecs)
-{
-    return "banned until "
-        + QDateTime::fromSecsSinceEpoch(lapsesAtSecs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toLatin1()
-        + " UTC";
-}
-
 } // namespace
 
 Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
@@ -238,7 +231,7 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     const QByteArray& name = verdict.account->name;
     if (const std::optional<qint64> lapses = m_bans.bannedUntil(name, QDateTime::currentSecsSinceEpoch())) {
         m_metrics.loginsRefused.add(LoginRefusal::Banned);
-        session->close(CloseReason::Banned, banText(*lapses));
+        session->close(CloseReason::Banned, "banned until " + utcText(*lapses).toLatin1());
         return;
     }
     ++m_metrics.loginsAccepted;

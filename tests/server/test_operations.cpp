@@ -402,8 +402,12 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
     QVERIFY2(kicked.out.startsWith("kicked ann\nann is banned until "), kicked.out.constData());
     const std::optional<Closing> told = ann.waitFor<Closing>();
     QVERIFY(told);
-    QVERIFY2(told->reason.startsWith("kicked by the host's operator and banned until 20"), told->reason.constData());
+    const QByteArray kickedAndBanned = "kicked by the host's operator and banned until ";
+    QVERIFY2(told->reason.startsWith(kickedAndBanned + "20"), told->reason.constData());
     QVERIFY(told->reason.endsWith(" UTC"));
+    // Every refused login names the same moment as the kick did.
+    const QByteArray lapses = told->reason.mid(kickedAndBanned.size());
+    const QByteArray refusal = "banned until " + lapses;
     QVERIFY(ann.waitUntilClosed());
     QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob"));
     QVERIFY2(host.log().contains("kicked ann"), host.log().constData());
@@ -415,11 +419,11 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
         again.send(Hello{Magic, Version, ZorbixApplication.toByteArray()});
         again.send(Login{"ann", LoginMethod::Password, AnnPassword, false});
         const std::optional<Closing> closing = again.waitFor<Closing>();
-        return closing && closing->reason.startsWith("banned until ") && again.waitUntilClosed()
+        return closing && closing->reason == refusal && again.waitUntilClosed()
             && again.count<LoginResult>() == 0;
     };
     QVERIFY(loginIsRefusedAsBanned());
-    QVERIFY(ctl(data, {"bans"}).out.startsWith("ann\tuntil "));
+    QCOMPARE(ctl(data, {"bans"}).out, "ann\tuntil " + lapses + '\n');
 
     // The ban is the database's: a restarted host keeps it.
     QVERIFY(host.stop(SIGTERM));
