@@ -38,14 +38,14 @@ function(zorbix_module name)
 endfunction()
 
 # zorbix_test(NAME SOURCES ... LINK ...): a Qt Test executable run by ctest
-# without a display. It reaches the headers of what it links and of its own folder.
+# without a display, and with no zorbix-host configuration file but its own. It reaches the headers of what it links and of its own folder.
 function(zorbix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINK})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ZORBIX_HOST_CONFIG=/dev/null"
     TIMEOUT 300)
 endfunction()
 
