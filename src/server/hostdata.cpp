@@ -12,18 +12,13 @@ namespace {
 const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 }
 
-QString HostData::folder(const QString& given)
+QString HostData::defaultFolder()
 {
-    if (!given.isEmpty())
-        return given;
-    const QString fromEnvironment = qEnvironmentVariable("ZORBIX_HOST_DATA");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 HostData::HostData()
-    : m_store(m_database), m_accounts(m_database)
+    : m_store(m_database), m_accounts(m_database), m_bans(m_database)
 {
 }
 
@@ -37,13 +32,7 @@ HostData::~HostData()
 
 bool HostData::open(const QString& folder, const QString& database, QString* error)
 {
-    if (!database.isEmpty()) {
-        const std::optional<storage::Target> target = storage::Target::fromUri(database, error);
-        if (!target)
-            return false;
-        m_target = *target;
-        return m_database.open(m_target, error);
-    }
+    // The folder also holds the admin socket, wherever the database is.
     const QDir dir(folder);
     if (!dir.exists()) {
         if (!QDir().mkpath(folder)) {
@@ -52,7 +41,14 @@ bool HostData::open(const QString& folder, const QString& database, QString* err
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    m_target = storage::Target::sqliteFile(dir.filePath(DatabaseName));
+    if (database.isEmpty()) {
+        m_target = storage::Target::sqliteFile(dir.filePath(DatabaseName));
+    } else {
+        const std::optional<storage::Target> target = storage::Target::fromUri(database, error);
+        if (!target)
+            return false;
+        m_target = *target;
+    }
     return m_database.open(m_target, error);
 }
 

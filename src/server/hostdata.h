@@ -6,6 +6,7 @@
 #pragma once
 
 #include "server/accountstore.h"
+#include "server/banstore.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 #include "storage/queuedgamestore.h"
@@ -20,13 +21,13 @@ namespace zorbix::server {
 class HostData
 {
 public:
-    // The folder given, else $ZORBIX_HOST_DATA, else the user's application data folder.
-    static QString folder(const QString& given);
+    // The user's application data folder: ~/.local/share/zorbix-host.
+    static QString defaultFolder();
 
     HostData();
     ~HostData();
-    // database is the --database setting: empty for the SQLite file in the folder, which
-    // is made (readable by its owner only) when it is missing.
+    // The folder is made (readable by its owner only) when it is missing. database is the
+    // `database` setting: empty for the SQLite file in the folder.
     bool open(const QString& folder, const QString& database, QString* error);
     bool open(const QString& folder, QString* error) { return open(folder, {}, error); }
     // The file, or the PostgreSQL database's URI without secrets.
@@ -34,6 +35,7 @@ public:
 
     storage::GameStore& store() { return m_store; }
     AccountStore& accounts() { return m_accounts; }
+    BanStore& bans() { return m_bans; }
 
     // From here on, scores, words and tokens are written on a storage thread with its own
     // connection; the game's store is then game().
@@ -45,6 +47,7 @@ private:
     storage::Database m_database;
     storage::GameStore m_store;
     AccountStore m_accounts;
+    BanStore m_bans;
     std::unique_ptr<storage::WriteQueue> m_writes;
     std::unique_ptr<storage::QueuedGameStore> m_queued;
 };

@@ -19,10 +19,13 @@ const Migration all[] = {
      {"CREATE TABLE IF NOT EXISTS host_tokens (hash TEXT PRIMARY KEY NOT NULL,"
       " account TEXT NOT NULL, last_used BIGINT NOT NULL)",
       "CREATE INDEX IF NOT EXISTS host_tokens_by_account ON host_tokens (account, last_used)"}},
+    // The network host's bans: an account may not log in before lapses_at (seconds since
+    // the epoch).
+    {3, {"CREATE TABLE bans (account TEXT PRIMARY KEY NOT NULL, lapses_at BIGINT NOT NULL)"}},
     // Each won round's points, by the host that ran the round and its number there, so that
     // a write tried again after a lost connection (its commit may have gone through) never
     // counts twice. The totals stay in scores.
-    {3,
+    {4,
      {"CREATE TABLE score_events (host TEXT NOT NULL, round BIGINT NOT NULL, name TEXT NOT NULL,"
       " points BIGINT NOT NULL, written BIGINT NOT NULL, PRIMARY KEY (host, round))"}},
 };

@@ -83,8 +83,9 @@ private slots:
     void databaseRestartMidGameLosesNoPointAndCountsNoneTwice();
 
 private:
-    // A host on the test's database; the second one finds its password through PGPASSFILE
-    // rather than the URI.
+    // A host on the test's database, with a data folder of its own (for its admin socket);
+    // the second one is given the database as a variable rather than an option, and finds
+    // its password through PGPASSFILE rather than the URI.
     std::unique_ptr<HostProcess> host(bool throughEnvironment = false);
     std::optional<qint64> storedPoints(const QString& player);
 
@@ -92,6 +93,7 @@ private:
     QTemporaryDir m_dir;
     QString m_uri;
     QString m_database;
+    int m_hosts = 0;
 };
 
 void SharedHostsTest::initTestCase()
@@ -120,9 +122,9 @@ void SharedHostsTest::init()
 
 std::unique_ptr<HostProcess> SharedHostsTest::host(bool throughEnvironment)
 {
-    auto process = std::make_unique<HostProcess>(m_dir.filePath(QStringLiteral("unused")));
+    auto process = std::make_unique<HostProcess>(m_dir.filePath(QStringLiteral("host-%1").arg(++m_hosts)));
     if (throughEnvironment) {
-        process->useDatabase(m_uri.section(u'?', 0, 0));
+        process->setEnvironment(QStringLiteral("ZORBIX_HOST_DATABASE"), m_uri.section(u'?', 0, 0));
         process->setEnvironment(QStringLiteral("PGPASSFILE"), m_cluster.passwordFile());
     } else {
         process->useDatabase(m_uri);
@@ -182,7 +184,7 @@ void SharedHostsTest::firstStartsOnAnEmptyDatabaseAllSucceed()
             QCOMPARE(command.exitCode(), 0);
         }
         QCOMPARE(runHost({"words", "list", "--database", m_uri}).output, words.join('\n') + '\n');
-        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("3"));
+        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("4"));
     }
 }
 

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's store with its failed writes counted: it passes every call on to the store
+// it wraps, and its events back, and adds each score that could not be saved (refused, or
+// held by a store that writes later) to a counter of the host's metrics.
+#pragma once
+
+#include "game/game.h"
+
+namespace zorbix::server {
+
+class CountingStore : public game::Store, private game::StoreEvents
+{
+public:
+    // Both outlive this.
+    CountingStore(game::Store& store, quint64& failures) : m_store(store), m_failures(failures) {}
+
+    QList<QByteArray> words() override { return m_store.words(); }
+    // A word already stored is refused as well as a failed write: it is not counted.
+    bool addWord(const QByteArray& word) override { return m_store.addWord(word); }
+    bool addPoints(const QByteArray& player, qint64 points) override
+    {
+        const bool stored = m_store.addPoints(player, points);
+        m_failures += stored ? 0 : 1;
+        return stored;
+    }
+    QList<game::ScoreEntry> topScores(int count) override { return m_store.topScores(count); }
+    void setEvents(game::StoreEvents* events) override
+    {
+        m_events = events;
+        m_store.setEvents(events ? this : nullptr);
+    }
+
+private:
+    void pointsNotSaved(const QByteArray& player) override
+    {
+        ++m_failures;
+        if (m_events)
+            m_events->pointsNotSaved(player);
+    }
+    void wordsAdded(const QList<QByteArray>& words) override
+    {
+        if (m_events)
+            m_events->wordsAdded(words);
+    }
+
+    game::Store& m_store;
+    quint64& m_failures;
+    game::StoreEvents* m_events = nullptr;
+};
+
+} // namespace zorbix::server
