@@ -72,12 +72,24 @@ QList<NumberOption> numberOptions()
                       QStringLiteral("Password checks run at once, 64 MiB of memory each."),
                       defaults.passwordChecksAtOnce),
          1, 64, [](HostSettings& s, qint64 n) { s.passwordChecksAtOnce = int(n); }},
-        {numberOption(QStringLiteral("round-seconds"), QStringLiteral("Length of a round."),
-                      defaults.game.roundMs / 1000),
-         5, 3600, [](HostSettings& s, qint64 n) { s.game.roundMs = n * 1000; }},
+        {numberOption(QStringLiteral("round-base-seconds"),
+                      QStringLiteral("A round's length before the time per letter."),
+                      defaults.game.roundBaseMs / 1000),
+         5, 3600, [](HostSettings& s, qint64 n) { s.game.roundBaseMs = n * 1000; }},
+        {numberOption(QStringLiteral("round-seconds-per-letter"),
+                      QStringLiteral("Seconds a round grows by for each letter of its word."),
+                      defaults.game.roundMsPerLetter / 1000),
+         0, 600, [](HostSettings& s, qint64 n) { s.game.roundMsPerLetter = n * 1000; }},
+        {numberOption(QStringLiteral("round-longest-seconds"), QStringLiteral("The longest a round lasts."),
+                      defaults.game.longestRoundMs / 1000),
+         5, 3600, [](HostSettings& s, qint64 n) { s.game.longestRoundMs = n * 1000; }},
         {numberOption(QStringLiteral("pause-seconds"), QStringLiteral("Pause between rounds."),
                       defaults.game.pauseMs / 1000),
          0, 600, [](HostSettings& s, qint64 n) { s.game.pauseMs = n * 1000; }},
+        {numberOption(QStringLiteral("unsolved-deals"),
+                      QStringLiteral("A word nobody solved in its last N deals is not dealt (0: dealt still)."),
+                      defaults.game.unsolvedDealsToRest),
+         0, 1000, [](HostSettings& s, qint64 n) { s.game.unsolvedDealsToRest = int(n); }},
     };
 }
 
@@ -99,6 +111,7 @@ std::optional<HostSettings> settingsFrom(const QCommandLineParser& parser, const
         }
         number.apply(settings, value);
     }
+    settings.game.balancedDeals = parser.isSet(QStringLiteral("balanced-deals"));
     const QString certificate = parser.value(QStringLiteral("cert"));
     const QString key = parser.value(QStringLiteral("key"));
     if (certificate.isEmpty() != key.isEmpty()) {
@@ -135,14 +148,18 @@ void raiseDescriptorLimit(int connections)
 
 void fillEmptyDictionary(storage::GameStore& store)
 {
+    using List = storage::GameStore::WordList;
     QString error;
-    if (!store.importWordListsIfEmpty(storage::GameStore::commonWordLists(), &error))
+    if (!store.importWordListsIfEmpty(List::Common, storage::GameStore::commonWordLists(), &error))
         qCWarning(lcServe).noquote() << "cannot fill the empty dictionary:" << error;
-    const qsizetype words = store.words().size();
+    if (!store.importWordListsIfEmpty(List::Larger, storage::GameStore::largerWordLists(), &error))
+        qCWarning(lcServe).noquote() << "cannot fill the larger word list; only the dictionary's words win:" << error;
+    const qsizetype words = store.count(List::Common).value_or(0);
     if (words == 0)
         qCWarning(lcServe) << "the dictionary is empty: no rounds until words are added (zorbix-host words import FILE)";
     else
-        qCInfo(lcServe) << words << "words in the dictionary";
+        qCInfo(lcServe) << words << "words in the dictionary," << store.count(List::Larger).value_or(0)
+                        << "in the larger list";
 }
 
 QString describe(const Server& server, const HostSettings& settings)
@@ -196,6 +213,8 @@ int serveCommand(const QStringList& arguments)
                                         QStringLiteral("FILE")));
     parser.addOption(QCommandLineOption(QStringLiteral("key"), QStringLiteral("Its private key (PEM)."),
                                         QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(QStringLiteral("balanced-deals"),
+                                        QStringLiteral("Deal easier and harder words in turn.")));
     const QList<NumberOption> numbers = numberOptions();
     for (const NumberOption& number : numbers)
         parser.addOption(number.option);

@@ -19,6 +19,17 @@ const Migration all[] = {
      {"CREATE TABLE IF NOT EXISTS host_tokens (hash TEXT PRIMARY KEY NOT NULL,"
       " account TEXT NOT NULL, last_used BIGINT NOT NULL)",
       "CREATE INDEX IF NOT EXISTS host_tokens_by_account ON host_tokens (account, last_used)"}},
+    // The larger word list (answers that are never dealt), the words retired from dealing,
+    // what each word's rounds have taught, and each player's best streak and fastest solve.
+    {3,
+     {"CREATE TABLE larger_words (word TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE retired_words (word TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE word_stats (word TEXT PRIMARY KEY NOT NULL, deals BIGINT NOT NULL,"
+      " solved_before_hints BIGINT NOT NULL, solved_after_one_hint BIGINT NOT NULL,"
+      " solved_after_two_hints BIGINT NOT NULL, solve_ms BIGINT NOT NULL,"
+      " unsolved_run BIGINT NOT NULL)",
+      "ALTER TABLE scores ADD COLUMN best_streak BIGINT NOT NULL DEFAULT 0",
+      "ALTER TABLE scores ADD COLUMN fastest_ms BIGINT"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);
