@@ -421,4 +421,4 @@ void ServerProcessTest::firstStartsAtOnceAllSucceed()
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)
-#include "tst_serverprocess.moc"
+#include "test_serverprocess.moc"
