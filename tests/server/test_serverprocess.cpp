@@ -2,6 +2,8 @@
 // The zorbix-host program itself, run as a child process: its admin commands, and a host
 // on a loopback port that SIGTERM stops in good order and kill -9 stops at once.
 #include "server/certificate.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
 #include "support/hostprocess.h"
 #include "support/testclient.h"
 
@@ -89,6 +91,8 @@ private slots:
     void killClosesTheSockets();
     void newPasswordReachesARunningHost();
     void aSolveShowsInTheAdminCommands();
+    void wordStatsRankTheWordsPlayed_data();
+    void wordStatsRankTheWordsPlayed();
     void selfSignedCertificateServesTls();
     void readOnlyDatabaseIsRefusedAtStart_data();
     void readOnlyDatabaseIsRefusedAtStart();
@@ -308,6 +312,71 @@ void ServerProcessTest::aSolveShowsInTheAdminCommands()
     QVERIFY(run(withData({"words", "list"})).output.contains(answer + "\tretired\n"));
     QVERIFY(run(withData({"words", "remove", answer})).output.contains("is retired already"));
     QCOMPARE(run(withData({"words", "add", answer})).output, "brought back " + answer + ": it is dealt again\n");
+}
+
+// What `words stats` prints, in order: the titles, and the first column of every word's line.
+QList<QByteArray> titlesAndWords(const QByteArray& output)
+{
+    QList<QByteArray> read;
+    for (const QByteArray& line : output.split('\n')) {
+        if (!line.startsWith("  "))
+            read.append(line);
+        else if (!line.startsWith("  WORD"))
+            read.append(line.simplified().split(' ').first());
+    }
+    read.removeAll(QByteArray());
+    return read;
+}
+
+void ServerProcessTest::wordStatsRankTheWordsPlayed_data()
+{
+    QTest::addColumn<QStringList>("count");
+    QTest::addColumn<QList<QByteArray>>("listed");
+    const QByteArray title = "hardest of the 5 words played:";
+    QTest::newRow("ten of each: the hardest take the odd word")
+        << QStringList{} << QList<QByteArray>{title, "orange", "lemon", "cider", "easiest:", "quick", "steady"};
+    QTest::newRow("two of each") << QStringList{"--count", "2"}
+                                 << QList<QByteArray>{title, "orange", "lemon", "easiest:", "quick", "steady"};
+}
+
+// Rounds solved before any hint (fast and slow), after one hint, after two, and never; a word
+// never played is left out, and a retired word is marked.
+void ServerProcessTest::wordStatsRankTheWordsPlayed()
+{
+    QFETCH(QStringList, count);
+    QFETCH(QList<QByteArray>, listed);
+    QTemporaryDir data;
+    {
+        zorbix::storage::Database database;
+        QVERIFY(database.open(QDir(data.path()).filePath(DatabaseName)));
+        zorbix::storage::GameStore store(database);
+        for (const QByteArray word : {"quick", "steady", "cider", "lemon", "orange", "grape"})
+            QVERIFY(store.addWord(word));
+        const auto solved = [](const QByteArray& word, int hints, qint64 ms) {
+            return zorbix::game::RoundRecord{
+                .word = word, .solved = true, .hints = hints, .solveMs = ms, .solver = "ann", .points = 1, .streak = 1};
+        };
+        zorbix::game::RoundRecord unsolved;
+        unsolved.word = "orange";
+        for (const zorbix::game::RoundRecord& round :
+             {solved("quick", 0, 2'000), solved("quick", 0, 2'200), solved("steady", 0, 8'000), solved("cider", 1, 25'000),
+              solved("lemon", 2, 40'000), unsolved, unsolved})
+            QVERIFY(store.roundEnded(round));
+        QCOMPARE(store.retire("orange"), zorbix::storage::GameStore::Retired::Done);
+    }
+    const Finished stats = run(QStringList{"words", "stats", "--data", data.path()} + count);
+    QCOMPARE(stats.exitCode, 0);
+    QCOMPARE(titlesAndWords(stats.output), listed);
+    const auto lineOf = [&](const QByteArray& word) {
+        for (const QByteArray& line : stats.output.split('\n')) {
+            if (line.startsWith("  " + word + ' '))
+                return line.simplified();
+        }
+        return QByteArray();
+    };
+    QCOMPARE(lineOf("orange"), QByteArray("orange 2 0 0/0/0 100% - 2 retired"));
+    QCOMPARE(lineOf("lemon"), QByteArray("lemon 1 1 0/0/1 67% 40.0 s 0"));
+    QCOMPARE(lineOf("quick"), QByteArray("quick 2 2 2/0/0 0% 2.1 s 0"));
 }
 
 void ServerProcessTest::selfSignedCertificateServesTls()
