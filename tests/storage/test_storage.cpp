@@ -250,6 +250,8 @@ void TestStorage::databasesOfEarlierVersionsMigrate_data()
                                                    << qint64(42) << 0;
     QTest::newRow("schema 1 and the host's token table")
         << "schema1-host-with-tokens.sqlite" << QList<QByteArray>{"planet", "lemon"} << qint64(0) << 2;
+    QTest::newRow("schema 2, the host's") << "schema2-host.sqlite" << QList<QByteArray>{"planet", "lemon"}
+                                          << qint64(42) << 2;
 }
 
 void TestStorage::databasesOfEarlierVersionsMigrate()
