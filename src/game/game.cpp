@@ -4,6 +4,7 @@
 #include "game/dealer.h"
 #include "game/dictionary.h"
 #include "game/floodlimiter.h"
+#include "game/gameobserver.h"
 #include "game/notices.h"
 #include "game/roster.h"
 #include "game/round.h"
@@ -98,6 +99,20 @@ struct SolvedRound
     QByteArray solverShout;
 };
 
+// The game's dictionary as the store holds it: common is the store's common list, read
+// already.
+Dictionary dictionaryOf(const QList<QByteArray>& common, Store& store)
+{
+    Dictionary dictionary;
+    for (const QByteArray& word : common)
+        dictionary.addCommon(word);
+    for (const QByteArray& word : store.largerWords())
+        dictionary.addLarger(word);
+    for (const QByteArray& word : store.retiredWords())
+        dictionary.retire(word);
+    return dictionary;
+}
+
 } // namespace
 
 // A round needs some length, or it would end the moment it starts, over and over.
@@ -111,14 +126,9 @@ struct Game::State
 {
     State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)
         : clock(clock), store(store), sink(sink), settings(sane(settings)),
-          records(store.wordRecords()), dealer(dictionary, records, random, this->settings)
+          dictionary(dictionaryOf(store.words(), store)), records(store.wordRecords()),
+          dealer(dictionary, records, random, this->settings)
     {
-        for (const QByteArray& word : store.words())
-            dictionary.addCommon(word);
-        for (const QByteArray& word : store.largerWords())
-            dictionary.addLarger(word);
-        for (const QByteArray& word : store.retiredWords())
-            dictionary.retire(word);
     }
 
     const Player* find(PlayerId id) const
@@ -165,9 +175,16 @@ struct Game::State
     void stop();
     std::optional<qint64> nextDueMs() const;
 
+    void playersChanged() const
+    {
+        if (observer)
+            observer->playersInGame(qsizetype(roster.everyone().size()));
+    }
+
     Clock& clock;
     Store& store;
     MessageSink& sink;
+    GameObserver* observer = nullptr;
     const Settings settings;
     Dictionary dictionary;
     WordRecords records;
@@ -194,6 +211,7 @@ qint16 Game::State::enter(PlayerId id)
     const qint64 nowMs = clock.nowMs();
     runDue(nowMs);
     roster.enter(id);
+    playersChanged();
     send(roster.everyoneBut(id), message::talking, player->shout + " has entered the game.");
     switch (phase) {
     case Phase::Stopped:
@@ -215,6 +233,7 @@ qint16 Game::State::leave(PlayerId id)
 {
     if (!roster.leave(id))
         return kNothingDone;
+    playersChanged();
     send(roster.everyone(), message::talking, find(id)->shout + " has left the game.");
     if (roster.isEmpty())
         stop();
@@ -289,6 +308,8 @@ qint16 Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
     send(roster.everyoneBut(id), message::gotAnswer, player.name + '\t' + guess.toUpper());
     tellTheSolve(id, record, won, stored);
     solved = SolvedRound{*round, id, player.shout};
+    if (observer)
+        observer->roundSolved(record.solveMs);
     quietRounds = 0;
     afterRound(nowMs);
     return kCorrect;
@@ -404,6 +425,8 @@ void Game::State::startRound(qint64 nowMs)
     round.emplace(*deal, nowMs, settings.roundMsFor(deal->word.size()));
     solved.reset();
     phase = Phase::Playing;
+    if (observer)
+        observer->roundDealt();
     send(roster.everyone(), message::word, round->wordMessage());
 }
 
@@ -419,6 +442,8 @@ void Game::State::timeOut(qint64 nowMs)
         if (!learn(unsolved))
             qCWarning(lcGame) << "could not store the round of" << round->word();
     }
+    if (observer)
+        observer->roundUnsolved();
     quietRounds = talkHeard ? 0 : quietRounds + 1;
     afterRound(nowMs);
 }
@@ -512,6 +537,22 @@ qint16 Game::write(PlayerId player, const QByteArray& name, const QByteArray& da
     if (name == message::talkOut)
         return d->talk(player, data);
     return kNotCorrect;
+}
+
+qsizetype Game::reloadWords()
+{
+    const QList<QByteArray> common = d->store.words();
+    if (common.isEmpty())
+        return 0;
+    d->dictionary = dictionaryOf(common, d->store);
+    if (d->phase == Phase::Stopped && !d->roster.isEmpty())
+        d->startRound(d->clock.nowMs());
+    return common.size();
+}
+
+void Game::setObserver(GameObserver* observer)
+{
+    d->observer = observer;
 }
 
 void Game::tick()

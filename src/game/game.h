@@ -19,6 +19,7 @@
 
 namespace zorbix::game {
 
+class GameObserver;
 using PlayerId = quint32;
 
 class Clock
@@ -116,6 +117,14 @@ public:
     // "sau:tlkout" (result 1 = correct answer) and "sau:addwor" (reply "*" = added).
     qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data,
                  QByteArray& reply);
+
+    // The dictionary becomes the store's word lists, read again: the common list, the larger
+    // one and the retired words; the round on keeps its word. A stopped game with players
+    // starts a round when words have come. Returns the size of the common list read; 0 when
+    // the store gave none, and the dictionary stays as it was.
+    qsizetype reloadWords();
+    // Told of rounds and players from now on; nullptr for none. It outlives the game.
+    void setObserver(GameObserver* observer);
 
     // Does whatever has fallen due at the clock's now; the host calls it at nextDueMs().
     void tick();

@@ -50,6 +50,13 @@ qint16 GameHost::write(PlayerId player, const QByteArray& name, const QByteArray
     return result;
 }
 
+qsizetype GameHost::reloadWords()
+{
+    const qsizetype words = m_game.reloadWords();
+    reschedule();
+    return words;
+}
+
 void GameHost::reschedule()
 {
     const std::optional<qint64> due = m_game.nextDueMs();

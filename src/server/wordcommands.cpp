@@ -173,13 +173,15 @@ int wordsCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Manages the host's dictionary. A running host sees words "
-                       "added or retired here from its next start."));
+        QStringLiteral("Manages the host's word lists. A running host sees words added, imported or "
+                       "retired here once it is reloaded (zorbix-host ctl words reload, or SIGHUP) or "
+                       "restarted."));
     parser.addPositionalArgument(QStringLiteral("action"),
                                  QStringLiteral("import, add, remove, list or stats"));
     parser.addPositionalArgument(QStringLiteral("what"), QStringLiteral("the file or the word"),
                                  QStringLiteral("[FILE|WORD]"));
-    parser.addOption(dataOption());
+    parser.addOption(configOption());
+    addSettingOptions(parser, {QStringLiteral("data")});
     const QCommandLineOption larger(
         QStringLiteral("larger"),
         QStringLiteral("With import: into the larger list, whose words win as "

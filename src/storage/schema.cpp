@@ -19,9 +19,12 @@ const Migration all[] = {
      {"CREATE TABLE IF NOT EXISTS host_tokens (hash TEXT PRIMARY KEY NOT NULL,"
       " account TEXT NOT NULL, last_used BIGINT NOT NULL)",
       "CREATE INDEX IF NOT EXISTS host_tokens_by_account ON host_tokens (account, last_used)"}},
+    // The network host's bans: an account may not log in before lapses_at (seconds since
+    // the epoch).
+    {3, {"CREATE TABLE bans (account TEXT PRIMARY KEY NOT NULL, lapses_at BIGINT NOT NULL)"}},
     // The larger word list (answers that are never dealt), the words retired from dealing,
     // what each word's rounds have taught, and each player's best streak and fastest solve.
-    {3,
+    {4,
      {"CREATE TABLE larger_words (word TEXT PRIMARY KEY NOT NULL)",
       "CREATE TABLE retired_words (word TEXT PRIMARY KEY NOT NULL)",
       "CREATE TABLE word_stats (word TEXT PRIMARY KEY NOT NULL, deals BIGINT NOT NULL,"

@@ -174,6 +174,7 @@ private slots:
     void wordsUnsolvedInTheirLastDealsRest_data();
     void wordsUnsolvedInTheirLastDealsRest();
     void balancedDealsTakeEasyAndHardWordsInTurn();
+    void reloadReadsEveryListAgain();
 };
 
 void TestGame::roundSolvedByFirstCorrectLine()
@@ -1015,6 +1016,38 @@ void TestGame::balancedDealsTakeEasyAndHardWordsInTurn()
     QCOMPARE(answers.size(), 40);
     for (qsizetype i = 0; i < answers.size(); ++i)
         QVERIFY2((i % 2 == 0 ? easy : hard).contains(answers[i].toLower()), answers[i].constData());
+}
+
+// A reload reads all three lists again: a word of the larger list still wins, a word
+// retired meanwhile is dealt no more once the round on is over, and a store that gives no
+// words leaves the game its own.
+void TestGame::reloadReadsEveryListAgain()
+{
+    const QHash<QByteArray, QByteArray> answerTo{
+        {sortedLetters("cider"), "riced"}, {sortedLetters("lemon"), "lemon"}, {sortedLetters("orange"), "orange"}};
+    Table table({"cider", "lemon"}, neverIdle(), {"riced"});
+    table.scriptChance(29);
+    const PlayerId alice = table.join("alice");
+    // The round's letters, sorted; "not won" when the answer did not win.
+    const auto solveTheRound = [&]() -> QByteArray {
+        const QByteArray letters = sortedLetters(table.latestWord(alice).at(0));
+        const bool won = table.say(alice, answerTo.value(letters)) == 1;
+        table.advanceBy(5'000);
+        return won ? letters : QByteArray("not won");
+    };
+    table.store.wordList.append("orange");
+    table.store.retired = {"lemon"};
+    QCOMPARE(table.game->reloadWords(), qsizetype(3));
+    QVERIFY(answerTo.contains(solveTheRound())); // the round on keeps its word, lemon too
+    QSet<QByteArray> dealt;
+    for (int round = 0; round < 30; ++round)
+        dealt.insert(solveTheRound());
+    QCOMPARE(dealt, (QSet<QByteArray>{sortedLetters("cider"), sortedLetters("orange")}));
+
+    table.store.wordList.clear();
+    QCOMPARE(table.game->reloadWords(), qsizetype(0));
+    for (int round = 0; round < 10; ++round)
+        QVERIFY(dealt.contains(solveTheRound()));
 }
 
 QTEST_GUILESS_MAIN(TestGame)
