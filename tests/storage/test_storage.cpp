@@ -246,12 +246,15 @@ void TestStorage::databasesOfEarlierVersionsMigrate_data()
     QTest::addColumn<QList<QByteArray>>("words");
     QTest::addColumn<qint64>("alicePoints");
     QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("bans");
     QTest::newRow("schema 1, the embedded host's") << "schema1-embedded.sqlite" << QList<QByteArray>{"lemon"}
-                                                   << qint64(42) << 0;
+                                                   << qint64(42) << 0 << 0;
     QTest::newRow("schema 1 and the host's token table")
-        << "schema1-host-with-tokens.sqlite" << QList<QByteArray>{"planet", "lemon"} << qint64(0) << 2;
+        << "schema1-host-with-tokens.sqlite" << QList<QByteArray>{"planet", "lemon"} << qint64(0) << 2 << 0;
     QTest::newRow("schema 2, the host's") << "schema2-host.sqlite" << QList<QByteArray>{"planet", "lemon"}
-                                          << qint64(42) << 2;
+                                          << qint64(42) << 2 << 0;
+    QTest::newRow("schema 3, the host's with a ban") << "schema3-host-with-a-ban.sqlite"
+                                                     << QList<QByteArray>{"planet", "lemon"} << qint64(42) << 2 << 1;
 }
 
 void TestStorage::databasesOfEarlierVersionsMigrate()
@@ -260,6 +263,7 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
     QFETCH(QList<QByteArray>, words);
     QFETCH(qint64, alicePoints);
     QFETCH(int, accounts);
+    QFETCH(int, bans);
     QVERIFY(QFile::copy(testData(fixture), m_path));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     for (int opening = 0; opening < 2; ++opening) {
@@ -280,6 +284,9 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
         std::optional<QSqlQuery> held = database.execute(QStringLiteral("SELECT count(*) FROM accounts"));
         QVERIFY(held && held->next());
         QCOMPARE(held->value(0).toInt(), accounts);
+        std::optional<QSqlQuery> banned = database.execute(QStringLiteral("SELECT count(*) FROM bans"));
+        QVERIFY(banned && banned->next());
+        QCOMPARE(banned->value(0).toInt(), bans);
     }
     OtherConnection other(m_path);
     QCOMPARE(other.value(QStringLiteral("PRAGMA user_version")).toInt(), schema::CurrentVersion);
