@@ -11,6 +11,7 @@
 #include "server/hostsettings.h"
 #include "server/listener.h"
 #include "server/session.h"
+#include "server/sessiontokens.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -52,6 +53,7 @@ private:
     void admit(QTcpSocket* socket);
     void turnAway(QTcpSocket* socket, QByteArrayView reason);
     void loginJudged(quint64 ticket, const Verdict& verdict);
+    bool resumeSession(Session& session, const protocol::Login& login);
     void leaveGame(Session& session);
     protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
@@ -62,6 +64,7 @@ private:
     AccountStore& m_accounts;
     game::GameHost m_game;
     Authenticator m_authenticator;
+    SessionTokens m_sessionTokens;
     Listener m_listener;
 
     QHash<quint64, Session*> m_sessions;       // by serial, every connection
