@@ -89,14 +89,29 @@ QString HostProcess::fingerprintOf(const QString& certificateFile)
 
 bool HostProcess::serve(const QString& certDir, const QStringList& options)
 {
-    QStringList arguments{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                          QStringLiteral("--data"), m_dataDir};
+    m_serveArguments = QStringList{QStringLiteral("serve"), QStringLiteral("--data"), m_dataDir} + options;
     if (!certDir.isEmpty())
-        arguments << QStringLiteral("--cert") << QDir(certDir).filePath(QStringLiteral("cert.pem"))
-                  << QStringLiteral("--key") << QDir(certDir).filePath(QStringLiteral("key.pem"));
+        m_serveArguments << QStringLiteral("--cert") << QDir(certDir).filePath(QStringLiteral("cert.pem"))
+                         << QStringLiteral("--key") << QDir(certDir).filePath(QStringLiteral("key.pem"));
+    return start(0);
+}
+
+bool HostProcess::serveAgain()
+{
+    return start(m_port);
+}
+
+void HostProcess::logSessions()
+{
+    m_process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+}
+
+bool HostProcess::start(quint16 port)
+{
     m_log.clear();
     m_port = 0;
-    m_process.start(program(), arguments + options);
+    m_process.start(program(), m_serveArguments
+                                   + QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port)});
     static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
     const QDeadlineTimer deadline(WaitMs);
     while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
