@@ -47,8 +47,8 @@ private:
                 pass(host, client);
             });
             host->connectToHost(QHostAddress::LocalHost, m_target);
-            for (auto [one, other] : {std::pair{client, host}, std::pair{host, client}})
-                connect(one, &QTcpSocket::disconnected, this, [this, one, other] { end(one, other); });
+            connect(client, &QTcpSocket::disconnected, this, [this, client, host] { end(client, host); });
+            connect(host, &QTcpSocket::disconnected, this, [this, client, host] { end(host, client); });
             connect(host, &QTcpSocket::errorOccurred, this, [this, client, host] { end(host, client); });
         }
     }
