@@ -2,6 +2,7 @@
 #include "hostcliui/linkboxes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -37,13 +38,21 @@ QString paragraphs(const QString& text)
     return html.join(QString());
 }
 
+// A path or a fingerprint in the box can be copied to act on it (a wrapped line copies whole).
+void letTextBeCopied(QMessageBox& box)
+{
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
 QString headline(const LinkReport& report)
 {
     const bool named = !report.host.startsWith(u'"');
     if (report.stage == LinkReport::Stage::Ended)
         return QApplication::translate("hostcli", "The connection to %1 has ended.").arg(report.host);
     return named ? QApplication::translate("hostcli", "Cannot connect to %1.").arg(report.host)
-                 : QApplication::translate("hostcli", "Cannot connect %1.").arg(report.host);
+                 : QApplication::translate("hostcli", "Cannot use the connection %1.").arg(report.host);
 }
 
 } // namespace
@@ -73,6 +82,7 @@ std::unique_ptr<QMessageBox> makeLinkBox(const LinkReport& report)
     box->setInformativeText(
         paragraphs(QStringList{sentence(problem.reason), sentence(problem.advice), problem.detail}.join(
             QStringLiteral("\n\n"))));
+    letTextBeCopied(*box);
     box->setStandardButtons(QMessageBox::Ok);
     if (report.stage == LinkReport::Stage::Ended) {
         QAbstractButton* ok = box->button(QMessageBox::Ok);
@@ -99,6 +109,7 @@ std::unique_ptr<QMessageBox> makeTrustBox(const TrustQuestion& question)
                                 "If the host's operator told you a fingerprint, check that it is this one. "
                                 "Trust this host from now on? The answer is kept in %2.")
             .arg(question.fingerprint, question.knownHosts)));
+    letTextBeCopied(*box);
     QPushButton* trust = box->addButton(QApplication::translate("hostcli", "&Trust and connect"), QMessageBox::AcceptRole);
     trust->setObjectName(QStringLiteral("TrustButton"));
     QPushButton* cancel = box->addButton(QMessageBox::Cancel);

@@ -73,7 +73,7 @@ void TestLinkBoxes::linkBoxSaysWhereWhatAndWhatToDo_data()
         << "<p>Cannot reach the host: Connection refused.</p><p>Ask the host's operator whether it is running.</p>";
     QTest::newRow("no host known yet")
         << LinkReport{LinkReport::Stage::Connecting, "\"default\"", {"no home directory", {}, {}}}
-        << "Cannot connect" << "Cannot connect \"default\"." << "<p>No home directory.</p>";
+        << "Cannot connect" << "Cannot use the connection \"default\"." << "<p>No home directory.</p>";
     QTest::newRow("logged in elsewhere")
         << LinkReport{LinkReport::Stage::Ended, "game.example.org:7780",
                       {"the host closed the connection: logged in elsewhere", "if that was not you, say so", {}}}
@@ -94,6 +94,10 @@ void TestLinkBoxes::linkBoxSaysWhereWhatAndWhatToDo()
     QCOMPARE(box->text(), QStringLiteral("<b>%1</b>").arg(headline.toHtmlEscaped()));
     QCOMPARE(box->informativeText(), sentences);
     QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+    // What it says can be copied (a path, a fingerprint) to act on it.
+    const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(informative);
+    QVERIFY(informative->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 }
 
 void TestLinkBoxes::endedBoxIsNotClosedByAnEnterMeantForTheTalkLine()
