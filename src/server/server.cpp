@@ -117,6 +117,8 @@ bool Server::kick(const QByteArray& account, CloseReason why, QByteArrayView tex
     if (!session)
         return false;
     leaveGame(*session);
+    // A kicked player comes back, if at all, with a password.
+    m_sessionTokens.withdraw(session->serial());
     session->close(why, text);
     return true;
 }
