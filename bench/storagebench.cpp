@@ -2,10 +2,14 @@
 // zorbix-bench-storage: what the host's storage costs, on SQLite and on PostgreSQL (a
 // private cluster of its own, syncing its commits, unless --database names one).
 //
-// In this process, for each engine: score writes a second written one by one on the
-// caller's thread (the way the game's thread wrote them before the storage thread) and
-// through the storage thread (with what one costs the game's thread), and the database's
-// part of a login (the account read, the token redeemed).
+// In this process, for each engine, as a host's first start and its rounds use a new
+// database: how long filling the common and the larger word lists takes (each one
+// transaction), on SQLite the file's size then; how long a game takes to load the lists and
+// what it has learnt of its words, and the memory the loaded game holds; round records a
+// second written one by one on the caller's thread (one transaction each, the way the game's
+// thread wrote them before the storage thread) and through the storage thread (with what
+// one costs the game's thread); and the database's part of a login (the account read, the
+// token redeemed).
 //
 // Through zorbix-host on loopback, for each engine: logins by password and by token; one
 // player winning round after round, as fast as the talk limit lets one player talk, while
@@ -14,8 +18,10 @@
 // the end it checks that every won round's points are stored, once. Run by hand; it
 // asserts nothing. --host measures another zorbix-host, an older one say.
 //
-//   zorbix-bench-storage [--seconds 10] [--writes 2000] [--host PROGRAM]
+//   zorbix-bench-storage [--seconds 10] [--rounds 2000] [--host PROGRAM]
 //                        [--engines sqlite,postgresql] [--database URI]
+#include "game/systemclock.h"
+#include "game/systemrandom.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
 #include "server/accountstore.h"
@@ -30,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -41,7 +48,9 @@
 #include <csignal>
 #include <deque>
 #include <functional>
+#include <malloc.h>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -276,7 +285,8 @@ std::optional<Row> measure(const QString& program, const Engine& engine, std::ch
     if (!engine.database.isEmpty())
         host.useDatabase(engine.database);
     if (!host.command({"words", "add", "planet"}) || !host.addUser("winner", Password) || !host.addUser("talker", Password)
-        || !host.serve({}, {"--pause-seconds", "0", "--round-seconds", "600", "--max-per-address", "100"}))
+        || !host.serve({}, {"--pause-seconds", "0", "--round-base-seconds", "600", "--round-longest-seconds", "600",
+                            "--max-per-address", "100"}))
         return std::nullopt;
     Row row;
     row.engine = engine.name + (withLock ? QStringLiteral(", write lock held") : QString());
@@ -339,43 +349,137 @@ double perSecond(int count, Clock::duration took)
     return double(count) / std::chrono::duration<double>(took).count();
 }
 
-// Score writes and the database's part of a login, in this process.
-void measureStore(const QString& engine, const zorbix::storage::Target& target, int writes)
+// The heap in use, which (unlike the resident size) does not hide what reuses freed memory.
+qint64 heapInUseKiB()
+{
+    return qint64(mallinfo2().uordblks / 1024);
+}
+
+// Once its last connection has closed, the file holds everything: no write-ahead log is left.
+QString sizeOf(const zorbix::storage::Target& target)
+{
+    return QStringLiteral("%1 KiB").arg(QFileInfo(target.file).size() / 1024);
+}
+
+class NoSink final : public zorbix::game::MessageSink
+{
+public:
+    void deliver(std::span<const zorbix::game::PlayerId>, const QByteArray&, const QByteArray&) override {}
+};
+
+bool open(zorbix::storage::Database& database, const QString& engine,
+          const zorbix::storage::Target& target)
+{
+    QString error;
+    if (database.open(target, &error))
+        return true;
+    out() << engine << ": " << error << Qt::endl;
+    return false;
+}
+
+bool import(zorbix::storage::GameStore& store, zorbix::storage::GameStore::WordList list,
+            const QStringList& files, const QString& name)
+{
+    const Clock::time_point start = Clock::now();
+    QString error;
+    if (!store.importWordListsIfEmpty(list, files, &error)) {
+        out() << "  " << name << ": " << error << Qt::endl;
+        return false;
+    }
+    out() << QStringLiteral("  %1: %2 words in %3 ms\n")
+                 .arg(name)
+                 .arg(store.count(list).value_or(0))
+                 .arg(ms(Clock::now() - start), 0, 'f', 0);
+    return true;
+}
+
+// Fills both lists of a new database, as a host's first start does.
+bool fillLists(const QString& engine, const zorbix::storage::Target& target)
+{
+    using zorbix::storage::GameStore;
+    zorbix::storage::Database database;
+    if (!open(database, engine, target))
+        return false;
+    GameStore store(database);
+    return import(store, GameStore::WordList::Common, GameStore::commonWordLists(), QStringLiteral("common list"))
+        && import(store, GameStore::WordList::Larger, GameStore::largerWordLists(), QStringLiteral("larger list"));
+}
+
+// A round of the list's words: two in three solved, at 0, 1 or 2 hints, by ten players.
+zorbix::game::RoundRecord roundOf(const QList<QByteArray>& words, int i, const QByteArray& players)
+{
+    return {.word = words.at(i % words.size()),
+            .solved = i % 3 != 0,
+            .hints = i % 3,
+            .solveMs = 1'000 + i,
+            .solver = players + QByteArray::number(i % 10),
+            .points = 5,
+            .streak = 1 + i % 4};
+}
+
+void startGame(zorbix::storage::GameStore& store)
+{
+    zorbix::game::SystemClock clock;
+    zorbix::game::SystemRandom random;
+    NoSink sink;
+    const qint64 heapBefore = heapInUseKiB();
+    const Clock::time_point start = Clock::now();
+    const zorbix::game::Game game(clock, random, store, sink);
+    out() << QStringLiteral("  game start: loads the lists and the word records in %1 ms, holding %2 KiB\n")
+                 .arg(ms(Clock::now() - start), 0, 'f', 0)
+                 .arg(heapInUseKiB() - heapBefore);
+}
+
+// Rounds recorded one by one on this thread, then as many through the storage thread.
+void recordRounds(zorbix::storage::Database& database, const zorbix::storage::Target& target, int rounds)
 {
     using namespace zorbix::storage;
-    Database database;
-    QString error;
-    if (!database.open(target, &error)) {
-        out() << engine << ": " << error << Qt::endl;
-        return;
-    }
     GameStore direct(database);
+    const QList<QByteArray> words = direct.words();
+    if (words.isEmpty())
+        return;
     Clock::time_point start = Clock::now();
-    for (int i = 0; i < writes; ++i)
-        direct.addPoints("direct" + QByteArray::number(i % 100), 1);
+    for (int i = 0; i < rounds; ++i) {
+        if (!direct.roundEnded(roundOf(words, i, "direct"))) {
+            out() << "  could not record a round\n";
+            return;
+        }
+    }
     const Clock::duration directTook = Clock::now() - start;
+    out() << QStringLiteral("  round records one by one: %1 in %2 ms, %3 ms each (one synced transaction each), %4/s\n")
+                 .arg(rounds)
+                 .arg(ms(directTook), 0, 'f', 0)
+                 .arg(ms(directTook) / rounds, 0, 'f', 2)
+                 .arg(perSecond(rounds, directTook), 0, 'f', 0);
 
-    WriteQueue queue(writes + 1);
+    WriteQueue queue(rounds + 1);
+    QString error;
     if (!queue.start(target, {}, &error)) {
-        out() << engine << ": " << error << Qt::endl;
+        out() << "  " << error << Qt::endl;
         return;
     }
     QueuedGameStore queued(database, queue, QStringLiteral("bench"));
     start = Clock::now();
-    for (int i = 0; i < writes; ++i)
-        queued.addPoints("queued" + QByteArray::number(i % 100), 1);
+    for (int i = 0; i < rounds; ++i)
+        queued.roundEnded(roundOf(words, i, "queued"));
     const Clock::duration submitTook = Clock::now() - start;
     while (queue.pending() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const Clock::duration queuedTook = Clock::now() - start;
+    out() << QStringLiteral("  round records queued: %1/s written, %2 µs each to queue\n")
+                 .arg(perSecond(rounds, queuedTook), 0, 'f', 0)
+                 .arg(ms(submitTook) * 1000 / rounds, 0, 'f', 2);
+}
 
+void timeLoginReads(zorbix::storage::Database& database)
+{
     zorbix::server::AccountStore accounts(database);
     accounts.add("reader", Password, false);
     std::vector<double> reads;
     std::vector<double> redeems;
     for (int i = 0; i < Logins * 10; ++i) {
         const QByteArray token = accounts.issueToken("reader", 1000 + i);
-        start = Clock::now();
+        Clock::time_point start = Clock::now();
         accounts.find("reader");
         reads.push_back(ms(Clock::now() - start));
         start = Clock::now();
@@ -384,29 +488,35 @@ void measureStore(const QString& engine, const zorbix::storage::Target& target, 
     }
     const Percentiles read = percentiles(reads);
     const Percentiles redeem = percentiles(redeems);
-    out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                 .arg(engine, -34)
-                 .arg(perSecond(writes, directTook), 14, 'f', 0)
-                 .arg(ms(directTook) * 1000 / writes, 15, 'f', 1)
-                 .arg(perSecond(writes, queuedTook), 14, 'f', 0)
-                 .arg(ms(submitTook) * 1000 / writes, 17, 'f', 2)
-                 .arg(QStringLiteral("%1 / %2 ms, %3 / %4 ms")
-                          .arg(read.p50, 0, 'f', 3)
-                          .arg(read.p99, 0, 'f', 3)
-                          .arg(redeem.p50, 0, 'f', 3)
-                          .arg(redeem.p99, 0, 'f', 3));
-    out().flush();
+    out() << QStringLiteral("  login: account read p50/p99 %1 / %2 ms, token redeem p50/p99 %3 / %4 ms\n")
+                 .arg(read.p50, 0, 'f', 3)
+                 .arg(read.p99, 0, 'f', 3)
+                 .arg(redeem.p50, 0, 'f', 3)
+                 .arg(redeem.p99, 0, 'f', 3);
 }
 
-void printStoreHeader(int writes)
+// The word lists, the game's start, round records and the database's part of a login, in
+// this process, on a new database.
+void measureStore(const QString& engine, const zorbix::storage::Target& target, int rounds)
 {
-    out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                 .arg(QStringLiteral("in this process, %1 writes").arg(writes), -34)
-                 .arg(QStringLiteral("one by one/s"), 14)
-                 .arg(QStringLiteral("µs each (wait)"), 15)
-                 .arg(QStringLiteral("queued/s"), 14)
-                 .arg(QStringLiteral("µs each to queue"), 17)
-                 .arg(QStringLiteral("login: account read p50/p99, token redeem p50/p99"));
+    out() << engine << ", " << rounds << " rounds:\n";
+    if (!fillLists(engine, target))
+        return;
+    const bool isFile = !target.postgres;
+    if (isFile)
+        out() << "  database: " << sizeOf(target) << " with both lists\n";
+    {
+        zorbix::storage::Database database;
+        if (!open(database, engine, target))
+            return;
+        zorbix::storage::GameStore store(database);
+        startGame(store);
+        recordRounds(database, target, rounds);
+        timeLoginReads(database);
+    }
+    if (isFile)
+        out() << "  database: " << sizeOf(target) << " after the rounds\n";
+    out().flush();
 }
 
 qint64 sqlitePoints(const QString& file)
@@ -440,14 +550,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption database(QStringLiteral("database"),
                                       QStringLiteral("A PostgreSQL database to use instead of a private cluster."),
                                       QStringLiteral("URI"));
-    const QCommandLineOption writes(QStringLiteral("writes"), QStringLiteral("Score writes per engine (default 2000)."),
+    const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Round records per engine (default 2000)."),
                                     QStringLiteral("N"), QStringLiteral("2000"));
-    parser.addOptions({seconds, writes, program, engines, database});
+    parser.addOptions({seconds, rounds, program, engines, database});
     parser.process(app);
     const std::chrono::seconds length(std::clamp(parser.value(seconds).toInt(), 1, 120));
     const QStringList wanted = parser.value(engines).split(u',');
 
-    const int writeCount = std::clamp(parser.value(writes).toInt(), 1, 1'000'000);
+    const int roundCount = std::clamp(parser.value(rounds).toInt(), 1, 1'000'000);
 
     QTemporaryDir dir;
     PostgresCluster cluster(true);
@@ -459,15 +569,14 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    printStoreHeader(writeCount);
     if (wanted.contains(QStringLiteral("sqlite")))
         measureStore(QStringLiteral("SQLite"),
-                     zorbix::storage::Target::sqliteFile(dir.filePath(QStringLiteral("store.sqlite"))), writeCount);
+                     zorbix::storage::Target::sqliteFile(dir.filePath(QStringLiteral("store.sqlite"))), roundCount);
     if (uri) {
         QString error;
         QString storeUri = *uri;
         if (!parser.isSet(database) && !(storeUri = cluster.createDatabase(&error).value_or(QString())).isEmpty())
-            measureStore(QStringLiteral("PostgreSQL"), *zorbix::storage::Target::fromUri(storeUri, &error), writeCount);
+            measureStore(QStringLiteral("PostgreSQL"), *zorbix::storage::Target::fromUri(storeUri, &error), roundCount);
         else if (parser.isSet(database))
             out() << "(the in-process PostgreSQL figures need a database of their own: not with --database)\n";
     }

@@ -57,7 +57,7 @@ bool HostData::startWriting(QString* error)
     auto writes = std::make_unique<storage::WriteQueue>();
     if (!writes->start(m_target, {storage::GameStore::WordsChannel, storage::GameStore::ScoresChannel}, error))
         return false;
-    storage::GameStore::forgetOldWins(m_database, QDateTime::currentSecsSinceEpoch());
+    storage::GameStore::forgetOldRounds(m_database, QDateTime::currentSecsSinceEpoch());
     // A new id each run: the round numbers start again at 1.
     m_queued = std::make_unique<storage::QueuedGameStore>(m_database, *writes,
                                                           QUuid::createUuid().toString(QUuid::WithoutBraces));

@@ -1,63 +1,104 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's words and scores in the host's Database, and the filling of an empty
-// dictionary from word lists. Shared by the embedded host, the network host's storage
-// thread and the admin commands.
+// The game's words, rounds and scores in the host's Database: the common and the larger word
+// list and their filling from word list files, retired words, what each word's rounds have
+// taught, and each player's points, best streak and fastest solve. Shared by the embedded
+// host, the network host's storage thread and the admin commands.
 #pragma once
 
 #include "game/game.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace zorbix::storage {
 
 class Database;
 
-// One won round's points, named by the host that ran the round and its number there.
-struct WonRound
+// One round someone played, named by the host that ran it and its number there.
+struct EndedRound
 {
     QString host;
-    qint64 round = 0;
-    QByteArray player;
-    qint64 points = 0;
+    qint64 number = 0;
+    game::RoundRecord record;
 };
 
 class GameStore final : public game::Store
 {
 public:
-    // Where a word added or a score written is announced to the other hosts.
+    // Where a word added or a round written is announced to the other hosts.
     static inline const QString WordsChannel = QStringLiteral("zorbix_words");
     static inline const QString ScoresChannel = QStringLiteral("zorbix_scores");
-    // How long a won round is remembered, against a retried write counting twice.
-    static constexpr qint64 WonRoundMemorySecs = 30 * 24 * 3600;
+    // How long an ended round is remembered, against a retried write counting twice.
+    static constexpr qint64 RoundMemorySecs = 30 * 24 * 3600;
+
+    enum class WordList {
+        Common, // dealt from
+        Larger, // answers only
+    };
+    enum class Added { New, Restored, AlreadyDealt, Failed };
+    enum class Retired { Done, AlreadyRetired, NotInCommonList, Failed };
+
+    struct Imported
+    {
+        qsizetype added = 0;   // new words
+        qsizetype skipped = 0; // lines that were no word, or a word there already
+    };
+
+    struct PlayerRecord
+    {
+        qint64 points = 0;
+        qint64 bestStreak = 0;
+        std::optional<qint64> fastestSolveMs;
+    };
 
     // database is open, and outlives the store.
     explicit GameStore(Database& database);
 
     // Debian's lists of common English words (scowl sizes 10 and 20).
     static QStringList commonWordLists();
-    // Fills an empty words table from word lists, one word a line, keeping only words of
-    // 4 to 15 letters a-z; does nothing when words are there already. All or nothing.
-    bool importWordListsIfEmpty(const QStringList& paths, QString* error = nullptr);
-    // The words not stored yet, in one transaction; how many were new, or -1 on failure.
-    // The hosts listening are told announced, the one word added, or an empty text for
-    // "read the dictionary again".
-    qsizetype addWords(const QList<QByteArray>& words, const QString& announced = {});
+    // Debian's larger lists: wamerican, and scowl sizes 35, 40 and 50.
+    static QStringList largerWordLists();
 
-    // Adds the round's points to the player's total, unless that round is stored already.
-    // Runs inside the caller's transaction; true when the round is stored (now or before).
-    static bool recordWin(Database& database, const WonRound& won, qint64 nowSecs);
-    // Forgets won rounds older than WonRoundMemorySecs.
-    static bool forgetOldWins(Database& database, qint64 nowSecs);
+    // Adds the words of the files, one a line, to the list: those of 4 to 15 letters a-z once
+    // blanks are trimmed and capitals folded. All or nothing, in one transaction. New words
+    // of the common list wake the listening hosts to read the words again.
+    std::optional<Imported> importWords(WordList list, const QStringList& paths,
+                                        QString* error = nullptr);
+    // Fills a list that is empty from word lists such as Debian's, whose lines in capitals are
+    // names: only the words of 4 to 15 small letters a-z. Does nothing to a list that is not
+    // empty; all or nothing.
+    bool importWordListsIfEmpty(WordList list, const QStringList& paths, QString* error = nullptr);
+    std::optional<qsizetype> count(WordList list);
+
+    // A new or restored word is announced to the listening hosts.
+    Added addToCommonList(const QByteArray& word);
+    // The word is no longer dealt (from a host's next start); it still wins as an answer.
+    Retired retire(const QByteArray& word);
+    std::optional<PlayerRecord> playerRecord(const QByteArray& player);
+
+    // Learns from the round and adds its points, unless that round is stored already. Runs
+    // inside the caller's transaction; true when the round is stored (now or before).
+    static bool recordRound(Database& database, const EndedRound& ended, qint64 nowSecs);
+    // Forgets ended rounds older than RoundMemorySecs.
+    static bool forgetOldRounds(Database& database, qint64 nowSecs);
     static std::optional<QList<game::ScoreEntry>> topScores(Database& database, int count);
+    // The common list in the order it was filled.
     static std::optional<QList<QByteArray>> words(Database& database);
 
     QList<QByteArray> words() override;
-    // False for a word already stored.
+    QList<QByteArray> largerWords() override;
+    QList<QByteArray> retiredWords() override;
+    game::WordRecords wordRecords() override;
+    // True once the word is dealt: added now, brought back, or dealt already.
     bool addWord(const QByteArray& word) override;
-    bool addPoints(const QByteArray& player, qint64 points) override;
+    bool roundEnded(const game::RoundRecord& round) override;
     QList<game::ScoreEntry> topScores(int count) override;
 
 private:
+    std::optional<Imported> importLines(WordList list, const QStringList& paths, bool foldCapitals,
+                                        QString* error);
+    QList<QByteArray> wordsOf(const QString& select);
+
     Database& m_db;
 };
 

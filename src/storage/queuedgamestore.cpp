@@ -18,13 +18,10 @@ constexpr int CachedScores = 20;
 } // namespace
 
 QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent)
-    : QObject(parent), m_queue(queue), m_hostId(std::move(hostId))
+    : QObject(parent), m_reader(database), m_queue(queue), m_hostId(std::move(hostId))
 {
     m_link->store = this;
-    GameStore store(database);
-    m_startWords = store.words();
-    m_known = QSet<QByteArray>(m_startWords.cbegin(), m_startWords.cend());
-    m_top = store.topScores(CachedScores);
+    m_top = m_reader.topScores(CachedScores);
     connect(&m_queue, &WriteQueue::notified, this, &QueuedGameStore::heard);
     connect(&m_queue, &WriteQueue::restored, this, [this] {
         reloadWords();
@@ -47,37 +44,56 @@ void QueuedGameStore::post(const std::shared_ptr<Link>& link, std::function<void
         QMetaObject::invokeMethod(store, [store, then = std::move(then)] { then(*store); });
 }
 
+// What the game reads here is what the words heard later are told apart from.
 QList<QByteArray> QueuedGameStore::words()
 {
-    return m_startWords;
+    const QList<QByteArray> common = m_reader.words();
+    m_known = QSet<QByteArray>(common.cbegin(), common.cend());
+    return common;
 }
 
+QList<QByteArray> QueuedGameStore::largerWords()
+{
+    return m_reader.largerWords();
+}
+
+QList<QByteArray> QueuedGameStore::retiredWords()
+{
+    return m_reader.retiredWords();
+}
+
+game::WordRecords QueuedGameStore::wordRecords()
+{
+    return m_reader.wordRecords();
+}
+
+// The game asks only for a word it does not deal; one stored or brought back by another
+// host meanwhile counts as stored.
 bool QueuedGameStore::addWord(const QByteArray& word)
 {
-    if (m_known.contains(word))
-        return false;
-    // Stored by another host meanwhile counts as stored.
     const bool queued = m_queue.submit(
-        [word](Database& db) { return GameStore(db).addWords({word}, QString::fromLatin1(word)) >= 0; });
+        [word](Database& db) { return GameStore(db).addToCommonList(word) != GameStore::Added::Failed; });
     if (queued)
         m_known.insert(word);
     return queued;
 }
 
-bool QueuedGameStore::addPoints(const QByteArray& player, qint64 points)
+bool QueuedGameStore::roundEnded(const game::RoundRecord& round)
 {
-    const WonRound won{m_hostId, ++m_lastRound, player, points};
-    const auto write = [won](Database& db) {
-        return db.inTransaction([&] { return GameStore::recordWin(db, won, QDateTime::currentSecsSinceEpoch()); });
+    const EndedRound ended{m_hostId, ++m_lastRound, round};
+    const auto write = [ended](Database& db) {
+        return db.inTransaction(
+            [&] { return GameStore::recordRound(db, ended, QDateTime::currentSecsSinceEpoch()); });
     };
-    const bool queued = m_queue.submit(write, [link = m_link, player] {
+    const auto held = [link = m_link, player = round.solver] {
         post(link, [player](QueuedGameStore& store) {
             if (store.m_events)
                 store.m_events->pointsNotSaved(player);
         });
-    });
-    if (queued) {
-        countInTable(player, points);
+    };
+    const bool queued = m_queue.submit(write, round.solved ? std::function<void()>(held) : nullptr);
+    if (queued && round.solved) {
+        countInTable(round.solver, round.points);
         reloadScores();
     }
     return queued;
@@ -140,14 +156,19 @@ void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db
     });
 }
 
+// A word announced alone is new or brought back from retirement: dealt whatever was known.
 void QueuedGameStore::heard(const QString& channel, const QString& payload)
 {
-    if (channel == GameStore::ScoresChannel)
+    if (channel == GameStore::ScoresChannel) {
         reloadScores();
-    else if (channel == GameStore::WordsChannel && payload.isEmpty())
+    } else if (channel == GameStore::WordsChannel && payload.isEmpty()) {
         reloadWords();
-    else if (channel == GameStore::WordsChannel)
-        wordsRead({payload.toLatin1()});
+    } else if (channel == GameStore::WordsChannel) {
+        const QByteArray word = payload.toLatin1();
+        m_known.insert(word);
+        if (m_events)
+            m_events->wordsAdded({word});
+    }
 }
 
 void QueuedGameStore::wordsRead(const QList<QByteArray>& words)

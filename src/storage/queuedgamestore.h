@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's store for a host whose game must never wait for its database. Words and the
-// high scores are read at the start and then kept up to date from the storage thread (on
-// PostgreSQL, also what other hosts add); a won round's points and a sysop's new word go to
-// the WriteQueue, in order, and the game is told when they could not be written at once.
+// The game's store for a host whose game must never wait for its database. The word lists
+// and what the words' rounds taught are read on the game's thread (at its start, and when
+// the host reloads its words); the high scores are read at the start and then kept up to
+// date from the storage thread, as are the words other hosts add on PostgreSQL. Each ended
+// round and a sysop's new word go to the WriteQueue, in order, and the game is told when
+// a round's points could not be written at once.
 //
 // What a player is told: a solve's result 1 answers the win, the points follow at the
 // storage thread's next commit (the game's table counts them at once), and a player whose
 // points could not be written then hears so at once from the game; they are kept and
-// written when the database takes them again.
+// written when the database takes them again. A round is written once however often its
+// write is tried: it is keyed by this run of the host and its number in the run.
 #pragma once
 
 #include "game/game.h"
+#include "storage/gamestore.h"
 
 #include <QMutex>
 #include <QObject>
@@ -29,20 +33,24 @@ class QueuedGameStore final : public QObject, public game::Store
     Q_OBJECT
 
 public:
-    // Reads the words and the high scores from database (open, on this thread) now, and
-    // writes through queue, which is started and outlives the store. hostId names this
-    // run of the host in the won rounds it writes: a new one each run.
+    // Reads the high scores from database (open, on this thread, and outliving the store)
+    // now, its words when the game asks, and writes through queue, which is started and
+    // outlives the store. hostId names this run of the host in the rounds it writes: a new
+    // one each run.
     QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent = nullptr);
     ~QueuedGameStore() override;
 
     QList<QByteArray> words() override;
+    QList<QByteArray> largerWords() override;
+    QList<QByteArray> retiredWords() override;
+    game::WordRecords wordRecords() override;
     bool addWord(const QByteArray& word) override;
-    bool addPoints(const QByteArray& player, qint64 points) override;
+    bool roundEnded(const game::RoundRecord& round) override;
     QList<game::ScoreEntry> topScores(int count) override;
     void setEvents(game::StoreEvents* events) override { m_events = events; }
 
-    // Reads the words and the high scores again on the storage thread (after a new
-    // connection, or when another host has written).
+    // Reads the common list and the high scores again on the storage thread (after a new
+    // connection, or when another host has written); new words go to the game.
     void reloadWords();
     void reloadScores();
 
@@ -62,11 +70,11 @@ private:
     void wordsRead(const QList<QByteArray>& words);
 
     std::shared_ptr<Link> m_link = std::make_shared<Link>();
+    GameStore m_reader; // on the game's thread
     WriteQueue& m_queue;
     const QString m_hostId;
     qint64 m_lastRound = 0;
-    QList<QByteArray> m_startWords;
-    QSet<QByteArray> m_known;
+    QSet<QByteArray> m_known; // the common list's words, retired ones too
     QList<game::ScoreEntry> m_top;
     bool m_scoresAsked = false; // a read of the scores is on its way
     bool m_scoresStale = false; // and more was written or heard of since it was asked for

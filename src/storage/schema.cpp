@@ -22,12 +22,24 @@ const Migration all[] = {
     // The network host's bans: an account may not log in before lapses_at (seconds since
     // the epoch).
     {3, {"CREATE TABLE bans (account TEXT PRIMARY KEY NOT NULL, lapses_at BIGINT NOT NULL)"}},
-    // Each won round's points, by the host that ran the round and its number there, so that
-    // a write tried again after a lost connection (its commit may have gone through) never
-    // counts twice. The totals stay in scores.
+    // The larger word list (answers that are never dealt), the words retired from dealing,
+    // what each word's rounds have taught, and each player's best streak and fastest solve.
     {4,
-     {"CREATE TABLE score_events (host TEXT NOT NULL, round BIGINT NOT NULL, name TEXT NOT NULL,"
-      " points BIGINT NOT NULL, written BIGINT NOT NULL, PRIMARY KEY (host, round))"}},
+     {"CREATE TABLE larger_words (word TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE retired_words (word TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE word_stats (word TEXT PRIMARY KEY NOT NULL, deals BIGINT NOT NULL,"
+      " solved_before_hints BIGINT NOT NULL, solved_after_one_hint BIGINT NOT NULL,"
+      " solved_after_two_hints BIGINT NOT NULL, solve_ms BIGINT NOT NULL,"
+      " unsolved_run BIGINT NOT NULL)",
+      "ALTER TABLE scores ADD COLUMN best_streak BIGINT NOT NULL DEFAULT 0",
+      "ALTER TABLE scores ADD COLUMN fastest_ms BIGINT"}},
+    // Each round played, by the host that ran it and its number there, so that a write tried
+    // again after a lost connection (its commit may have gone through) never counts twice.
+    // What the round taught and the totals stay in word_stats and scores; name is the
+    // solver's, NULL for a round nobody solved.
+    {5,
+     {"CREATE TABLE ended_rounds (host TEXT NOT NULL, round BIGINT NOT NULL, word TEXT NOT NULL,"
+      " name TEXT, points BIGINT NOT NULL, written BIGINT NOT NULL, PRIMARY KEY (host, round))"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several zorbix-host processes on one PostgreSQL database of a cluster this test starts:
-// what they share (accounts, tokens, words, the high scores), two first starts on an empty
-// database, a database that goes away mid-game and comes back, and one that is not there.
+// what they share (accounts, tokens, words, the high scores and the rounds' records), two
+// first starts on an empty database, a database that goes away mid-game and comes back, and
+// one that is not there.
 #include "support/hostprocess.h"
 #include "support/postgrescluster.h"
 #include "support/testclient.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -22,7 +24,7 @@ const QByteArray NotSaved = "Your points could not be saved.";
 constexpr int CommandTimeoutMs = 60'000;
 // Long rounds, so that no hint lowers a round's points while the test plays; no pause,
 // so that the next round follows a win at once.
-const QStringList GameOptions{"--round-seconds", "600", "--pause-seconds", "0"};
+const QStringList GameOptions{"--round-base-seconds", "600", "--round-longest-seconds", "600", "--pause-seconds", "0"};
 
 QByteArray sortedLetters(QByteArray text)
 {
@@ -184,7 +186,7 @@ void SharedHostsTest::firstStartsOnAnEmptyDatabaseAllSucceed()
             QCOMPARE(command.exitCode(), 0);
         }
         QCOMPARE(runHost({"words", "list", "--database", m_uri}).output, words.join('\n') + '\n');
-        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("4"));
+        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("5"));
     }
 }
 
@@ -281,6 +283,14 @@ void SharedHostsTest::winnersOfBothHostsShareOneTable()
     for (TestClient* player : {&ann, &bob}) {
         QVERIFY(player->waitUntil([player] { return player->read("sa:hihsco")->text == "bob\t12\tann\t6"; }));
     }
+    // What the rounds taught of their word, and the players' records, are shared as well.
+    const Finished stats = runHost({"words", "stats", "--database", m_uri});
+    QCOMPARE(stats.exitCode, 0);
+    static const QRegularExpression planetLine(QStringLiteral(R"(\bplanet +3 +3 )"));
+    QVERIFY2(QString::fromUtf8(stats.output).contains(planetLine), stats.output.constData());
+    const Finished bobShown = runHost({"user", "show", "bob", "--database", m_uri});
+    QVERIFY2(bobShown.output.contains("points         12") && bobShown.output.contains("best streak    2 in a row"),
+             bobShown.output.constData());
 }
 
 void SharedHostsTest::databaseRestartMidGameLosesNoPointAndCountsNoneTwice()
@@ -308,8 +318,10 @@ void SharedHostsTest::databaseRestartMidGameLosesNoPointAndCountsNoneTwice()
     QString error;
     QVERIFY2(m_cluster.start(&error), qPrintable(error));
     QVERIFY(ann.waitUntil([&] { return storedPoints("ann") == 6 * (1 + RoundsWhileAway); }, 30'000));
-    QCOMPARE(m_cluster.query(m_database, "SELECT count(*) FROM score_events WHERE name = 'ann'"),
+    QCOMPARE(m_cluster.query(m_database, "SELECT count(*) FROM ended_rounds WHERE name = 'ann'"),
              QString::number(1 + RoundsWhileAway));
+    // What the rounds taught of their word counts once too.
+    QCOMPARE(m_cluster.query(m_database, "SELECT sum(deals) FROM word_stats"), QString::number(1 + RoundsWhileAway));
     QVERIFY(game->stop(SIGTERM));
     QCOMPARE(storedPoints("ann"), 6 * (1 + RoundsWhileAway));
     QCOMPARE(game->log().count("does not take writes"), 1);

@@ -2,7 +2,8 @@
 // The host's one database, every test run once on a real SQLite file and once on a real
 // PostgreSQL server of the test's own: what it refuses to open, the databases of earlier
 // versions it brings up to date, several first starts at once, another connection's lock,
-// the game's words and scores on it, won rounds that count once, and the storage thread.
+// the game's word lists, rounds and scores on it, rounds that count once, and the storage
+// thread.
 #include "support/gamefakes.h"
 #include "support/postgrescluster.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -30,10 +32,10 @@
 using namespace zorbix::game;
 using namespace zorbix::game::testing;
 using zorbix::storage::Database;
+using zorbix::storage::EndedRound;
 using zorbix::storage::GameStore;
 using zorbix::storage::QueuedGameStore;
 using zorbix::storage::Target;
-using zorbix::storage::WonRound;
 using zorbix::storage::WriteQueue;
 namespace schema = zorbix::storage::schema;
 
@@ -108,6 +110,50 @@ QString testData(const QString& name)
     return qEnvironmentVariable("ZORBIX_TEST_DATA") + u'/' + name;
 }
 
+RoundRecord solvedBy(const QByteArray& player, qint64 points, const QByteArray& word = "cider",
+                     int hints = 0, qint64 solveMs = 1'000, int streak = 1)
+{
+    return {.word = word, .solved = true, .hints = hints, .solveMs = solveMs, .solver = player,
+            .points = points, .streak = streak};
+}
+
+QByteArray sortedLetters(QByteArray word)
+{
+    word = word.toLower();
+    std::sort(word.begin(), word.end());
+    return word;
+}
+
+// Runs what falls due, in order, until a new round is dealt: its answer panel reads "N letters".
+void playToTheNextRound(Game& game, FakeClock& clock, const RecordingSink& sink)
+{
+    const qsizetype before = sink.deliveries.size();
+    const auto dealt = [&] {
+        return std::any_of(sink.deliveries.cbegin() + before, sink.deliveries.cend(), [](const Delivery& delivery) {
+            return delivery.name == "sa:word" && delivery.value.endsWith("letters");
+        });
+    };
+    for (auto due = game.nextDueMs(); due && !dealt(); due = game.nextDueMs()) {
+        clock.now = *due;
+        game.tick();
+    }
+}
+
+RoundRecord unsolved(const QByteArray& word)
+{
+    RoundRecord round;
+    round.word = word;
+    return round;
+}
+
+// The common list cider, lemon and melon, with melon retired.
+void fillWithMelonRetired(GameStore& store)
+{
+    for (const QByteArray word : {"cider", "lemon", "melon"})
+        QVERIFY(store.addWord(word));
+    QCOMPARE(store.retire("melon"), GameStore::Retired::Done);
+}
+
 qint64 pointsOf(Database& database, const QByteArray& player)
 {
     for (const ScoreEntry& entry : GameStore(database).topScores(100)) {
@@ -145,13 +191,18 @@ private slots:
     void databasesOfEarlierVersionsMigrate();
     void firstOpensAtOnceAllSucceed();
     void lockByAnotherProcessIsReportedAsLocked();
-    void scoreAndWordSurviveKillAfterAck();
+    void wordListsAndStatisticsSurviveKillAfterAck();
     void importsOnlyPlainWordsIntoAnEmptyTable();
     void importIsAllOrNothing();
     void importsTheCommonWordLists();
+    void importsTheLargerWordLists();
     void sysopWordPersists();
-    void wonRoundCountsOnceHoweverOftenWritten();
+    void roundsAddUpPerWordAndPerPlayer();
+    void retiringAWordAndBringingItBack();
+    void retiredWordIsNotDealtAgainAfterARestart();
+    void endedRoundCountsOnceHoweverOftenWritten();
     void queuedWritesWaitOutALockInOrder();
+    void queuedStoreReadsTheListsAndTeachesOnce();
     void fullQueueRefusesAtOnce();
     void wordsAndScoresOfOtherHostsReachTheGame();
 
@@ -223,11 +274,11 @@ void TestStorage::reopenKeepsWordsAndScores()
         GameStore store(database);
         QVERIFY(store.addWord("cider"));
         QVERIFY(store.addWord("lemon"));
-        QVERIFY(!store.addWord("cider"));
-        QVERIFY(store.addPoints("alice", 5));
-        QVERIFY(store.addPoints("bob", 7));
-        QVERIFY(store.addPoints("alice", 3));
-        QVERIFY(store.addPoints("carol", 1));
+        QCOMPARE(store.addToCommonList("cider"), GameStore::Added::AlreadyDealt);
+        QVERIFY(store.roundEnded(solvedBy("alice", 5)));
+        QVERIFY(store.roundEnded(solvedBy("bob", 7)));
+        QVERIFY(store.roundEnded(solvedBy("alice", 3)));
+        QVERIFY(store.roundEnded(solvedBy("carol", 1)));
     }
     Database database;
     QVERIFY(database.open(m_target));
@@ -272,7 +323,7 @@ void TestStorage::refusesFileItCannotTrust()
             QVERIFY(database.open(m_target));
             GameStore store(database);
             for (int i = 0; i < 2000; ++i)
-                store.addPoints("player" + QByteArray::number(i), i);
+                store.roundEnded(solvedBy("player" + QByteArray::number(i), i));
         }
         QByteArray bytes = contentsOf(m_path);
         QVERIFY(bytes.size() > 8 * 4096);
@@ -308,10 +359,15 @@ void TestStorage::databasesOfEarlierVersionsMigrate_data()
     QTest::addColumn<QList<QByteArray>>("words");
     QTest::addColumn<qint64>("alicePoints");
     QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("bans");
     QTest::newRow("schema 1, the embedded host's") << "schema1-embedded.sqlite" << QList<QByteArray>{"lemon"}
-                                                   << qint64(42) << 0;
+                                                   << qint64(42) << 0 << 0;
     QTest::newRow("schema 1 and the host's token table")
-        << "schema1-host-with-tokens.sqlite" << QList<QByteArray>{"planet", "lemon"} << qint64(0) << 2;
+        << "schema1-host-with-tokens.sqlite" << QList<QByteArray>{"planet", "lemon"} << qint64(0) << 2 << 0;
+    QTest::newRow("schema 2, the host's") << "schema2-host.sqlite" << QList<QByteArray>{"planet", "lemon"}
+                                          << qint64(42) << 2 << 0;
+    QTest::newRow("schema 3, the host's with a ban") << "schema3-host-with-a-ban.sqlite"
+                                                     << QList<QByteArray>{"planet", "lemon"} << qint64(42) << 2 << 1;
 }
 
 void TestStorage::databasesOfEarlierVersionsMigrate()
@@ -320,6 +376,7 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
     QFETCH(QList<QByteArray>, words);
     QFETCH(qint64, alicePoints);
     QFETCH(int, accounts);
+    QFETCH(int, bans);
     if (onPostgres())
         QSKIP("files of earlier versions: SQLite's alone");
     QVERIFY(QFile::copy(testData(fixture), m_path));
@@ -332,13 +389,19 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
         QCOMPARE(store.words(), words);
         const QList<ScoreEntry> top = store.topScores(10);
         QCOMPARE(top.isEmpty() ? 0 : top.first().points, alicePoints);
-        QVERIFY(store.addPoints("alice", 1));
+        QVERIFY(store.roundEnded(solvedBy("alice", 1)));
         alicePoints += 1;
+        QCOMPARE(store.playerRecord("alice")->bestStreak, 1);
+        QVERIFY(store.largerWords().isEmpty());
+        QVERIFY(store.retiredWords().isEmpty());
         const std::optional<QSqlQuery> tokens = database.execute(QStringLiteral("SELECT count(*) FROM host_tokens"));
         QVERIFY(tokens && tokens->isActive());
         std::optional<QSqlQuery> held = database.execute(QStringLiteral("SELECT count(*) FROM accounts"));
         QVERIFY(held && held->next());
         QCOMPARE(held->value(0).toInt(), accounts);
+        std::optional<QSqlQuery> banned = database.execute(QStringLiteral("SELECT count(*) FROM bans"));
+        QVERIFY(banned && banned->next());
+        QCOMPARE(banned->value(0).toInt(), bans);
     }
     OtherConnection other(m_target);
     QCOMPARE(other.value(QStringLiteral("PRAGMA user_version")).toInt(), schema::CurrentVersion);
@@ -400,11 +463,13 @@ void TestStorage::lockByAnotherProcessIsReportedAsLocked()
     QCOMPARE(GameStore(database).words(), QList<QByteArray>{"lemon"});
 }
 
-void TestStorage::scoreAndWordSurviveKillAfterAck()
+void TestStorage::wordListsAndStatisticsSurviveKillAfterAck()
 {
+    const QString largerList = m_dir->filePath(QStringLiteral("larger.txt"));
+    writeFile(largerList, "recital\narticle\n");
     QProcess child;
     const QString where = onPostgres() ? m_cluster.uri(m_target.postgres->database) : m_path;
-    child.start(QStringLiteral(ZORBIX_STORAGE_CHILD), {where, "lemon", "alice", "42"});
+    child.start(QStringLiteral(ZORBIX_STORAGE_CHILD), {where, largerList, "lemon", "melon", "alice", "42"});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     QByteArray said;
     while (!said.contains('\n') && child.waitForReadyRead())
@@ -418,11 +483,23 @@ void TestStorage::scoreAndWordSurviveKillAfterAck()
     QString error;
     QVERIFY2(database.open(m_target, &error), qPrintable(error));
     GameStore store(database);
-    QCOMPARE(store.words(), QList<QByteArray>{"lemon"});
+    QCOMPARE(store.words(), (QList<QByteArray>{"lemon", "melon"}));
+    QCOMPARE(store.retiredWords(), QList<QByteArray>{"melon"});
+    const QList<QByteArray> larger = store.largerWords();
+    QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()), (QSet<QByteArray>{"recital", "article"}));
     const QList<ScoreEntry> top = store.topScores(10);
     QCOMPARE(top.size(), 1);
     QCOMPARE(top[0].name, QByteArray("alice"));
     QCOMPARE(top[0].points, 42);
+    const std::optional<GameStore::PlayerRecord> alice = store.playerRecord("alice");
+    QVERIFY(alice);
+    QCOMPARE(alice->bestStreak, 2);
+    QCOMPARE(alice->fastestSolveMs, 4'200);
+    const WordRecord lemon = store.wordRecords().value("lemon");
+    QCOMPARE(lemon.deals, 2);
+    QCOMPARE(lemon.solvedAtHint, (std::array<qint64, 3>{0, 1, 0}));
+    QCOMPARE(lemon.solveMs, 4'200);
+    QCOMPARE(lemon.unsolvedRun, 1);
 }
 
 void TestStorage::importsOnlyPlainWordsIntoAnEmptyTable()
@@ -433,13 +510,13 @@ void TestStorage::importsOnlyPlainWordsIntoAnEmptyTable()
     QVERIFY(database.open(m_target));
     GameStore store(database);
     QString error;
-    QVERIFY2(store.importWordListsIfEmpty({testData("words.txt"), second}, &error), qPrintable(error));
+    QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Common, {testData("words.txt"), second}, &error), qPrintable(error));
     const QList<QByteArray> imported =
         inListOrder({"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon", "plum"});
     QCOMPARE(store.words(), imported);
 
     writeFile(second, "apple\n");
-    QVERIFY(store.importWordListsIfEmpty({second}, &error));
+    QVERIFY(store.importWordListsIfEmpty(GameStore::WordList::Common, {second}, &error));
     QCOMPARE(store.words(), imported);
 }
 
@@ -450,7 +527,7 @@ void TestStorage::importIsAllOrNothing()
     GameStore store(database);
     QString error;
     const QString missing = m_dir->filePath(QStringLiteral("missing.txt"));
-    QVERIFY(!store.importWordListsIfEmpty({testData("words.txt"), missing}, &error));
+    QVERIFY(!store.importWordListsIfEmpty(GameStore::WordList::Common, {testData("words.txt"), missing}, &error));
     QVERIFY2(error.contains(missing), qPrintable(error));
     QVERIFY(store.words().isEmpty());
 }
@@ -465,7 +542,7 @@ void TestStorage::importsTheCommonWordLists()
     QVERIFY(database.open(m_target));
     GameStore store(database);
     QString error;
-    QVERIFY2(store.importWordListsIfEmpty(GameStore::commonWordLists(), &error), qPrintable(error));
+    QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Common, GameStore::commonWordLists(), &error), qPrintable(error));
     const QList<QByteArray> words = store.words();
     QVERIFY(words.size() > 1000);
     QVERIFY(words.contains("house"));
@@ -497,21 +574,148 @@ void TestStorage::sysopWordPersists()
     QCOMPARE(GameStore(database).words(), (QList<QByteArray>{"cider", "lemon"}));
 }
 
-void TestStorage::wonRoundCountsOnceHoweverOftenWritten()
+void TestStorage::importsTheLargerWordLists()
+{
+    for (const QString& list : GameStore::largerWordLists()) {
+        if (!QFile::exists(list))
+            QSKIP("wamerican or the scowl word lists are not installed");
+    }
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database);
+    QString error;
+    QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Larger, GameStore::largerWordLists(), &error),
+             qPrintable(error));
+    QVERIFY(store.words().isEmpty());
+    const QList<QByteArray> words = store.largerWords();
+    QVERIFY(words.size() > 50'000);
+    QVERIFY(words.contains("recital"));
+    for (const QByteArray& word : words)
+        QVERIFY2(Dictionary::isWord(word), word.constData());
+}
+
+void TestStorage::roundsAddUpPerWordAndPerPlayer()
 {
     Database database;
     QVERIFY(database.open(m_target));
-    const WonRound first{QStringLiteral("host-a"), 1, "alice", 6};
+    GameStore store(database);
+    for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 3), unsolved("cider"),
+                                     solvedBy("alice", 3, "cider", 2, 1'500, 1),
+                                     solvedBy("alice", 3, "lemon", 1, 9'000, 2), unsolved("cider"),
+                                     unsolved("cider")})
+        QVERIFY(store.roundEnded(round));
+
+    const WordRecords records = store.wordRecords();
+    QCOMPARE(records.size(), 2);
+    const WordRecord cider = records.value("cider");
+    QCOMPARE(cider.deals, 5);
+    QCOMPARE(cider.solvedAtHint, (std::array<qint64, 3>{1, 0, 1}));
+    QCOMPARE(cider.solveMs, 4'500);
+    QCOMPARE(cider.unsolvedRun, 2);
+    const WordRecord lemon = records.value("lemon");
+    QCOMPARE(lemon.deals, 1);
+    QCOMPARE(lemon.solvedAtHint, (std::array<qint64, 3>{0, 1, 0}));
+    QCOMPARE(lemon.unsolvedRun, 0);
+
+    const std::optional<GameStore::PlayerRecord> alice = store.playerRecord("alice");
+    QVERIFY(alice);
+    QCOMPARE(alice->points, 11);
+    QCOMPARE(alice->bestStreak, 3);
+    QCOMPARE(alice->fastestSolveMs, 1'500);
+    QVERIFY(!store.playerRecord("bob"));
+}
+
+void TestStorage::retiringAWordAndBringingItBack()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database);
+    QCOMPARE(store.addToCommonList("cider"), GameStore::Added::New);
+    QVERIFY(store.importWords(GameStore::WordList::Larger, {testData("words.txt")}));
+
+    QCOMPARE(store.retire("lemon"), GameStore::Retired::NotInCommonList);
+    QCOMPARE(store.retire("cider"), GameStore::Retired::Done);
+    QCOMPARE(store.retire("cider"), GameStore::Retired::AlreadyRetired);
+    QCOMPARE(store.retiredWords(), QList<QByteArray>{"cider"});
+    QCOMPARE(store.words(), QList<QByteArray>{"cider"});
+
+    QCOMPARE(store.addToCommonList("cider"), GameStore::Added::Restored);
+    QVERIFY(store.retiredWords().isEmpty());
+    QCOMPARE(store.addToCommonList("cider"), GameStore::Added::AlreadyDealt);
+    QCOMPARE(store.addToCommonList("lemon"), GameStore::Added::New);
+}
+
+// The retired word is still a word: it wins as an anagram of the word dealt in its place.
+void TestStorage::retiredWordIsNotDealtAgainAfterARestart()
+{
+    {
+        Database database;
+        QVERIFY(database.open(m_target));
+        GameStore store(database);
+        fillWithMelonRetired(store);
+    }
+    Settings settings;
+    settings.idleRoundsBeforePause = 0;
+    for (int start = 0; start < 2; ++start) {
+        Database database;
+        QVERIFY(database.open(m_target));
+        GameStore store(database);
+        FakeClock clock;
+        ScriptedRandom random;
+        QRandomGenerator numbers(start + 5);
+        for (int i = 0; i < 2'000; ++i)
+            random.script.append(numbers.generate());
+        RecordingSink sink;
+        Game game(clock, random, store, sink, settings);
+        const PlayerId alice = game.attach("alice", false);
+        game.announce(alice, "sau:entgam");
+        int lemonRounds = 0;
+        for (int round = 0; round < 40; ++round) {
+            const QByteArray puzzle = sink.received(alice, "sa:word").last().split('\t').first();
+            // Every other round of those letters is solved with the retired word; the others
+            // run out and show which word was dealt.
+            if (sortedLetters(puzzle) == "elmno" && ++lemonRounds % 2 == 0) {
+                QByteArray reply;
+                QCOMPARE(game.write(alice, "sau:tlkout", "melon", reply), qint16(1));
+            }
+            playToTheNextRound(game, clock, sink);
+        }
+        const QList<QByteArray> answers = sink.received(alice, "sa:answer");
+        QCOMPARE(QSet<QByteArray>(answers.cbegin(), answers.cend()), (QSet<QByteArray>{"CIDER", "LEMON"}));
+        QVERIFY(lemonRounds >= 2);
+        QVERIFY(store.wordRecords().contains("lemon"));
+        QVERIFY(!store.wordRecords().contains("melon"));
+    }
+}
+
+// What the round teaches and its points count once, whatever word the record carries.
+void TestStorage::endedRoundCountsOnceHoweverOftenWritten()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database);
+    const auto record = [&](const EndedRound& ended, qint64 nowSecs) {
+        return database.inTransaction([&] { return GameStore::recordRound(database, ended, nowSecs); });
+    };
+    const EndedRound first{QStringLiteral("host-a"), 1, solvedBy("alice", 6, "cider", 1, 2'000, 2)};
     for (int attempt = 0; attempt < 3; ++attempt)
-        QVERIFY(database.inTransaction([&] { return GameStore::recordWin(database, first, 1000); }));
+        QVERIFY(record(first, 1000));
     QCOMPARE(pointsOf(database, "alice"), 6);
+    QCOMPARE(store.wordRecords().value("cider").deals, 1);
+    QCOMPARE(store.playerRecord("alice")->bestStreak, 2);
     // Another round of the same host, and the same round number of another host, count.
-    QVERIFY(database.inTransaction([&] { return GameStore::recordWin(database, {"host-a", 2, "alice", 3}, 1000); }));
-    QVERIFY(database.inTransaction([&] { return GameStore::recordWin(database, {"host-b", 1, "alice", 4}, 1000); }));
+    QVERIFY(record({QStringLiteral("host-a"), 2, solvedBy("alice", 3)}, 1000));
+    QVERIFY(record({QStringLiteral("host-b"), 1, solvedBy("alice", 4)}, 1000));
+    QVERIFY(record({QStringLiteral("host-b"), 2, unsolved("cider")}, 1000));
+    QVERIFY(record({QStringLiteral("host-b"), 2, unsolved("cider")}, 1000));
     QCOMPARE(pointsOf(database, "alice"), 13);
+    const WordRecord cider = store.wordRecords().value("cider");
+    QCOMPARE(cider.deals, 4);
+    QCOMPARE(cider.solvedAtHint, (std::array<qint64, 3>{2, 1, 0}));
+    QCOMPARE(cider.unsolvedRun, 1);
     // Forgotten once old: only then could the same key count again.
-    QVERIFY(GameStore::forgetOldWins(database, 1000 + GameStore::WonRoundMemorySecs + 1));
-    QVERIFY(database.inTransaction([&] { return GameStore::recordWin(database, first, 2000); }));
+    QVERIFY(GameStore::forgetOldRounds(database, 1000 + GameStore::RoundMemorySecs + 1));
+    QVERIFY(record(first, 2000));
     QCOMPARE(pointsOf(database, "alice"), 19);
 }
 
@@ -533,7 +737,7 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
         QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
                                        : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
         for (int i = 1; i <= Wins; ++i)
-            QVERIFY(store.addPoints(i % 2 ? "alice" : "bob", i));
+            QVERIFY(store.roundEnded(solvedBy(i % 2 ? "alice" : "bob", i)));
         QVERIFY(queue.pending() > 0);
         // The game's table shows the wins at once, written or not.
         QCOMPARE(store.topScores(2).value(0).name, QByteArray("bob"));
@@ -549,7 +753,7 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
     QCOMPARE(pointsOf(database, "alice"), 1 + 3 + 5 + 7 + 9 + 11 + 13 + 15 + 17 + 19);
     QCOMPARE(pointsOf(database, "bob"), 2 + 4 + 6 + 8 + 10 + 12 + 14 + 16 + 18 + 20);
     std::optional<QSqlQuery> rounds =
-        database.execute(QStringLiteral("SELECT round FROM score_events WHERE host = 'this-run' ORDER BY round"));
+        database.execute(QStringLiteral("SELECT round FROM ended_rounds WHERE host = 'this-run' ORDER BY round"));
     QVERIFY(rounds);
     QList<qint64> numbers;
     while (rounds->next())
@@ -559,6 +763,47 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
     // The game's table follows what was written.
     QTRY_COMPARE(store.topScores(1).value(0).name, QByteArray("bob"));
     QCOMPARE(store.topScores(1).value(0).points, 110);
+}
+
+// The game reads its lists and records through the queued store; rounds written through it
+// while a lock holds them up are learnt once each, in order, the last one ending the run.
+void TestStorage::queuedStoreReadsTheListsAndTeachesOnce()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore direct(database);
+    fillWithMelonRetired(direct);
+    QVERIFY(direct.importWords(GameStore::WordList::Larger, {testData("words.txt")}));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-run"));
+    QCOMPARE(store.words(), (QList<QByteArray>{"cider", "lemon", "melon"}));
+    QCOMPARE(store.retiredWords(), QList<QByteArray>{"melon"});
+    const QList<QByteArray> larger = store.largerWords();
+    QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()),
+             (QSet<QByteArray>{"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon"}));
+    {
+        OtherConnection other(m_target);
+        QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE word_stats IN EXCLUSIVE MODE"}
+                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+        for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 3), unsolved("lemon"),
+                                         solvedBy("bob", 4, "lemon", 2, 8'000, 1), unsolved("cider")})
+            QVERIFY(store.roundEnded(round));
+        QVERIFY(store.wordRecords().isEmpty());
+        QVERIFY(other.run({"ROLLBACK"}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
+    const WordRecords records = store.wordRecords();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.value("cider").deals, 2);
+    QCOMPARE(records.value("cider").solvedAtHint, (std::array<qint64, 3>{1, 0, 0}));
+    QCOMPARE(records.value("cider").unsolvedRun, 1);
+    QCOMPARE(records.value("lemon").deals, 2);
+    QCOMPARE(records.value("lemon").solvedAtHint, (std::array<qint64, 3>{0, 0, 1}));
+    QCOMPARE(records.value("lemon").unsolvedRun, 0);
+    QCOMPARE(direct.playerRecord("alice")->bestStreak, 3);
+    QCOMPARE(direct.playerRecord("bob")->fastestSolveMs, 8'000);
 }
 
 void TestStorage::fullQueueRefusesAtOnce()
@@ -574,12 +819,12 @@ void TestStorage::fullQueueRefusesAtOnce()
     QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
                                    : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
     for (int i = 0; i < Capacity; ++i)
-        QVERIFY(store.addPoints("alice", 1));
-    QVERIFY(!store.addPoints("alice", 100));
+        QVERIFY(store.roundEnded(solvedBy("alice", 1)));
+    QVERIFY(!store.roundEnded(solvedBy("alice", 100)));
     QVERIFY(other.run({"ROLLBACK"}));
     QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
     QCOMPARE(pointsOf(database, "alice"), Capacity);
-    QVERIFY(store.addPoints("alice", 1));
+    QVERIFY(store.roundEnded(solvedBy("alice", 1)));
 }
 
 void TestStorage::wordsAndScoresOfOtherHostsReachTheGame()
@@ -599,9 +844,17 @@ void TestStorage::wordsAndScoresOfOtherHostsReachTheGame()
     QVERIFY(other.open(m_target));
     QVERIFY(GameStore(other).addWord("zebra"));
     QTRY_COMPARE(events.added, QList<QByteArray>{"zebra"});
-    QCOMPARE(GameStore(other).addWords({"apple", "zebra", "melon"}), 2);
+    const QString list = m_dir->filePath(QStringLiteral("list.txt"));
+    writeFile(list, "apple\nzebra\nmelon\n");
+    QCOMPARE(GameStore(other).importWords(GameStore::WordList::Common, {list})->added, 2);
     QTRY_COMPARE(events.added, (QList<QByteArray>{"zebra", "apple", "melon"}));
-    QVERIFY(other.inTransaction([&] { return GameStore::recordWin(other, {"other-host", 1, "carol", 9}, 1000); }));
+    // A retired word brought back is dealt again, though it was known.
+    QCOMPARE(GameStore(other).retire("apple"), GameStore::Retired::Done);
+    QCOMPARE(GameStore(other).addToCommonList("apple"), GameStore::Added::Restored);
+    QTRY_COMPARE(events.added, (QList<QByteArray>{"zebra", "apple", "melon", "apple"}));
+    QVERIFY(other.inTransaction([&] {
+        return GameStore::recordRound(other, {QStringLiteral("other-host"), 1, solvedBy("carol", 9)}, 1000);
+    }));
     QTRY_COMPARE(store.topScores(1).value(0).name, QByteArray("carol"));
 }
 
