@@ -32,6 +32,7 @@ const QByteArray gotAnswer = QByteArrayLiteral("sa:gotans");
 } // namespace message
 
 const QByteArray slowDownNotice = QByteArrayLiteral("Slow down: lines are being dropped.");
+const QByteArray busyNotice = QByteArrayLiteral("Slow down: the host is too busy to pass your line on.");
 const QByteArray pausedNotice =
     QByteArrayLiteral("The game is paused: say something to start the next round.");
 const QByteArray pointsLostNotice = QByteArrayLiteral("Your points could not be saved.");
@@ -210,6 +211,10 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& line)
             tell(id, message::talking, guess.toUpper() + " is close!");
             return kNotCorrect;
         }
+    }
+    if (!sink.canRelayTalk()) {
+        tell(id, message::talking, busyNotice);
+        return kNotCorrect;
     }
     send(roster.everyoneBut(id), message::talking,
          player.shout + ": " + withoutTrailingBlanks(line));

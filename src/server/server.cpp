@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QSslSocket>
 #include <QTimer>
 
 namespace zorbix::server {
@@ -29,7 +28,8 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_game(clock, random, store, *this, m_settings.game),
       m_driver(m_game, clock),
       m_authenticator(accounts, clock, m_settings),
-      m_listener(m_settings.tls)
+      m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
+      m_loop(m_settings, clock)
 {
     connect(&m_listener, &Listener::arrived, this, &Server::admit);
     // Qt stops accepting after an error such as running out of file descriptors; the
@@ -44,7 +44,7 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
 }
 
-// The sessions go before the settings, the game and this owner that they refer to.
+// The sessions go before the loop, the settings, the game and this owner that they refer to.
 Server::~Server()
 {
     const QList<Session*> sessions = m_sessions.values();
@@ -69,6 +69,14 @@ bool Server::listen(QString* error)
 {
     if (!checkSettings(m_settings, error))
         return false;
+    if (m_settings.tls && !m_tls) {
+        *error = m_tlsError;
+        return false;
+    }
+    if (!m_loop.isValid()) {
+        *error = QStringLiteral("cannot watch connections: %1").arg(qt_error_string());
+        return false;
+    }
     if (!m_listener.listen(m_settings.address, m_settings.port)) {
         *error = QStringLiteral("cannot listen on %1 port %2: %3")
                      .arg(m_settings.address.toString())
@@ -95,39 +103,43 @@ void Server::shutdown()
 void Server::deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value)
 {
     const QByteArray frame = protocol::toFrame(protocol::Unsolicited{name, value});
+    const Delivery delivery = name == Talking ? Delivery::Droppable : Delivery::Kept;
     for (const game::PlayerId player : to) {
         if (Session* session = m_players.value(player))
-            session->send(frame);
+            session->send(frame, delivery);
     }
 }
 
-void Server::admit(QTcpSocket* socket)
+bool Server::canRelayTalk() const
 {
-    const QHostAddress address = socket->peerAddress();
+    return !m_loop.isBusy();
+}
+
+void Server::admit(qintptr descriptor)
+{
+    std::unique_ptr<Connection> connection = m_tls ? std::make_unique<TlsConnection>(int(descriptor), *m_tls)
+                                                   : std::make_unique<Connection>(int(descriptor));
+    const QHostAddress address = connection->peerAddress();
     if (m_sessions.size() >= m_settings.maxConnections)
-        return turnAway(socket, "too many connections");
+        return turnAway(std::move(connection), "too many connections");
     if (m_perAddress.value(address) >= m_settings.maxConnectionsPerAddress)
-        return turnAway(socket, "too many connections from your address");
+        return turnAway(std::move(connection), "too many connections from your address");
+    connection->sendPromptly(m_settings.kernelSendBuffer);
     ++m_perAddress[address];
-    auto* session = new Session(++m_lastSerial, socket, m_settings, m_clock, *this, this);
+    auto* session = new Session(++m_lastSerial, std::move(connection), m_settings, m_clock, *this, m_loop);
     m_sessions.insert(session->serial(), session);
 }
 
 // A plain connection is told why; a TLS one is cut before its handshake costs anything.
-void Server::turnAway(QTcpSocket* socket, QByteArrayView reason)
+void Server::turnAway(std::unique_ptr<Connection> connection, QByteArrayView reason)
 {
-    qCInfo(lcServer).noquote() << "turned away" << socket->peerAddress().toString() << "-" << reason;
-    socket->setParent(this);
-    if (qobject_cast<QSslSocket*>(socket)) {
-        socket->abort();
-        socket->deleteLater();
+    qCInfo(lcServer).noquote() << "turned away" << connection->peerAddress().toString() << "-" << reason;
+    if (m_tls)
         return;
-    }
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->write(protocol::toFrame(protocol::Closing{reason.toByteArray()}));
-    socket->disconnectFromHost();
-    if (socket->state() == QAbstractSocket::UnconnectedState)
-        socket->deleteLater();
+    const QByteArray frame = protocol::toFrame(protocol::Closing{reason.toByteArray()});
+    const iovec piece{const_cast<char*>(frame.constData()), std::size_t(frame.size())};
+    connection->write(std::span(&piece, 1));
+    connection->shutdownOutput();
 }
 
 void Server::loginReceived(Session& session, const protocol::Login& login)
@@ -195,7 +207,6 @@ void Server::sessionEnded(Session& session)
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);
     m_sessions.remove(session.serial());
-    session.deleteLater();
     m_driver.reschedule();
     if (m_stopping && m_sessions.isEmpty())
         emit stopped();

@@ -2,7 +2,8 @@
 // The game host on one thread: it listens, keeps every session within the connection
 // limits, has logins judged, runs the game and carries the game's requests and messages
 // between the sessions and the game module. Each message the game sends is encoded once
-// and the same bytes go to every recipient.
+// and the same bytes are queued, shared, for every recipient; talk to a reader far behind
+// may be left out, and while the host is too busy the game refuses to relay talk.
 #pragma once
 
 #include "game/game.h"
@@ -11,6 +12,8 @@
 #include "server/hostsettings.h"
 #include "server/listener.h"
 #include "server/session.h"
+#include "server/sessionloop.h"
+#include "server/tlsconnection.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -45,12 +48,13 @@ signals:
 
 private:
     void deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value) override;
+    bool canRelayTalk() const override;
     void loginReceived(Session& session, const protocol::Login& login) override;
     protocol::Reply request(game::PlayerId player, const Request& request) override;
     void sessionEnded(Session& session) override;
 
-    void admit(QTcpSocket* socket);
-    void turnAway(QTcpSocket* socket, QByteArrayView reason);
+    void admit(qintptr descriptor);
+    void turnAway(std::unique_ptr<Connection> connection, QByteArrayView reason);
     void loginJudged(quint64 ticket, const Verdict& verdict);
     void leaveGame(Session& session);
     protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
@@ -63,6 +67,9 @@ private:
     game::Game m_game;
     game::GameDriver m_driver;
     Authenticator m_authenticator;
+    std::unique_ptr<TlsContext> m_tls;
+    QString m_tlsError;
+    SessionLoop m_loop;
     Listener m_listener;
 
     QHash<quint64, Session*> m_sessions;       // by serial, every connection
