@@ -530,6 +530,8 @@ std::optional<IdleRow> Bench::idle(const QString& server)
         row.joinedMiB = mib(joined);
         if (fresh && joined)
             row.kibPerPlayer = double(*joined - *fresh) / m_options.idlePlayers;
+        std::fprintf(stderr, "zorbix-bench-host: %s (pid %lld) with %d idle players, counting for %d s\n",
+                     qPrintable(server), process.pid(), m_options.idlePlayers, m_options.idleSeconds);
         const std::optional<double> cpuBefore = cpuSeconds(process.pid());
         spinFor(std::chrono::seconds(m_options.idleSeconds));
         const std::optional<double> cpuAfter = cpuSeconds(process.pid());
