@@ -4,6 +4,7 @@
 #include "procstats.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
+#include "protocol/packets.h"
 
 #include <QHash>
 #include <QtEndian>
@@ -18,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace packets = zorbix::packets;
 namespace protocol = zorbix::protocol;
 
 namespace {
@@ -31,7 +33,7 @@ constexpr int TalkWaitMs = 5;
 constexpr quint8 UnsolicitedType = 0x91;
 constexpr quint8 ReplyType = 0x90;
 constexpr quint8 PingType = 0x20;
-const QByteArrayView Talking = "sa:tlking";
+const QByteArrayView Talking = packets::Talking;
 const QByteArrayView RefusedNotice = "Slow down";
 const QByteArrayView ShedNotice = "too slow";
 
@@ -229,7 +231,7 @@ void BotGroup::finishConnecting(Bot& bot)
                                                                     : protocol::LoginMethod::Password,
                                                            hasToken ? bot.account->token : bot.account->password,
                                                            !hasToken})
-                       + protocol::toFrame(protocol::Announce{EnterRequest, "sau:entgam"}));
+                       + protocol::toFrame(protocol::Announce{EnterRequest, packets::EnterGame}));
 }
 
 void BotGroup::readFrom(Bot& bot)
@@ -353,7 +355,7 @@ void BotGroup::sendDueLines(qint64 nowNs)
             continue;
         const qint64 sentNs = steadyNowNs();
         const QByteArray line = QByteArray::number(bot.report.index) + ' ' + QByteArray::number(sentNs);
-        sendBytes(bot, protocol::toFrame(protocol::Write{++bot.lastId, "sau:tlkout", line}));
+        sendBytes(bot, protocol::toFrame(protocol::Write{++bot.lastId, packets::TalkOut, line}));
         bot.unanswered.push_back(sentNs);
         bot.report.sent += within(sentNs, m_schedule) ? 1 : 0;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/server.h"
 
+#include "protocol/packets.h"
 #include "server/accountstore.h"
 
 #include <QDateTime>
@@ -14,8 +15,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcServer, "zorbix.host")
 
 constexpr std::chrono::seconds AcceptRetry(1);
-const QByteArray TalkOut = QByteArrayLiteral("sau:tlkout");
-const QByteArray Talking = QByteArrayLiteral("sa:tlking");
 
 } // namespace
 
@@ -26,7 +25,6 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_clock(clock),
       m_accounts(accounts),
       m_game(clock, random, store, *this, m_settings.game),
-      m_driver(m_game, clock),
       m_authenticator(accounts, clock, m_settings),
       m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
       m_loop(m_settings, clock)
@@ -103,7 +101,7 @@ void Server::shutdown()
 void Server::deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value)
 {
     const QByteArray frame = protocol::toFrame(protocol::Unsolicited{name, value});
-    const Delivery delivery = name == Talking ? Delivery::Droppable : Delivery::Kept;
+    const Delivery delivery = name == packets::Talking ? Delivery::Droppable : Delivery::Kept;
     for (const game::PlayerId player : to) {
         if (Session* session = m_players.value(player))
             session->send(frame, delivery);
@@ -167,14 +165,11 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     m_players.insert(player, session);
     m_byAccount.insert(name, session);
     session->accept(player, name, token);
-    m_driver.reschedule();
 }
 
 protocol::Reply Server::request(game::PlayerId player, const Request& request)
 {
-    protocol::Reply reply = std::visit([&](const auto& r) { return answer(player, r); }, request);
-    m_driver.reschedule();
-    return reply;
+    return std::visit([&](const auto& r) { return answer(player, r); }, request);
 }
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Announce& request)
@@ -189,13 +184,6 @@ protocol::Reply Server::answer(game::PlayerId player, const protocol::Read& requ
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Write& request)
 {
-    // The client's talk line holds no more; a longer line is not one of its players'.
-    if (request.name == TalkOut && request.data.size() > m_settings.longestTalkLine) {
-        const QByteArray notice =
-            "That line is too long: " + QByteArray::number(m_settings.longestTalkLine) + " characters at most.";
-        deliver(std::span(&player, 1), Talking, notice);
-        return {request.id, 0, {}};
-    }
     protocol::Reply reply{request.id, 0, {}};
     reply.result = m_game.write(player, request.name, request.data, reply.text);
     return reply;
@@ -207,7 +195,6 @@ void Server::sessionEnded(Session& session)
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);
     m_sessions.remove(session.serial());
-    m_driver.reschedule();
     if (m_stopping && m_sessions.isEmpty())
         emit stopped();
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/gamedriver.h"
+#include "game/gamehost.h"
 #include "server/authenticator.h"
 #include "server/hostsettings.h"
 #include "server/listener.h"
@@ -64,8 +64,7 @@ private:
     const HostSettings m_settings;
     game::Clock& m_clock;
     AccountStore& m_accounts;
-    game::Game m_game;
-    game::GameDriver m_driver;
+    game::GameHost m_game;
     Authenticator m_authenticator;
     std::unique_ptr<TlsContext> m_tls;
     QString m_tlsError;

@@ -4,6 +4,7 @@
 // it; the loop cuts such a reader after the current step.
 #include "server/session.h"
 
+#include "protocol/packets.h"
 #include "server/hostsettings.h"
 
 #include <QLoggingCategory>
@@ -24,7 +25,6 @@ constexpr int ReadsPerTurn = 2;
 constexpr std::size_t PiecesPerWrite = 1024;
 
 const QByteArrayView ProtocolError = "protocol error";
-const QByteArray Talking = QByteArrayLiteral("sa:tlking");
 
 QByteArray talkLeftOutNotice(quint64 lines)
 {
@@ -248,7 +248,7 @@ void Session::afterDrained()
     if (m_talkLeftOut > 0 && m_state != State::Ending) {
         const QByteArray notice = talkLeftOutNotice(m_talkLeftOut);
         m_talkLeftOut = 0;
-        send(protocol::toFrame(protocol::Unsolicited{Talking, notice}));
+        send(protocol::toFrame(protocol::Unsolicited{packets::Talking, notice}));
         return;
     }
     if (m_state == State::Ending && !m_outputShut) {

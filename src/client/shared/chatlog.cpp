@@ -17,7 +17,7 @@ QPointer<QListWidget>& chatLog()
 
 } // namespace
 
-void SetChatLog(QListWidget* list)
+void setChatLog(QListWidget* list)
 {
     chatLog() = list;
 }

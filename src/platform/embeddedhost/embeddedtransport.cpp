@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "embeddedhost/embeddedtransport.h"
+
+#include "game/gamehost.h"
+#include "hostcli/connectionprofile.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace hostcli {
+
+using zorbix::game::GameHost;
+using zorbix::game::PlayerId;
+using zorbix::storage::Database;
+using zorbix::storage::GameStore;
+
+std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
+{
+    return std::make_unique<EmbeddedTransport>(home);
+}
+
+EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
+    : m_home(std::move(home)), m_clock(setup.clock ? *setup.clock : m_systemClock),
+      m_random(setup.random ? *setup.random : m_systemRandom),
+      m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists),
+      m_playerIsSysop(setup.playerIsSysop)
+{
+}
+
+EmbeddedTransport::~EmbeddedTransport()
+{
+    close();
+}
+
+QString EmbeddedTransport::storePath(const QString& home)
+{
+    return QDir(home).filePath(QStringLiteral("embedded/zorbix.sqlite"));
+}
+
+bool EmbeddedTransport::openStore(QString& error)
+{
+    const QString path = storePath(m_home);
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        error = QStringLiteral("cannot make %1").arg(QFileInfo(path).path());
+        return false;
+    }
+    auto database = std::make_unique<Database>();
+    if (!database->open(path, &error))
+        return false;
+    auto store = std::make_unique<GameStore>(*database);
+    // The embedded host starts with the common word lists as its dictionary.
+    if (!store->importWordListsIfEmpty(m_wordLists, &error))
+        return false;
+    m_database = std::move(database);
+    m_store = std::move(store);
+    return true;
+}
+
+bool EmbeddedTransport::open(TransportEvents& events, QString& error)
+{
+    close();
+    if (!openStore(error))
+        return false;
+    MessageSink& sink = *this;
+    m_game = std::make_unique<GameHost>(m_clock, m_random, *m_store, sink);
+    m_player = m_game->attach(localPlayerName(), m_playerIsSysop);
+    m_events = &events;
+    return true;
+}
+
+qint16 EmbeddedTransport::announce(const QByteArray& name)
+{
+    return m_game ? m_game->announce(m_player, name) : 0;
+}
+
+QByteArray EmbeddedTransport::read(const QByteArray& name)
+{
+    return m_game ? m_game->read(m_player, name) : QByteArray();
+}
+
+qint16 EmbeddedTransport::write(const QByteArray& name, const QByteArray& data, QByteArray& reply)
+{
+    reply.clear();
+    return m_game ? m_game->write(m_player, name, data, reply) : 0;
+}
+
+void EmbeddedTransport::close()
+{
+    // Closing is the client's own doing: nothing more is reported for this connection.
+    m_events = nullptr;
+    if (m_game)
+        m_game->detach(m_player);
+    m_game.reset();
+    m_store.reset();
+    m_database.reset();
+}
+
+void EmbeddedTransport::deliver(std::span<const PlayerId> to, const QByteArray& name,
+                                const QByteArray& value)
+{
+    if (m_events && std::find(to.begin(), to.end(), m_player) != to.end())
+        m_events->unsolicited(name, value);
+}
+
+} // namespace hostcli

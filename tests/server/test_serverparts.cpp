@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host's parts that need no network: the frame budget, the output queue, the
+// deadline lists, the login throttle, the listen address and the account store with its
+// tokens.
+#include "server/accountstore.h"
+#include "server/expirylist.h"
+#include "server/framebudget.h"
+#include "server/hostdata.h"
+#include "server/loginthrottle.h"
+#include "server/outputqueue.h"
+#include "server/passwordhash.h"
+#include "server/serve.h"
+#include "storage/database.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorbix;
+using namespace zorbix::server;
+
+namespace {
+
+const QHostAddress Alice(QStringLiteral("192.0.2.1"));
+const QHostAddress Bruno(QStringLiteral("192.0.2.2"));
+const QHostAddress Chen(QStringLiteral("2001:db8::3"));
+
+LoginThrottle::Limits throttleLimits()
+{
+    return {.firstDelayMs = 1000, .longestDelayMs = 8000, .memoryMs = 60'000, .addresses = 2};
+}
+
+} // namespace
+
+class ServerPartsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void budgetAllowsABurstThenTheRate();
+    void budgetRefillsNoFurtherThanTheBurst();
+
+    void queueHandsOutEveryByteOnceInOrder_data();
+    void queueHandsOutEveryByteOnceInOrder();
+    void queueSharesFramesRatherThanCopying();
+    void deadlinesComeDueInStampOrder();
+
+    void throttleDelaysDoubleUpToTheBound_data();
+    void throttleDelaysDoubleUpToTheBound();
+    void throttleSpacesOutLoginsArrivingTogether();
+    void throttleForgetsOnSuccessAndWithTime();
+    void throttleKeepsAddressesApart();
+    void throttleRemembersABoundedNumberOfAddresses();
+
+    void listenAddresses_data();
+    void listenAddresses();
+
+    void accountNames_data();
+    void accountNames();
+    void accountsKeepHashesNotPasswords();
+    void accountChangesNeedAnAccount();
+    void tokenBelongsToItsAccount();
+    void tokenLapsesUnlessUsed();
+    void newPasswordWithdrawsTokens();
+    void oldestTokensGiveWayToNewOnes();
+    void hostDataOfSchemaOneKeepsItsAccounts();
+
+private:
+    // An account without the cost of hashing a password, for the token tests.
+    void addAccountRow(const QByteArray& name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<storage::Database> m_database;
+    std::unique_ptr<AccountStore> m_accounts;
+};
+
+void ServerPartsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QString file = m_dir->filePath(QStringLiteral("host.sqlite"));
+    m_database = std::make_unique<storage::Database>();
+    QVERIFY(m_database->open(file));
+    m_accounts = std::make_unique<AccountStore>(*m_database);
+}
+
+void ServerPartsTest::cleanup()
+{
+    m_accounts.reset();
+    m_database.reset();
+    m_dir.reset();
+}
+
+void ServerPartsTest::addAccountRow(const QByteArray& name)
+{
+    QVERIFY(m_database->execute(QStringLiteral("INSERT INTO accounts (name, hash) VALUES (?, 'unused hash')"),
+                                {QString::fromUtf8(name)}));
+}
+
+void ServerPartsTest::budgetAllowsABurstThenTheRate()
+{
+    FrameBudget budget(3, 10);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(budget.waitMs(0), 0);
+        budget.spend(0);
+    }
+    QCOMPARE(budget.waitMs(0), 100);
+    QCOMPARE(budget.waitMs(60), 40);
+    QCOMPARE(budget.waitMs(100), 0);
+    budget.spend(100);
+    QCOMPARE(budget.waitMs(100), 100);
+}
+
+void ServerPartsTest::budgetRefillsNoFurtherThanTheBurst()
+{
+    FrameBudget budget(2, 10);
+    budget.spend(0);
+    budget.spend(0);
+    QCOMPARE(budget.waitMs(3'600'000), 0);
+    budget.spend(3'600'000);
+    budget.spend(3'600'000);
+    QVERIFY(budget.waitMs(3'600'000) > 0);
+}
+
+void ServerPartsTest::queueHandsOutEveryByteOnceInOrder_data()
+{
+    QTest::addColumn<QList<int>>("frames"); // sizes
+    QTest::addColumn<int>("pieces");        // at most, per write
+    QTest::addColumn<QList<int>>("writes"); // bytes each write takes, in turn
+    QTest::newRow("whole frames") << QList<int>{5, 7, 3} << 1024 << QList<int>{15};
+    QTest::newRow("writes ending inside frames") << QList<int>{5, 7, 3} << 1024 << QList<int>{4, 6};
+    QTest::newRow("a byte at a time") << QList<int>{3, 1, 2} << 1024 << QList<int>{1};
+    QTest::newRow("fewer pieces than frames") << QList<int>{2, 2, 2, 2, 2} << 2 << QList<int>{100};
+    QTest::newRow("more frames than the first room") << QList<int>(40, 9) << 1024 << QList<int>{50, 0, 13};
+}
+
+// Each write takes what the socket would: at most the bytes the pieces hold.
+void ServerPartsTest::queueHandsOutEveryByteOnceInOrder()
+{
+    QFETCH(QList<int>, frames);
+    QFETCH(int, pieces);
+    QFETCH(QList<int>, writes);
+    OutputQueue queue;
+    QByteArray expected;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const QByteArray frame(frames[i], char('a' + i % 26));
+        queue.push(frame);
+        expected += frame;
+    }
+    QCOMPARE(queue.bytes(), expected.size());
+    QByteArray written;
+    std::vector<iovec> room(static_cast<std::size_t>(pieces));
+    for (int turn = 0; !queue.isEmpty() && turn < 1000; ++turn) {
+        const std::size_t count = queue.gather(room);
+        QByteArray offered;
+        for (std::size_t i = 0; i < count; ++i)
+            offered.append(static_cast<const char*>(room[i].iov_base), qsizetype(room[i].iov_len));
+        const qsizetype taken = std::min<qsizetype>(writes[turn % writes.size()], offered.size());
+        written += offered.first(taken);
+        queue.consume(taken);
+        QCOMPARE(queue.bytes(), expected.size() - written.size());
+    }
+    QCOMPARE(written, expected);
+    QVERIFY(queue.isEmpty());
+}
+
+void ServerPartsTest::queueSharesFramesRatherThanCopying()
+{
+    const QByteArray frame(64, 'x');
+    OutputQueue first;
+    OutputQueue second;
+    first.push(frame);
+    second.push(frame);
+    iovec piece{};
+    QCOMPARE(first.gather(std::span(&piece, 1)), 1u);
+    QCOMPARE(piece.iov_base, static_cast<const void*>(frame.constData()));
+    QCOMPARE(second.gather(std::span(&piece, 1)), 1u);
+    QCOMPARE(piece.iov_base, static_cast<const void*>(frame.constData()));
+    first.consume(64);
+    second.clear();
+    QVERIFY(frame.isDetached());
+}
+
+void ServerPartsTest::deadlinesComeDueInStampOrder()
+{
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    ExpiryList<int> heard(100);
+    ExpiryList<int> pinged(300);
+    const ExpiryList<int>::Position first = heard.add(&a, 0);
+    heard.add(&b, 10);
+    const ExpiryList<int>::Position third = heard.add(&c, 20);
+    heard.take(heard, first, 30); // a is heard from again
+    QCOMPARE(heard.nextDueMs(), 110);
+    QCOMPARE(heard.takeDue(109), nullptr);
+    QCOMPARE(heard.takeDue(110), &b);
+    pinged.take(heard, third, 20); // c moves on, keeping its stamp
+    QCOMPARE(pinged.nextDueMs(), 320);
+    QCOMPARE(heard.takeDue(1000), &a);
+    QCOMPARE(heard.nextDueMs(), std::nullopt);
+    QCOMPARE(pinged.takeDue(320), &c);
+}
+
+void ServerPartsTest::throttleDelaysDoubleUpToTheBound_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<qint64>("delayMs");
+    QTest::newRow("none") << 0 << qint64(0);
+    QTest::newRow("one") << 1 << qint64(1000);
+    QTest::newRow("two") << 2 << qint64(2000);
+    QTest::newRow("three") << 3 << qint64(4000);
+    QTest::newRow("four, at the bound") << 4 << qint64(8000);
+    QTest::newRow("forty, still the bound") << 40 << qint64(8000);
+}
+
+void ServerPartsTest::throttleDelaysDoubleUpToTheBound()
+{
+    QFETCH(int, failures);
+    QFETCH(qint64, delayMs);
+    LoginThrottle throttle(throttleLimits());
+    for (int i = 0; i < failures; ++i)
+        throttle.failed(Alice, 10'000);
+    QCOMPARE(throttle.judgeAt(Alice, 10'000), 10'000 + delayMs);
+}
+
+void ServerPartsTest::throttleSpacesOutLoginsArrivingTogether()
+{
+    LoginThrottle throttle(throttleLimits());
+    throttle.failed(Alice, 0);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 1000);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 2000);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 3000);
+}
+
+void ServerPartsTest::throttleForgetsOnSuccessAndWithTime()
+{
+    LoginThrottle throttle(throttleLimits());
+    throttle.failed(Alice, 0);
+    throttle.failed(Alice, 0);
+    throttle.succeeded(Alice);
+    QCOMPARE(throttle.judgeAt(Alice, 5), 5);
+
+    throttle.failed(Bruno, 0);
+    QCOMPARE(throttle.judgeAt(Bruno, 59'999), 59'999); // the delay has passed; the failure is kept
+    throttle.failed(Bruno, 59'999);
+    QCOMPARE(throttle.judgeAt(Bruno, 60'000), 59'999 + 2000);
+    QCOMPARE(throttle.judgeAt(Bruno, 59'999 + 60'000 + 2000), 59'999 + 60'000 + 2000);
+}
+
+void ServerPartsTest::throttleKeepsAddressesApart()
+{
+    LoginThrottle throttle(throttleLimits());
+    throttle.failed(Alice, 0);
+    QCOMPARE(throttle.judgeAt(Chen, 0), 0);
+    QCOMPARE(throttle.judgeAt(Alice, 0), 1000);
+}
+
+void ServerPartsTest::throttleRemembersABoundedNumberOfAddresses()
+{
+    LoginThrottle throttle(throttleLimits()); // two addresses at most
+    throttle.failed(Alice, 0);
+    throttle.failed(Bruno, 10);
+    throttle.failed(Chen, 20);
+    QCOMPARE(throttle.judgeAt(Alice, 30), 30);
+    QCOMPARE(throttle.judgeAt(Bruno, 30), 1010);
+    QCOMPARE(throttle.judgeAt(Chen, 30), 1020);
+}
+
+void ServerPartsTest::listenAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port");
+    QTest::newRow("IPv4") << "127.0.0.1:7780" << true << "127.0.0.1" << 7780;
+    QTest::newRow("any IPv4") << "0.0.0.0:80" << true << "0.0.0.0" << 80;
+    QTest::newRow("IPv6 in brackets") << "[::1]:0" << true << "::1" << 0;
+    QTest::newRow("localhost") << "localhost:9" << true << "127.0.0.1" << 9;
+    QTest::newRow("no port") << "127.0.0.1" << false << "" << 0;
+    QTest::newRow("empty port") << "127.0.0.1:" << false << "" << 0;
+    QTest::newRow("no address") << ":7780" << false << "" << 0;
+    QTest::newRow("IPv6 without brackets") << "::1:7780" << false << "" << 0;
+    QTest::newRow("port too large") << "127.0.0.1:65536" << false << "" << 0;
+    QTest::newRow("negative port") << "127.0.0.1:-1" << false << "" << 0;
+    QTest::newRow("a name to look up") << "example.com:7780" << false << "" << 0;
+}
+
+void ServerPartsTest::listenAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QString, address);
+    QFETCH(int, port);
+    QHostAddress parsedAddress;
+    quint16 parsedPort = 1;
+    QCOMPARE(parseListenAddress(text, &parsedAddress, &parsedPort), valid);
+    if (valid) {
+        QCOMPARE(parsedAddress, QHostAddress(address));
+        QCOMPARE(int(parsedPort), port);
+    }
+}
+
+void ServerPartsTest::accountNames_data()
+{
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("normalized");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << QByteArray("ann") << QByteArray("ann") << true;
+    QTest::newRow("capitals fold") << QByteArray("Ann") << QByteArray("ann") << true;
+    QTest::newRow("digits, dash, underscore") << QByteArray("a-b_c9") << QByteArray("a-b_c9") << true;
+    QTest::newRow("sixteen") << QByteArray(16, 'x') << QByteArray(16, 'x') << true;
+    QTest::newRow("seventeen") << QByteArray(17, 'x') << QByteArray(17, 'x') << false;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+    QTest::newRow("blank inside") << QByteArray("ann bob") << QByteArray("ann bob") << false;
+    QTest::newRow("tab, the field separator") << QByteArray("ann\tbob") << QByteArray("ann\tbob") << false;
+    QTest::newRow("8-bit letter") << QByteArray("j\xe9r\xf4me") << QByteArray("j\xe9r\xf4me") << false;
+}
+
+void ServerPartsTest::accountNames()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, normalized);
+    QFETCH(bool, valid);
+    QCOMPARE(AccountStore::normalizedName(given), normalized);
+    QCOMPARE(AccountStore::isValidName(normalized), valid);
+}
+
+void ServerPartsTest::accountsKeepHashesNotPasswords()
+{
+    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("bob", "second password", true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("ann", "another", true), AccountStore::Outcome::NameTaken);
+
+    const std::optional<Account> ann = m_accounts->find("ann");
+    QVERIFY(ann);
+    QVERIFY(!ann->hash.contains("first password"));
+    QVERIFY(passwordhash::matches(ann->hash, "first password"));
+    QVERIFY(!passwordhash::matches(ann->hash, "first passworD"));
+    QVERIFY(!passwordhash::matchesNothing("first password"));
+
+    QCOMPARE(m_accounts->setSysop("ann", true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->setSysop("bob", false), AccountStore::Outcome::Done);
+    const QList<Account> listed = m_accounts->list();
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed.at(0).name, QByteArray("ann"));
+    QVERIFY(listed.at(0).sysop);
+    QCOMPARE(listed.at(1).name, QByteArray("bob"));
+    QVERIFY(!listed.at(1).sysop);
+    QVERIFY(listed.at(0).hash.isEmpty());
+}
+
+void ServerPartsTest::accountChangesNeedAnAccount()
+{
+    QCOMPARE(m_accounts->setPassword("nobody", "a password"), AccountStore::Outcome::NoSuchAccount);
+    QCOMPARE(m_accounts->setSysop("nobody", true), AccountStore::Outcome::NoSuchAccount);
+    QVERIFY(m_accounts->issueToken("nobody", 0).isEmpty());
+}
+
+void ServerPartsTest::tokenBelongsToItsAccount()
+{
+    addAccountRow("ann");
+    addAccountRow("bob");
+    const QByteArray token = m_accounts->issueToken("ann", 1000);
+    QCOMPARE(token.size(), 64);
+    QVERIFY(QByteArray::fromHex(token).toHex() == token);
+
+    const std::optional<Account> ann = m_accounts->redeemToken("ann", token, 1001);
+    QVERIFY(ann);
+    QCOMPARE(ann->name, QByteArray("ann"));
+    QVERIFY(!m_accounts->redeemToken("bob", token, 1001));
+    QVERIFY(!m_accounts->redeemToken("ann", QByteArray(64, '0'), 1001));
+    QVERIFY(!m_accounts->redeemToken("ann", token.toUpper(), 1001));
+    QVERIFY(m_accounts->issueToken("ann", 1000) != token);
+}
+
+void ServerPartsTest::tokenLapsesUnlessUsed()
+{
+    addAccountRow("ann");
+    const qint64 lifetime = AccountStore::TokenLifetimeSecs;
+    const QByteArray kept = m_accounts->issueToken("ann", 0);
+    const QByteArray left = m_accounts->issueToken("ann", 0);
+
+    QVERIFY(m_accounts->redeemToken("ann", kept, lifetime));
+    QVERIFY(m_accounts->redeemToken("ann", kept, 2 * lifetime));
+    QVERIFY(!m_accounts->redeemToken("ann", left, lifetime + 1));
+    // A lapsed token stays gone, whatever clock comes later.
+    QVERIFY(!m_accounts->redeemToken("ann", left, 0));
+}
+
+void ServerPartsTest::newPasswordWithdrawsTokens()
+{
+    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
+    const QByteArray token = m_accounts->issueToken("ann", 0);
+    QCOMPARE(m_accounts->setPassword("ann", "second password"), AccountStore::Outcome::Done);
+    QVERIFY(!m_accounts->redeemToken("ann", token, 1));
+    QVERIFY(passwordhash::matches(m_accounts->find("ann")->hash, "second password"));
+}
+
+void ServerPartsTest::oldestTokensGiveWayToNewOnes()
+{
+    addAccountRow("ann");
+    QList<QByteArray> tokens;
+    for (int i = 0; i <= AccountStore::TokensPerAccount; ++i)
+        tokens.append(m_accounts->issueToken("ann", i));
+    QVERIFY(!m_accounts->redeemToken("ann", tokens.first(), 100));
+    for (qsizetype i = 1; i < tokens.size(); ++i)
+        QVERIFY2(m_accounts->redeemToken("ann", tokens.at(i), 100), qPrintable(QString::number(i)));
+}
+
+// A data folder as zorbix-host wrote it before the token table joined the schema.
+void ServerPartsTest::hostDataOfSchemaOneKeepsItsAccounts()
+{
+    const QString fixture = qEnvironmentVariable("ZORBIX_TEST_DATA") + QStringLiteral("/schema1-host-with-tokens.sqlite");
+    const QString copy = m_dir->filePath(QStringLiteral("zorbix-host.sqlite"));
+    QVERIFY(QFile::copy(fixture, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    HostData data;
+    QString error;
+    QVERIFY2(data.open(m_dir->path(), &error), qPrintable(error));
+    QCOMPARE(data.databaseFile(), copy);
+
+    const std::optional<Account> ann = data.accounts().find("ann");
+    QVERIFY(ann && !ann->sysop);
+    QVERIFY(passwordhash::matches(ann->hash, "ann's password"));
+    QVERIFY(data.accounts().find("bob")->sysop);
+    const QByteArray token = data.accounts().issueToken("ann", 1000);
+    QVERIFY(!token.isEmpty());
+    QVERIFY(data.accounts().redeemToken("ann", token, 1001));
+    QCOMPARE(data.store().words(), (QList<QByteArray>{"planet", "lemon"}));
+}
+
+QTEST_GUILESS_MAIN(ServerPartsTest)
+#include "test_serverparts.moc"

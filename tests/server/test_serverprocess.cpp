@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The zorbix-host program itself, run as a child process: its admin commands, and a host
+// on a loopback port that SIGTERM stops in good order and kill -9 stops at once.
+#include "server/certificate.h"
+#include "support/hostprocess.h"
+#include "support/testclient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
+
+using namespace zorbix::protocol;
+
+namespace {
+
+const QString Host = QStringLiteral(ZORBIX_HOST_BINARY);
+const QByteArray AnnPassword = "ann's password";
+const QByteArray BobPassword = "bob's password";
+constexpr int CommandTimeoutMs = 60'000;
+const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
+// File modes do not stop root: as root, the tests that need them run the host as nobody.
+constexpr uid_t NobodyId = 65534;
+
+struct Finished
+{
+    int exitCode = -1; // also when the command crashed or did not end in time
+    QByteArray output; // standard output, then standard error
+};
+
+Finished runProgram(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
+Finished run(const QStringList& arguments, const QByteArray& input = {})
+{
+    return runProgram(Host, arguments, input, CommandTimeoutMs);
+}
+
+// The command as a user whom the folder's modes bind: this one, or nobody when this is root
+// (who then hands nobody the folders on the way).
+Finished runBoundByModes(const QString& folder, const QStringList& arguments, int timeoutMs)
+{
+    if (geteuid() != 0)
+        return runProgram(Host, arguments, {}, timeoutMs);
+    for (QDir dir(folder); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
+        chown(QFile::encodeName(dir.path()).constData(), NobodyId, NobodyId);
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        chown(QFile::encodeName(file.filePath()).constData(), NobodyId, NobodyId);
+    const QString uid = QString::number(NobodyId);
+    return runProgram(QStringLiteral("setpriv"),
+                      QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
+}
+
+} // namespace
+
+class ServerProcessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void adminCommandErrors_data();
+    void adminCommandErrors();
+    void helpAllPrintsHelpInsteadOfServing();
+    void sysopRightCanBeGivenAndTaken();
+    void wordsAreImportedAddedAndListed();
+    void sigtermTellsEveryPlayerSystemShutdown();
+    void killClosesTheSockets();
+    void newPasswordReachesARunningHost();
+    void selfSignedCertificateServesTls();
+    void readOnlyDatabaseIsRefusedAtStart_data();
+    void readOnlyDatabaseIsRefusedAtStart();
+    void lockedDatabaseIsReportedAsLocked();
+    void firstStartsAtOnceAllSucceed();
+
+private:
+    QStringList withData(QStringList arguments) const
+    {
+        return arguments << QStringLiteral("--data") << m_data.path();
+    }
+
+    QTemporaryDir m_data;
+};
+
+void ServerProcessTest::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    const Finished ann = run(withData({"user", "add", "Ann"}), AnnPassword + '\n');
+    QCOMPARE(ann.exitCode, 0);
+    QCOMPARE(ann.output, QByteArray("added ann\n"));
+    const Finished bob = run(withData({"user", "add", "bob", "--sysop"}), BobPassword + '\n');
+    QCOMPARE(bob.exitCode, 0);
+    QCOMPARE(bob.output, QByteArray("added bob (sysop)\n"));
+}
+
+void ServerProcessTest::adminCommandErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("name taken, whatever its case")
+        << QStringList{"user", "add", "ANN"} << QByteArray("another password\n") << 1
+        << QByteArray("the account ann exists already");
+    QTest::newRow("short password") << QStringList{"user", "add", "dave"} << QByteArray("short\n") << 1
+                                    << QByteArray("at least 8 characters");
+    QTest::newRow("no password") << QStringList{"user", "add", "dave"} << QByteArray() << 1
+                                 << QByteArray("no password given");
+    QTest::newRow("bad name") << QStringList{"user", "add", "da ve"} << QByteArray("a good password\n") << 1
+                              << QByteArray("an account name is 1 to 16");
+    QTest::newRow("password of nobody") << QStringList{"user", "passwd", "zed"} << QByteArray("a good password\n")
+                                        << 1 << QByteArray("there is no account zed");
+    QTest::newRow("sysop neither on nor off") << QStringList{"user", "sysop", "ann", "maybe"} << QByteArray() << 1
+                                              << QByteArray("say on or off");
+    QTest::newRow("user without action") << QStringList{"user"} << QByteArray() << 1 << QByteArray("usage:");
+    QTest::newRow("not a word") << QStringList{"words", "add", "ab"} << QByteArray() << 1
+                                << QByteArray("ab is not a word of 4 to 15 letters a-z");
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << QByteArray() << 2 << QByteArray("Usage:");
+    QTest::newRow("plain TCP off loopback") << QStringList{"serve", "--listen", "0.0.0.0:0"} << QByteArray() << 1
+                                            << QByteArray("loopback address only");
+    QTest::newRow("certificate without key") << QStringList{"serve", "--cert", "cert.pem"} << QByteArray() << 2
+                                             << QByteArray("--cert and --key go together");
+    QTest::newRow("listen without port") << QStringList{"serve", "--listen", "127.0.0.1"} << QByteArray() << 2
+                                         << QByteArray("--listen wants ADDRESS:PORT");
+    QTest::newRow("limit out of range") << QStringList{"serve", "--max-connections", "0"} << QByteArray() << 2
+                                        << QByteArray("--max-connections wants a number from 1");
+}
+
+void ServerProcessTest::adminCommandErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, said);
+    const Finished finished = run(withData(arguments), input);
+    QCOMPARE(finished.exitCode, exitCode);
+    QVERIFY2(finished.output.contains(said), finished.output.constData());
+    QCOMPARE(run(withData({"user", "list"})).output, QByteArray("ann\nbob\tsysop\n"));
+}
+
+void ServerProcessTest::helpAllPrintsHelpInsteadOfServing()
+{
+    const Finished finished = run(withData({"serve", "--help-all", "--listen", "127.0.0.1:0"}));
+    QCOMPARE(finished.exitCode, 0);
+    QVERIFY2(finished.output.contains("--max-connections <N>"), finished.output.constData());
+    QVERIFY2(!finished.output.contains("listening on"), finished.output.constData());
+}
+
+void ServerProcessTest::sysopRightCanBeGivenAndTaken()
+{
+    QCOMPARE(run(withData({"user", "sysop", "ann", "on"})).exitCode, 0);
+    QCOMPARE(run(withData({"user", "list"})).output, QByteArray("ann\tsysop\nbob\tsysop\n"));
+    QCOMPARE(run(withData({"user", "sysop", "ann", "off"})).exitCode, 0);
+    QCOMPARE(run(withData({"user", "list"})).output, QByteArray("ann\nbob\tsysop\n"));
+}
+
+void ServerProcessTest::wordsAreImportedAddedAndListed()
+{
+    QTemporaryDir dir;
+    QFile list(dir.filePath("words.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Apple\nab\n  banana  \n\nplanet\napple\n");
+    list.close();
+    const Finished imported = run(withData({"words", "import", list.fileName()}));
+    QCOMPARE(imported.exitCode, 0);
+    QVERIFY2(imported.output.startsWith("added 3 words; 2 lines"), imported.output.constData());
+    QCOMPARE(run(withData({"words", "add", "Zebra"})).output, QByteArray("added zebra\n"));
+    QCOMPARE(run(withData({"words", "list"})).output, QByteArray("apple\nbanana\nplanet\nzebra\n"));
+}
+
+void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
+{
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(bob.connectTo(host.port()));
+    const std::optional<LoginResult> remembered = ann.logIn("ann", AnnPassword, LoginMethod::Password, true);
+    QVERIFY(remembered && remembered->status == LoginStatus::Accepted);
+    QVERIFY(bob.enter("bob", BobPassword));
+
+    QVERIFY(host.stop(SIGTERM));
+    QCOMPARE(host.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.process().exitCode(), 0);
+    for (TestClient* client : {&ann, &bob}) {
+        const std::optional<Shutdown> shutdown = client->waitFor<Shutdown>();
+        QVERIFY(shutdown);
+        QCOMPARE(shutdown->text, QByteArray("System shutdown"));
+        QVERIFY(client->waitUntilClosed());
+    }
+    for (const QByteArray& secret : {AnnPassword, BobPassword, remembered->token})
+        QVERIFY2(!host.log().contains(secret), host.log().constData());
+}
+
+void ServerProcessTest::killClosesTheSockets()
+{
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    TestClient stranger;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(stranger.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+
+    QVERIFY(host.stop(SIGKILL));
+    QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
+    QVERIFY(ann.waitUntilClosed());
+    QVERIFY(stranger.waitUntilClosed());
+}
+
+void ServerProcessTest::newPasswordReachesARunningHost()
+{
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
+    const QByteArray newPassword = "bob's new password";
+    QCOMPARE(run(withData({"user", "passwd", "bob"}), newPassword + '\n').exitCode, 0);
+
+    TestClient withOld;
+    QVERIFY(withOld.connectTo(host.port()));
+    QCOMPARE(withOld.logIn("bob", BobPassword)->status, LoginStatus::Refused);
+    TestClient withNew;
+    QVERIFY(withNew.connectTo(host.port()));
+    QCOMPARE(withNew.logIn("bob", newPassword)->status, LoginStatus::Accepted);
+    QCOMPARE(run(withData({"user", "passwd", "bob"}), BobPassword + '\n').exitCode, 0);
+}
+
+void ServerProcessTest::selfSignedCertificateServesTls()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("tls");
+    const Finished made = run({"cert", "--out", out, "--name", "localhost"});
+    QCOMPARE(made.exitCode, 0);
+    const QString certificate = QDir(out).filePath("cert.pem");
+    const QString key = QDir(out).filePath("key.pem");
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificate);
+    QCOMPARE(chain.size(), 1);
+    const QString fingerprint = zorbix::server::fingerprintOf(chain.first());
+    QVERIFY2(made.output.contains(fingerprint.toLatin1()), made.output.constData());
+    QCOMPARE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    QCOMPARE(run({"cert", "--out", out, "--name", "localhost"}).exitCode, 1);
+
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(out), host.log().constData());
+    QVERIFY2(host.log().contains(fingerprint.toLatin1()), host.log().constData());
+    TestClient ann;
+    QVERIFY(ann.connectTo(host.port(), true));
+    QCOMPARE(zorbix::server::fingerprintOf(static_cast<QSslSocket&>(ann.socket()).peerCertificate()), fingerprint);
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(host.stop(SIGTERM));
+    QCOMPARE(host.process().exitCode(), 0);
+    QVERIFY(ann.waitFor<Shutdown>());
+}
+
+void ServerProcessTest::readOnlyDatabaseIsRefusedAtStart_data()
+{
+    QTest::addColumn<QFile::Permissions>("fileMode");
+    QTest::addColumn<QFile::Permissions>("folderMode");
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions readOnly = QFile::ReadOwner;
+    const QFile::Permissions folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QTest::newRow("read-only file") << readOnly << folder;
+    QTest::newRow("read-only folder") << readWrite << (folder & ~QFile::Permissions(QFile::WriteOwner));
+}
+
+void ServerProcessTest::readOnlyDatabaseIsRefusedAtStart()
+{
+    QFETCH(QFile::Permissions, fileMode);
+    QFETCH(QFile::Permissions, folderMode);
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    QCOMPARE(run({"words", "add", "planet", "--data", data}).exitCode, 0);
+    const QString database = QDir(data).filePath(DatabaseName);
+    QVERIFY(QFile::setPermissions(database, fileMode));
+    QVERIFY(QFile::setPermissions(data, folderMode));
+
+    // A host that wrongly starts is stopped by the time limit and fails the test.
+    const Finished served = runBoundByModes(data, {"serve", "--listen", "127.0.0.1:0", "--data", data}, 15'000);
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(served.exitCode, 1);
+    QVERIFY2(served.output.contains("read-only") && served.output.contains(database.toUtf8()),
+             served.output.constData());
+    QVERIFY2(!served.output.contains("listening"), served.output.constData());
+}
+
+void ServerProcessTest::lockedDatabaseIsReportedAsLocked()
+{
+    QTemporaryDir dir;
+    QCOMPARE(run({"words", "add", "planet", "--data", dir.path()}).exitCode, 0);
+    {
+        // Another program's connection that keeps the file to itself while it writes.
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(dir.filePath(DatabaseName));
+        QVERIFY(holder.open());
+        QSqlQuery query(holder);
+        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
+        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
+
+        const Finished listed = run({"words", "list", "--data", dir.path()});
+        QCOMPARE(listed.exitCode, 1);
+        QVERIFY2(listed.output.contains("locked by another process"), listed.output.constData());
+        QVERIFY2(!listed.output.contains("damaged"), listed.output.constData());
+        QVERIFY(query.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QCOMPARE(run({"words", "list", "--data", dir.path()}).output, QByteArray("planet\n"));
+}
+
+void ServerProcessTest::firstStartsAtOnceAllSucceed()
+{
+    const QList<QByteArray> words{"alpha", "bravo", "charlie", "delta", "echo",   "foxtrot",
+                                  "golf",  "hotel", "india",   "juliet", "kilo", "lima"};
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        std::vector<std::unique_ptr<QProcess>> commands;
+        for (const QByteArray& word : words) {
+            commands.push_back(std::make_unique<QProcess>());
+            commands.back()->start(Host, {"words", "add", QString::fromLatin1(word), "--data", data});
+        }
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QProcess& command = *commands[size_t(i)];
+            QVERIFY(command.waitForFinished(CommandTimeoutMs));
+            const QByteArray said = command.readAllStandardOutput() + command.readAllStandardError();
+            QCOMPARE(said, "added " + words[i] + '\n');
+            QCOMPARE(command.exitCode(), 0);
+        }
+        QList<QByteArray> listed = run({"words", "list", "--data", data}).output.split('\n');
+        listed.removeAll(QByteArray());
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(listed, words);
+    }
+}
+
+QTEST_GUILESS_MAIN(ServerProcessTest)
+#include "test_serverprocess.moc"
