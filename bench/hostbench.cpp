@@ -128,7 +128,7 @@ struct TalkRow
 struct IdleRow
 {
     QString server;
-    int players = 0;
+    int players = 0; // those who got in
     double freshMiB = 0;
     double joinedMiB = 0;
     double kibPerPlayer = 0;
@@ -518,7 +518,6 @@ std::optional<IdleRow> Bench::idle(const QString& server)
         return std::nullopt;
     IdleRow row;
     row.server = server;
-    row.players = m_options.idlePlayers;
     spinFor(SettleTime);
     const std::optional<qint64> fresh = residentKiB(process.pid());
     row.freshMiB = mib(fresh);
@@ -526,10 +525,11 @@ std::optional<IdleRow> Bench::idle(const QString& server)
         Crowd crowd(process.port(), m_accounts, m_options.idlePlayers, m_options);
         crowd.waitUntilIn(m_options.idlePlayers);
         spinFor(SettleTime);
+        row.players = crowd.total(&BotGroup::joined);
         const std::optional<qint64> joined = residentKiB(process.pid());
         row.joinedMiB = mib(joined);
-        if (fresh && joined)
-            row.kibPerPlayer = double(*joined - *fresh) / m_options.idlePlayers;
+        if (fresh && joined && row.players > 0)
+            row.kibPerPlayer = double(*joined - *fresh) / row.players;
         std::fprintf(stderr, "zorbix-bench-host: %s (pid %lld) with %d idle players, counting for %d s\n",
                      qPrintable(server), process.pid(), m_options.idlePlayers, m_options.idleSeconds);
         const std::optional<double> cpuBefore = cpuSeconds(process.pid());
