@@ -130,7 +130,8 @@ struct IdleRow
     QString server;
     int players = 0; // those who got in
     double freshMiB = 0;
-    double joinedMiB = 0;
+    double arrivedMiB = 0; // just after the crowd got in, its arrival's messages still on their way
+    double idleMiB = 0;    // after the idle window
     double kibPerPlayer = 0;
     double idleCpuPercent = 0;
     double peakMiB = 0;
@@ -149,6 +150,17 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     const qsizetype middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Why the host cut the players it cut, from its log: the budget for all output, or a
+// reader's own limit.
+void reportCuts(const QByteArray& log)
+{
+    const qsizetype overBudget = log.count("cutting off the slowest reader");
+    const qsizetype overOwnLimit = log.count("reads too slowly");
+    if (overBudget + overOwnLimit > 0)
+        std::fprintf(stderr, "zorbix-bench-host: cut %lld players past the output budget for all, %lld over their own limit\n",
+                     qlonglong(overBudget), qlonglong(overOwnLimit));
 }
 
 // Every player's connection, spread over a few groups, each on a thread of its own.
@@ -447,6 +459,7 @@ std::optional<TalkRow> Bench::talk(const QString& server, const Point& point)
         row.botsCpuPercent = 100 * (*botsCpuAfter - *botsCpuBefore) / m_options.seconds;
     fillTalkRow(row, crowd, schedule);
     process.stop();
+    reportCuts(process.log());
     return row;
 }
 
@@ -526,10 +539,7 @@ std::optional<IdleRow> Bench::idle(const QString& server)
         crowd.waitUntilIn(m_options.idlePlayers);
         spinFor(SettleTime);
         row.players = crowd.total(&BotGroup::joined);
-        const std::optional<qint64> joined = residentKiB(process.pid());
-        row.joinedMiB = mib(joined);
-        if (fresh && joined && row.players > 0)
-            row.kibPerPlayer = double(*joined - *fresh) / row.players;
+        row.arrivedMiB = mib(residentKiB(process.pid()));
         std::fprintf(stderr, "zorbix-bench-host: %s (pid %lld) with %d idle players, counting for %d s\n",
                      qPrintable(server), process.pid(), m_options.idlePlayers, m_options.idleSeconds);
         const std::optional<double> cpuBefore = cpuSeconds(process.pid());
@@ -537,6 +547,11 @@ std::optional<IdleRow> Bench::idle(const QString& server)
         const std::optional<double> cpuAfter = cpuSeconds(process.pid());
         if (cpuBefore && cpuAfter)
             row.idleCpuPercent = 100 * (*cpuAfter - *cpuBefore) / m_options.idleSeconds;
+        // Read once the players have sat idle: what a crowd's arrival left queued is gone.
+        const std::optional<qint64> idle = residentKiB(process.pid());
+        row.idleMiB = mib(idle);
+        if (fresh && idle && row.players > 0)
+            row.kibPerPlayer = double(*idle - *fresh) / row.players;
         crowd.stop();
     }
     {
@@ -597,18 +612,19 @@ void printTalkRow(const TalkRow& row)
 
 void printIdleHeader()
 {
-    out() << "| server | players | fresh MiB | joined MiB | KiB/player | idle CPU % | peak MiB | MiB after leaving |\n"
-             "|---|---|---|---|---|---|---|---|"
+    out() << "| server | players | fresh MiB | arrived MiB | idle MiB | KiB/player | idle CPU % | peak MiB | MiB after leaving |\n"
+             "|---|---|---|---|---|---|---|---|---|"
           << Qt::endl;
 }
 
 void printIdleRow(const IdleRow& row)
 {
-    out() << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |")
+    out() << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 |")
                  .arg(row.server)
                  .arg(row.players)
                  .arg(row.freshMiB, 0, 'f', 1)
-                 .arg(row.joinedMiB, 0, 'f', 1)
+                 .arg(row.arrivedMiB, 0, 'f', 1)
+                 .arg(row.idleMiB, 0, 'f', 1)
                  .arg(row.kibPerPlayer, 0, 'f', 1)
                  .arg(row.idleCpuPercent, 0, 'f', 1)
                  .arg(row.peakMiB, 0, 'f', 1)

@@ -89,8 +89,7 @@ void Session::send(const QByteArray& frame, Delivery delivery)
 {
     if (m_state == State::Ending || m_state == State::Finished)
         return;
-    // Behind means the system's buffer for this reader is full and the host holds more.
-    if (delivery == Delivery::Droppable && !m_writable && m_output.bytes() >= m_settings.talkBacklog) {
+    if (delivery == Delivery::Droppable && isBehind()) {
         ++m_talkLeftOut;
         return;
     }
@@ -101,6 +100,14 @@ void Session::send(const QByteArray& frame, Delivery delivery)
         m_state = State::Ending;
         m_loop.abortLater(*this);
     }
+}
+
+// Behind: the system's buffer for this reader is full and the host holds a backlog, or the
+// reader holds more than its share of the output the host may keep for everyone.
+bool Session::isBehind() const
+{
+    const qint64 queued = m_output.bytes();
+    return (!m_writable && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
 }
 
 void Session::close(QByteArrayView reason)

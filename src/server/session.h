@@ -91,6 +91,7 @@ private:
     bool readSome();
     Input drainInput();
     bool hasMoreInput() const;
+    bool isBehind() const;
     void handle(const QByteArray& body);
     void handleMessage(const protocol::Hello& hello);
     void handleMessage(const protocol::Login& login);

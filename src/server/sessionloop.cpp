@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <limits>
 #include <malloc.h>
 
 namespace zorbix::server {
@@ -23,6 +24,10 @@ constexpr qint64 DeadlineGrainMs = 250;
 constexpr qint64 TrimAfterOutput = 1 << 20;
 constexpr int TrimAfterEnded = 64;
 constexpr std::chrono::milliseconds TrimDelay = 1s;
+// Past this part of the budget for all output, each reader holding output may keep an
+// equal share of it in talk: a crowd of slow readers, none far behind on its own, sheds
+// talk before the budget is spent and before the slowest of them are cut.
+constexpr qint64 SharedPartOfBudget = 4;
 
 template <typename T>
 void eraseOne(std::vector<T*>& items, T* item)
@@ -61,6 +66,14 @@ SessionLoop::~SessionLoop()
 bool SessionLoop::isBusy() const
 {
     return m_gauge.isBusy(threadCpuNs(), m_queuedOutput);
+}
+
+qint64 SessionLoop::talkShare() const
+{
+    const qint64 shared = m_settings.maxQueuedOutputInAll / SharedPartOfBudget;
+    if (m_queuedOutput <= shared)
+        return std::numeric_limits<qint64>::max();
+    return shared / qint64(std::max<std::size_t>(m_withOutput.size(), 1));
 }
 
 bool SessionLoop::add(Session& session)

@@ -51,6 +51,9 @@ public:
     // Too busy to take on talk.
     bool isBusy() const;
     qint64 queuedOutput() const { return m_queuedOutput; }
+    // The output a reader may hold before talk to it is left out, for the budget of all
+    // output to be shared: unbounded while the host holds little.
+    qint64 talkShare() const;
 
     // For the sessions.
     bool add(Session& session);

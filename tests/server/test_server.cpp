@@ -201,6 +201,7 @@ private slots:
     void secondLoginTakesOver();
     void talkFloodIsRefusedWithANotice();
     void talkLinesOverTheLimitAreRefused();
+    void slowReaderMissesTalkButNotTheGame_data();
     void slowReaderMissesTalkButNotTheGame();
     void readerLeavingTooMuchUnreadIsCutOff();
     void slowestReaderIsCutFirstPastTheOutputBudget();
@@ -518,10 +519,24 @@ void ServerTest::talkLinesOverTheLimitAreRefused()
     QVERIFY(containing(bob.unsolicited(packets::Talking), "too long").isEmpty());
 }
 
+// A reader is behind by its own backlog, or, with many readers, by its share of the budget
+// for all output: either way it misses talk, and talk is never refused for it.
+void ServerTest::slowReaderMissesTalkButNotTheGame_data()
+{
+    QTest::addColumn<qint64>("talkBacklog");
+    QTest::addColumn<qint64>("outputForAll");
+    QTest::newRow("its own backlog") << qint64(16 * 1024) << HostSettings().maxQueuedOutputInAll;
+    QTest::newRow("its share of the budget") << qint64(8 << 20) << qint64(512 * 1024);
+}
+
 void ServerTest::slowReaderMissesTalkButNotTheGame()
 {
+    QFETCH(qint64, talkBacklog);
+    QFETCH(qint64, outputForAll);
     HostSettings settings = floodSettings();
-    settings.talkBacklog = 16 * 1024;
+    settings.talkBacklog = talkBacklog;
+    settings.maxQueuedOutput = 8 << 20;
+    settings.maxQueuedOutputInAll = outputForAll;
     Host host(m_database, settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
