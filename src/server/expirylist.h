@@ -24,6 +24,9 @@ public:
 
     explicit ExpiryList(qint64 delayMs) : m_delayMs(delayMs) {}
 
+    // The same delay for every item keeps them in order.
+    void setDelay(qint64 delayMs) { m_delayMs = delayMs; }
+
     Position add(T* item, qint64 stampMs)
     {
         m_entries.push_back(Entry{item, stampMs});

@@ -7,6 +7,7 @@
 #include "protocol/packets.h"
 #include "server/hostsettings.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <array>
 #include <sys/epoll.h>
@@ -41,6 +42,7 @@ Session::Session(quint64 serial, std::unique_ptr<Connection> connection, const H
       m_connection(std::move(connection)),
       m_peerAddress(m_connection->peerAddress()),
       m_peerPort(m_connection->peerPort()),
+      m_connectedAtSecs(QDateTime::currentSecsSinceEpoch()),
       m_settings(settings),
       m_clock(clock),
       m_owner(owner),
@@ -81,6 +83,7 @@ void Session::accept(game::PlayerId player, const QByteArray& account, const QBy
 void Session::refuse()
 {
     qCInfo(lcSession).noquote() << who() << "login refused";
+    m_closeReason = CloseReason::LoginRefused;
     send(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Refused, {}}));
     end();
 }
@@ -97,9 +100,15 @@ void Session::send(const QByteArray& frame, Delivery delivery)
     m_loop.outputQueued(*this, frame.size());
     if (m_output.bytes() > m_settings.maxQueuedOutput) {
         qCWarning(lcSession).noquote() << who() << "reads too slowly; closing";
-        m_state = State::Ending;
-        m_loop.abortLater(*this);
+        cutOff();
     }
+}
+
+void Session::cutOff()
+{
+    m_state = State::Ending;
+    m_closeReason = CloseReason::SlowReader;
+    m_loop.abortLater(*this);
 }
 
 // Behind: the system's buffer for this reader is full and the host holds a backlog, or the
@@ -110,12 +119,13 @@ bool Session::isBehind() const
     return (!m_writable && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
 }
 
-void Session::close(QByteArrayView reason)
+void Session::close(CloseReason why, QByteArrayView text)
 {
     if (m_state == State::Ending || m_state == State::Finished)
         return;
-    qCInfo(lcSession).noquote() << who() << "closing:" << reason;
-    send(protocol::toFrame(protocol::Closing{reason.toByteArray()}));
+    qCInfo(lcSession).noquote() << who() << "closing:" << text;
+    send(protocol::toFrame(protocol::Closing{text.toByteArray()}));
+    m_closeReason = why;
     end();
 }
 
@@ -124,6 +134,7 @@ void Session::shutdown()
     if (m_state == State::Ending || m_state == State::Finished)
         return;
     send(protocol::toFrame(protocol::Shutdown{protocol::ShutdownText.toByteArray()}));
+    m_closeReason = CloseReason::Shutdown;
     end();
 }
 
@@ -164,7 +175,8 @@ Session::Input Session::serveInput(qint64* wakeAtMs)
             continue;
         }
         if (m_decoder.error() != protocol::FrameDecoder::Error::None) {
-            close(ProtocolError);
+            refuseFrame(m_decoder.error() == protocol::FrameDecoder::Error::EmptyFrame ? FrameRefusal::Empty
+                                                                                       : FrameRefusal::Oversized);
             return Input::Held;
         }
         if (!m_readable || reads++ == ReadsPerTurn || !readSome())
@@ -292,18 +304,24 @@ void Session::handle(const QByteArray& body)
 {
     const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(body);
     if (!message)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::Malformed);
     std::visit([this](const auto& m) { handleMessage(m); }, *message);
 }
 
 void Session::handleMessage(const protocol::Hello& hello)
 {
-    if (m_state != State::AwaitingHello || hello.magic != protocol::Magic)
-        return close(ProtocolError);
-    if (hello.version != protocol::Version)
-        return close("unsupported protocol version");
-    if (hello.application != protocol::ZorbixApplication)
-        return close("unknown application");
+    if (m_state != State::AwaitingHello)
+        return refuseFrame(FrameRefusal::OutOfOrder);
+    if (hello.magic != protocol::Magic)
+        return refuseFrame(FrameRefusal::Malformed);
+    if (hello.version != protocol::Version) {
+        m_owner.metrics().framesRefused.add(FrameRefusal::UnsupportedVersion);
+        return close(CloseReason::ProtocolError, "unsupported protocol version");
+    }
+    if (hello.application != protocol::ZorbixApplication) {
+        m_owner.metrics().framesRefused.add(FrameRefusal::UnknownApplication);
+        return close(CloseReason::ProtocolError, "unknown application");
+    }
     m_state = State::AwaitingLogin;
     send(protocol::toFrame(protocol::Welcome{protocol::Version}));
 }
@@ -311,7 +329,7 @@ void Session::handleMessage(const protocol::Hello& hello)
 void Session::handleMessage(const protocol::Login& login)
 {
     if (m_state != State::AwaitingLogin)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::OutOfOrder);
     m_loop.stopDeadlines(*this);
     m_state = State::Judging;
     m_owner.loginReceived(*this, login);
@@ -335,21 +353,27 @@ void Session::handleMessage(const protocol::Write& request)
 void Session::handleMessage(const protocol::Ping& ping)
 {
     if (m_state == State::AwaitingHello)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::OutOfOrder);
     send(protocol::toFrame(protocol::Pong{ping.nonce}));
 }
 
 void Session::handleMessage(const protocol::Pong&)
 {
     if (m_state == State::AwaitingHello)
-        close(ProtocolError);
+        refuseFrame(FrameRefusal::OutOfOrder);
 }
 
 void Session::answer(const Request& request)
 {
     if (m_state != State::Playing || !m_player)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::OutOfOrder);
     send(protocol::toFrame(m_owner.request(*m_player, request)));
+}
+
+void Session::refuseFrame(FrameRefusal fault)
+{
+    m_owner.metrics().framesRefused.add(fault);
+    close(CloseReason::ProtocolError, ProtocolError);
 }
 
 // The goodbye frames already queued go out first; a peer that does not take them within

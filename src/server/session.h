@@ -13,6 +13,7 @@
 #include "server/connection.h"
 #include "server/eventpoll.h"
 #include "server/framebudget.h"
+#include "server/metrics.h"
 #include "server/outputqueue.h"
 #include "server/sessionloop.h"
 
@@ -37,6 +38,7 @@ public:
     virtual protocol::Reply request(game::PlayerId player, const Request& request) = 0;
     // The connection is gone; the session is deleted after the loop's turn.
     virtual void sessionEnded(Session& session) = 0;
+    virtual Metrics& metrics() = 0;
 };
 
 // Talk may be left out for a reader that has fallen behind; nothing else ever is.
@@ -54,8 +56,12 @@ public:
 
     quint64 serial() const { return m_serial; }
     const QHostAddress& peerAddress() const { return m_peerAddress; }
+    quint16 peerPort() const { return m_peerPort; }
     std::optional<game::PlayerId> player() const { return m_player; }
     const QByteArray& account() const { return m_account; }
+    qint64 connectedAtSecs() const { return m_connectedAtSecs; }
+    // Why the connection ended, or is ending; ClientLeft until the host closes it.
+    CloseReason closeReason() const { return m_closeReason; }
 
     void accept(game::PlayerId player, const QByteArray& account, const QByteArray& token);
     void refuse();
@@ -64,10 +70,13 @@ public:
 
     // Queues a whole frame, already encoded (once, for all the recipients of a message).
     void send(const QByteArray& frame, Delivery delivery = Delivery::Kept);
-    // Tells the client why, then closes.
-    void close(QByteArrayView reason);
+    // Tells the client why (text), then closes.
+    void close(CloseReason why, QByteArrayView text);
     // Tells the client the host is stopping, then closes.
     void shutdown();
+    // Closes for reading too slowly, after the loop's current step, without waiting for
+    // the output to drain.
+    void cutOff();
     // Closes at once, without waiting for the output to drain.
     void abort();
 
@@ -102,6 +111,8 @@ private:
     void handleMessage(const protocol::Pong& pong);
     void answer(const Request& request);
     void afterDrained();
+    // Closes with "protocol error", counting the frame's fault.
+    void refuseFrame(FrameRefusal fault);
     void end();
     void finish();
     QString who() const;
@@ -110,6 +121,7 @@ private:
     std::unique_ptr<Connection> m_connection;
     const QHostAddress m_peerAddress;
     const quint16 m_peerPort;
+    const qint64 m_connectedAtSecs;
     const HostSettings& m_settings;
     const game::Clock& m_clock;
     SessionOwner& m_owner;
@@ -128,6 +140,7 @@ private:
     quint32 m_lastPing = 0;
     std::optional<game::PlayerId> m_player;
     QByteArray m_account;
+    CloseReason m_closeReason = CloseReason::ClientLeft;
 };
 
 } // namespace zorbix::server

@@ -35,13 +35,18 @@ void eraseOne(std::vector<T*>& items, T* item)
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
 }
 
+LoadGauge gaugeFor(const HostSettings& settings)
+{
+    return LoadGauge(std::chrono::nanoseconds(settings.busyTurn).count(), settings.maxQueuedOutputInAll / 2);
+}
+
 } // namespace
 
 SessionLoop::SessionLoop(const HostSettings& settings, const game::Clock& clock, QObject* parent)
     : QObject(parent),
       m_settings(settings),
       m_clock(clock),
-      m_gauge(std::chrono::nanoseconds(settings.busyTurn).count(), settings.maxQueuedOutputInAll / 2),
+      m_gauge(gaugeFor(settings)),
       m_loginDeadlines(settings.loginDeadline.count()),
       m_heard(settings.pingAfter.count()),
       m_pinged(settings.idleTimeout.count()),
@@ -61,6 +66,17 @@ SessionLoop::SessionLoop(const HostSettings& settings, const game::Clock& clock,
 SessionLoop::~SessionLoop()
 {
     reapRetired();
+}
+
+void SessionLoop::settingsChanged()
+{
+    m_gauge = gaugeFor(m_settings);
+    m_loginDeadlines.setDelay(m_settings.loginDeadline.count());
+    m_heard.setDelay(m_settings.pingAfter.count());
+    m_pinged.setDelay(m_settings.idleTimeout.count());
+    m_goodbyes.setDelay(m_settings.goodbyeGrace.count());
+    m_expiryTimer.stop();
+    armExpiry();
 }
 
 bool SessionLoop::isBusy() const
@@ -288,7 +304,7 @@ void SessionLoop::keepOutputInBudget()
         queued -= session->queuedOutput();
         qCWarning(lcLoop) << "output waiting for all players passes" << m_settings.maxQueuedOutputInAll / 1024
                           << "KiB; cutting off the slowest reader," << session->queuedOutput() / 1024 << "KiB behind";
-        abortLater(*session);
+        session->cutOff();
     }
 }
 
@@ -318,7 +334,7 @@ void SessionLoop::expire()
     m_lastExpiryMs = nowMs;
     while (Session* session = m_loginDeadlines.takeDue(nowMs)) {
         session->loopEntry().deadlines = nullptr;
-        session->close("login timed out");
+        session->close(CloseReason::LoginTimeout, "login timed out");
     }
     while (const std::optional<ExpiryList<Session>::Position> due = m_heard.firstDue(nowMs)) {
         Session* session = (*due)->item;
@@ -328,7 +344,7 @@ void SessionLoop::expire()
     }
     while (Session* session = m_pinged.takeDue(nowMs)) {
         session->loopEntry().deadlines = nullptr;
-        session->close("idle timeout");
+        session->close(CloseReason::IdleTimeout, "idle timeout");
     }
     while (Session* session = m_goodbyes.takeDue(nowMs)) {
         session->loopEntry().deadlines = nullptr;

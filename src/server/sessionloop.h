@@ -48,6 +48,8 @@ public:
     ~SessionLoop() override;
 
     bool isValid() const { return m_poll.isValid(); }
+    // The settings it was made with have changed: the deadlines and the load gauge follow.
+    void settingsChanged();
     // Too busy to take on talk.
     bool isBusy() const;
     qint64 queuedOutput() const { return m_queuedOutput; }
