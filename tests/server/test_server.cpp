@@ -207,6 +207,7 @@ private slots:
     void slowestReaderIsCutFirstPastTheOutputBudget();
     void lastToConnectIsServedUnderOverload();
     void laggingHostDoesNotCutAnActivePlayerAsIdle();
+    void reloadedIdleTimeoutReachesConnectedPlayers();
     void crowdConnectingAtOnceWaitsInTheBacklog();
     void connectionsAreLimited_data();
     void connectionsAreLimited();
@@ -713,6 +714,22 @@ void ServerTest::laggingHostDoesNotCutAnActivePlayerAsIdle()
     QVERIFY(ann.waitUntil([&ann] { return ann.count<Pong>() >= 4; }));
     QVERIFY(!ann.isClosed());
     QVERIFY(ann.count<Closing>() == 0);
+}
+
+// The deadlines of players already connected follow a reload, as a new player's would.
+void ServerTest::reloadedIdleTimeoutReachesConnectedPlayers()
+{
+    Host host(m_database, testSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient silent;
+    QVERIFY(silent.connectTo(host.port()));
+    QVERIFY(silent.logIn("carl", CarlPassword));
+    HostSettings shorter = testSettings();
+    shorter.pingAfter = 200ms;
+    shorter.idleTimeout = 600ms;
+    host.server->changeSettings(shorter);
+    QVERIFY(silent.waitFor<Ping>());
+    QCOMPARE(silent.waitFor<Closing>()->reason, QByteArray("idle timeout"));
 }
 
 // The host's thread does not run while the crowd arrives: only the kernel's queue of
