@@ -95,6 +95,7 @@ qint64 steadyNowNs()
 struct BotGroup::Bot
 {
     BenchAccount* account = nullptr;
+    QByteArray ownLine; // how the host starts this bot's own lines: "NAME:"
     int fd = -1;
     bool connecting = true;
     bool gone = false;
@@ -115,6 +116,7 @@ BotGroup::BotGroup(quint16 port, std::vector<BenchAccount*> accounts, std::vecto
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         auto bot = std::make_unique<Bot>();
         bot->account = accounts[i];
+        bot->ownLine = accounts[i]->name.toUpper() + ':';
         bot->report.index = indices[i];
         m_bots.push_back(std::move(bot));
     }
@@ -309,7 +311,9 @@ void BotGroup::handleTalk(Bot& bot, QByteArrayView value, qint64 nowNs)
         ++bot.report.shedNotices;
         return;
     }
-    const std::optional<qint64> stamp = stampOf(value);
+    // A bot's own line comes back to it as well; only the others' count as delivered, so
+    // that the figures compare with the relay's.
+    const std::optional<qint64> stamp = value.startsWith(bot.ownLine) ? std::nullopt : stampOf(value);
     if (!stamp || !m_talking.load(std::memory_order_relaxed))
         return;
     if (within(nowNs, m_schedule)) {

@@ -16,6 +16,7 @@
 #include "server/metrics.h"
 #include "server/session.h"
 #include "server/sessionloop.h"
+#include "server/sessiontokens.h"
 #include "server/tlsconnection.h"
 
 #include <QHash>
@@ -64,7 +65,9 @@ public:
     bool kick(const QByteArray& account, CloseReason why, QByteArrayView text);
     // A line in the talk of every player logged in; how many they are.
     qsizetype tellEveryone(const QByteArray& line);
-    void replaceWords(const QList<QByteArray>& words);
+    // The game's word lists, read again from the store; the common list's size, 0 when the
+    // store gave none and the game kept its words.
+    qsizetype reloadWords();
     // Takes new settings for what a reload may change (the limits checked as the host
     // goes); where it listens, TLS and the game's settings stay as they are.
     void changeSettings(const HostSettings& settings);
@@ -93,6 +96,7 @@ private:
     void turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason);
     void watchAccepting(Listener& listener);
     void loginJudged(quint64 ticket, const Verdict& verdict);
+    bool resumeSession(Session& session, const protocol::Login& login);
     void leaveGame(Session& session);
     protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<TlsContext> m_tls;
     QString m_tlsError;
     SessionLoop m_loop;
+    SessionTokens m_sessionTokens;
     std::vector<std::unique_ptr<Listener>> m_listeners;
 
     QHash<quint64, Session*> m_sessions;       // by serial, every connection
