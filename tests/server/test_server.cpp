@@ -116,6 +116,13 @@ bool sawTalk(TestClient& client, const QByteArray& line)
         .has_value();
 }
 
+// Three players in the game, connected first and then entered one after the other.
+bool enterAnnBobAndCarl(const Host& host, TestClient& ann, TestClient& bob, TestClient& carl)
+{
+    return ann.connectTo(host.port()) && bob.connectTo(host.port()) && carl.connectTo(host.port())
+        && ann.enter("ann", AnnPassword) && bob.enter("bob", BobPassword) && carl.enter("carl", CarlPassword);
+}
+
 // The test's waits let the host run a turn every few milliseconds: a flood needs large turns.
 HostSettings floodSettings()
 {
@@ -607,12 +614,7 @@ void ServerTest::slowReaderMissesTalkButNotTheGame()
     TestClient ann;
     TestClient bob;
     TestClient carl;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(carl.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
-    QVERIFY(carl.enter("carl", CarlPassword));
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
     QVERIFY(carl.waitForUnsolicited(packets::Word));
     carl.stopReading();
 
@@ -647,12 +649,7 @@ void ServerTest::readerLeavingTooMuchUnreadIsCutOff()
     TestClient ann;
     TestClient bob;
     TestClient carl;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(carl.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
-    QVERIFY(carl.enter("carl", CarlPassword));
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
     carl.stopReading();
 
     const auto carlGone = [&ann] { return ann.unsolicited(packets::Talking).contains("CARL has left the game."); };
@@ -674,11 +671,8 @@ void ServerTest::slowestReaderIsCutFirstPastTheOutputBudget()
     TestClient bob;
     TestClient carl;
     TestClient dave;
-    for (TestClient* client : {&ann, &bob, &carl, &dave})
-        QVERIFY(client->connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
-    QVERIFY(carl.enter("carl", CarlPassword));
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
+    QVERIFY(dave.connectTo(host.port()));
     QVERIFY(dave.enter("dave", DavePassword));
     carl.stopReading();
     dave.stopReading();
