@@ -101,6 +101,7 @@ private slots:
     void wordsAreImportedAddedAndListed();
     void sigtermTellsEveryPlayerSystemShutdown();
     void killClosesTheSockets();
+    void talkLimitFollowsTheOption();
     void newPasswordReachesARunningHost();
     void selfSignedCertificateServesTls();
 
@@ -155,6 +156,8 @@ void ServerProcessTest::adminCommandErrors_data()
                                          << QByteArray("--listen wants ADDRESS:PORT");
     QTest::newRow("limit out of range") << QStringList{"serve", "--max-connections", "0"} << QByteArray() << 2
                                         << QByteArray("--max-connections wants a number from 1");
+    QTest::newRow("talk limit out of range") << QStringList{"serve", "--talk-lines", "0"} << QByteArray() << 2
+                                             << QByteArray("--talk-lines wants a number from 1");
 }
 
 void ServerProcessTest::adminCommandErrors()
@@ -232,6 +235,28 @@ void ServerProcessTest::killClosesTheSockets()
     QVERIFY(stranger.waitUntilClosed());
     QVERIFY(host.waitForExit());
     QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
+}
+
+// Twelve lines at once are beyond the game's default of five within 3 s.
+void ServerProcessTest::talkLimitFollowsTheOption()
+{
+    constexpr int Lines = 12;
+    RunningHost host;
+    QVERIFY2(host.start(withData({"--talk-lines", QString::number(Lines)})), host.log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(bob.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.enter("bob", BobPassword));
+    for (int i = 0; i < Lines; ++i)
+        ann.writeLater("sau:tlkout", "line " + QByteArray::number(i));
+    const auto linesFromAnn = [&] {
+        const QList<QByteArray> talk = bob.unsolicited("sa:tlking");
+        return std::count_if(talk.begin(), talk.end(), [](const QByteArray& line) { return line.startsWith("ANN: line"); });
+    };
+    QVERIFY(bob.waitUntil([&] { return linesFromAnn() == Lines; }));
+    QVERIFY(!ann.unsolicited("sa:tlking").contains("Slow down: lines are being dropped."));
 }
 
 void ServerProcessTest::newPasswordReachesARunningHost()
