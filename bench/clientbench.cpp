@@ -251,6 +251,7 @@ private:
     QThread m_botThread;
 
     QList<double> m_clientStarts;
+    QList<double> m_embeddedStarts;
     QList<double> m_bareStarts;
     Memory m_clientIdle;
     Memory m_bareIdle;
@@ -378,22 +379,40 @@ QProcessEnvironment Bench::bareEnvironment(bool withHost) const
     return environment;
 }
 
-// Each program is started alone, the two by turns.
+// Each program is started alone, by turns: the bare program, the client on the loopback
+// host, and the client on its embedded host as a new player has it (no connection set up;
+// a first start, not counted, makes its data).
 void Bench::measureStartUps()
 {
-    for (int i = 0; i < m_options.starts; ++i) {
-        for (const bool client : {false, true}) {
-            ProgramRun run(client ? m_options.client : QStringLiteral(ZORBIX_BARE_PROGRAM),
-                           client ? QStringLiteral("client") : QStringLiteral("bare"));
-            if (!run.start(client ? clientEnvironment() : bareEnvironment(false),
-                           client ? m_options.clientCores : m_options.bareCores))
-                continue;
-            if (const std::optional<double> ms = run.startUpMs())
-                (client ? m_clientStarts : m_bareStarts) << *ms;
-            run.stop();
-            spinFor(BetweenStarts);
-        }
-    }
+    const QString embeddedHome = m_dir.filePath(QStringLiteral("newplayer"));
+    QProcessEnvironment embedded = QProcessEnvironment::systemEnvironment();
+    embedded.insert(QStringLiteral("HOSTCLI_HOME"), embeddedHome);
+    struct Kind
+    {
+        QString program;
+        QProcessEnvironment environment;
+        QList<int> cores;
+        QList<double>* times;
+    };
+    QList<double> warmUp;
+    const QList<Kind> kinds{
+        {QStringLiteral(ZORBIX_BARE_PROGRAM), bareEnvironment(false), m_options.bareCores, &m_bareStarts},
+        {m_options.client, clientEnvironment(), m_options.clientCores, &m_clientStarts},
+        {m_options.client, embedded, m_options.clientCores, &m_embeddedStarts},
+    };
+    const auto startOnce = [](const Kind& kind, QList<double>& times) {
+        ProgramRun run(kind.program, QStringLiteral("start-up"));
+        if (!run.start(kind.environment, kind.cores))
+            return;
+        if (const std::optional<double> ms = run.startUpMs())
+            times << *ms;
+        run.stop();
+        spinFor(BetweenStarts);
+    };
+    startOnce(kinds.constLast(), warmUp);
+    for (int i = 0; i < m_options.starts; ++i)
+        for (const Kind& kind : kinds)
+            startOnce(kind, *kind.times);
 }
 
 bool Bench::startPrograms()
@@ -539,6 +558,9 @@ void Bench::print() const
     printPair(QStringLiteral("  each start, ms"), QString(), QString());
     for (qsizetype i = 0; i < std::max(m_clientStarts.size(), m_bareStarts.size()); ++i)
         printPair(QString(), figure(m_clientStarts.value(i)), figure(m_bareStarts.value(i)));
+    printPair(QStringLiteral("  the client on its embedded host (median)"), figure(median(m_embeddedStarts)), QString());
+    for (const double ms : m_embeddedStarts)
+        printPair(QString(), figure(ms), QString());
     printPair(QStringLiteral("memory after %1 s idle: VmRSS KiB").arg(m_options.idleSeconds),
               QString::number(m_clientIdle.rssKiB), QString::number(m_bareIdle.rssKiB));
     printPair(QStringLiteral("  of it anonymous (RssAnon) KiB"), QString::number(m_clientIdle.anonKiB),
@@ -572,12 +594,13 @@ void Bench::print() const
     if (!m_dialogs.isEmpty()) {
         const QList<QByteArray> words = m_dialogs.split(' ');
         const double rounds = m_options.dialogRounds;
-        const double heap = double(words.at(3).toLongLong() - words.at(2).toLongLong()) / 1024 / rounds;
-        const double anon = double(words.at(6).toLongLong() - words.at(5).toLongLong()) / rounds;
-        out() << QStringLiteral("every dialog opened and closed, %1 rounds: heap in use %2 KiB per round, "
-                                "RssAnon %3 KiB per round\n")
+        const auto perRound = [&](int from, int to, double unit) {
+            return figure(double(words.at(to).toLongLong() - words.at(from).toLongLong()) / unit / rounds, 2);
+        };
+        out() << QStringLiteral("every dialog opened and closed, %1 rounds, growth per round: heap in use %2 KiB, "
+                                "RssAnon %3 KiB as the allocator keeps it, %4 KiB after malloc_trim\n")
                      .arg(m_options.dialogRounds)
-                     .arg(figure(heap, 2), figure(anon, 2));
+                     .arg(perRound(2, 3, 1024), perRound(5, 6, 1), perRound(5, 7, 1));
     }
     out().flush();
 }

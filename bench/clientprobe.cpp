@@ -265,9 +265,12 @@ private:
         const qint64 anonBefore = statusKiB("RssAnon:");
         for (int i = 0; i < rounds; ++i)
             openAndCloseEach(main);
+        // Anonymous memory as the allocator leaves it, then with its free memory given back.
+        const qint64 anonKept = statusKiB("RssAnon:");
         malloc_trim(0);
         say("dialogs heap " + QByteArray::number(heapBefore) + ' ' + QByteArray::number(heapInUseBytes()) + " anon "
-            + QByteArray::number(anonBefore) + ' ' + QByteArray::number(statusKiB("RssAnon:")));
+            + QByteArray::number(anonBefore) + ' ' + QByteArray::number(anonKept) + ' '
+            + QByteArray::number(statusKiB("RssAnon:")));
     }
 
     QLocalSocket m_link;

@@ -29,3 +29,17 @@ function(zorbix_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
     TIMEOUT 300)
 endfunction()
+
+# zorbix_loadable(NAME SOURCES ... LINK ...): a shared library that the client loads when
+# it first needs it (modules/loadablemodule.h) instead of linking it, so that start-up does
+# not pay for it; a test may link it. All of them are built into one folder, which the
+# build tree's programs have on their run path.
+set(ZORBIX_LOADABLE_DIR ${PROJECT_BINARY_DIR}/lib)
+function(zorbix_loadable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${ZORBIX_INCLUDE_DIRS}
+    ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZORBIX_LOADABLE_DIR})
+endfunction()
