@@ -8,7 +8,7 @@
 // growth per round of opening and closing every dialog. Run by hand; it asserts nothing.
 //
 //   zorbix-bench-client [--rates 50,500,1000] [--seconds 10] [--idle 30] [--starts 5]
-//       [--dialog-rounds 20] [--bots 10] [--client PATH] [--client-cpu N] [--bare-cpu N] [--host-cpu N] [--bots-cpu N]
+//       [--dialog-rounds 20] [--bots 10] [--client PATH] [--platform offscreen|xcb] [--client-cpu N] [--bare-cpu N] [--host-cpu N] [--bots-cpu N]
 #include "benchprocess.h"
 #include "botgroup.h"
 #include "hostcli/tokenfile.h"
@@ -69,6 +69,7 @@ struct Options
     int dialogRounds = 20;
     int bots = 10;
     QString client = QStringLiteral(ZORBIX_CLIENT_PROGRAM);
+    QString platform = QStringLiteral("offscreen");
     QList<int> clientCores;
     QList<int> bareCores;
     QList<int> hostCores;
@@ -96,7 +97,8 @@ qint64 valueOf(const QByteArray& answer, const QByteArray& name)
 class ProgramRun
 {
 public:
-    ProgramRun(QString program, QString label) : m_program(std::move(program)), m_label(std::move(label))
+    ProgramRun(QString program, QString label, QString platform)
+        : m_program(std::move(program)), m_label(std::move(label)), m_platform(std::move(platform))
     {
         const QString name = QStringLiteral("zorbix-probe-%1-%2")
                                  .arg(QCoreApplication::applicationPid())
@@ -109,7 +111,7 @@ public:
 
     bool start(QProcessEnvironment environment, const QList<int>& cores)
     {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), m_platform);
         // The offscreen platform warns at every raise(), which the dialogs call.
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.warning=false"));
         environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ZORBIX_PROBE_PLUGINS));
@@ -179,6 +181,7 @@ private:
 
     QString m_program;
     QString m_label;
+    QString m_platform;
     QLocalServer m_server;
     QPointer<QLocalSocket> m_link;
     QProcess m_process;
@@ -400,8 +403,8 @@ void Bench::measureStartUps()
         {m_options.client, clientEnvironment(), m_options.clientCores, &m_clientStarts},
         {m_options.client, embedded, m_options.clientCores, &m_embeddedStarts},
     };
-    const auto startOnce = [](const Kind& kind, QList<double>& times) {
-        ProgramRun run(kind.program, QStringLiteral("start-up"));
+    const auto startOnce = [this](const Kind& kind, QList<double>& times) {
+        ProgramRun run(kind.program, QStringLiteral("start-up"), m_options.platform);
         if (!run.start(kind.environment, kind.cores))
             return;
         if (const std::optional<double> ms = run.startUpMs())
@@ -417,8 +420,8 @@ void Bench::measureStartUps()
 
 bool Bench::startPrograms()
 {
-    m_client = std::make_unique<ProgramRun>(m_options.client, QStringLiteral("client"));
-    m_bare = std::make_unique<ProgramRun>(QStringLiteral(ZORBIX_BARE_PROGRAM), QStringLiteral("bare"));
+    m_client = std::make_unique<ProgramRun>(m_options.client, QStringLiteral("client"), m_options.platform);
+    m_bare = std::make_unique<ProgramRun>(QStringLiteral(ZORBIX_BARE_PROGRAM), QStringLiteral("bare"), m_options.platform);
     return m_client->start(clientEnvironment(), m_options.clientCores)
         && m_bare->start(bareEnvironment(true), m_options.bareCores);
 }
@@ -513,7 +516,7 @@ void Bench::afterTalk()
 
 void Bench::cycleDialogs()
 {
-    const auto limit = std::chrono::seconds(10 + 5 * (m_options.dialogRounds + 3));
+    const auto limit = std::chrono::seconds(30 + 8 * (m_options.dialogRounds + 3));
     m_dialogs = m_client->ask("dialogs " + QByteArray::number(m_options.dialogRounds), "dialogs", limit).value_or(QByteArray());
 }
 
@@ -592,15 +595,21 @@ void Bench::print() const
     printPair(QStringLiteral("  of it anonymous (RssAnon) KiB"), QString::number(m_clientAfter.anonKiB),
               QString::number(m_bareAfter.anonKiB));
     if (!m_dialogs.isEmpty()) {
+        // "dialogs NAME heapBefore heapAfter anonBefore anonKept anonTrimmed NAME ..."
         const QList<QByteArray> words = m_dialogs.split(' ');
         const double rounds = m_options.dialogRounds;
-        const auto perRound = [&](int from, int to, double unit) {
-            return figure(double(words.at(to).toLongLong() - words.at(from).toLongLong()) / unit / rounds, 2);
-        };
-        out() << QStringLiteral("every dialog opened and closed, %1 rounds, growth per round: heap in use %2 KiB, "
-                                "RssAnon %3 KiB as the allocator keeps it, %4 KiB after malloc_trim\n")
-                     .arg(m_options.dialogRounds)
-                     .arg(perRound(2, 3, 1024), perRound(5, 6, 1), perRound(5, 7, 1));
+        out() << QStringLiteral("each window opened and closed %1 times, growth per time: heap in use KiB / RssAnon "
+                                "KiB as the allocator keeps it / RssAnon KiB after malloc_trim\n")
+                     .arg(m_options.dialogRounds);
+        for (qsizetype at = 1; at + 5 < words.size(); at += 6) {
+            const auto perRound = [&](qsizetype from, qsizetype to, double unit) {
+                return figure(double(words.at(at + to).toLongLong() - words.at(at + from).toLongLong()) / unit / rounds,
+                              2);
+            };
+            out() << QStringLiteral("  %1 %2 / %3 / %4\n")
+                         .arg(QString::fromLatin1(words.at(at)), -12)
+                         .arg(perRound(1, 2, 1024), perRound(3, 4, 1), perRound(3, 5, 1));
+        }
     }
     out().flush();
 }
@@ -625,6 +634,9 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
     const QCommandLineOption client(QStringLiteral("client"),
                                     QStringLiteral("The client to measure, for a before and after (default this build's)."),
                                     QStringLiteral("PATH"), QStringLiteral(ZORBIX_CLIENT_PROGRAM));
+    const QCommandLineOption platform(QStringLiteral("platform"),
+                                      QStringLiteral("Qt platform of both programs (default offscreen; xcb on a display)."),
+                                      QStringLiteral("NAME"), QStringLiteral("offscreen"));
     const auto cores = [](const char* name, const char* whose) {
         return QCommandLineOption(QString::fromLatin1(name), QStringLiteral("Cores for %1.").arg(QString::fromLatin1(whose)),
                                   QStringLiteral("LIST"));
@@ -633,7 +645,7 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
     const QCommandLineOption bareCpu = cores("bare-cpu", "the bare program");
     const QCommandLineOption hostCpu = cores("host-cpu", "zorbix-host");
     const QCommandLineOption botsCpu = cores("bots-cpu", "the bots (this program)");
-    parser.addOptions({rates, seconds, idle, starts, rounds, bots, client, clientCpu, bareCpu, hostCpu, botsCpu});
+    parser.addOptions({rates, seconds, idle, starts, rounds, bots, client, platform, clientCpu, bareCpu, hostCpu, botsCpu});
     parser.process(app);
     Options options;
     options.rates.clear();
@@ -649,6 +661,7 @@ std::optional<Options> parseOptions(const QCoreApplication& app)
     options.dialogRounds = std::clamp(parser.value(rounds).toInt(), 0, 1000);
     options.bots = std::clamp(parser.value(bots).toInt(), 1, 200);
     options.client = parser.value(client);
+    options.platform = parser.value(platform);
     options.clientCores = parseCores(parser.value(clientCpu));
     options.bareCores = parseCores(parser.value(bareCpu));
     options.hostCores = parseCores(parser.value(hostCpu));

@@ -18,7 +18,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QLineEdit>
 #include <QLocalSocket>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -34,8 +36,12 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds StallTick = 10ms;
 constexpr std::chrono::milliseconds DialogShowTime = 300ms;
 constexpr std::chrono::milliseconds DialogCloseTime = 150ms;
-// The menu items that open a window, in the order a player would try them.
-const char* const DialogItems[] = {"MnuUlist", "MnuHighScore", "MnuAdd", "MnuAbout", "MnuContents"};
+// The menu items that open a window, in the order a player would try them; the two font
+// items open a modal dialog, and "MnuAdd!" is Add Word with a word too short, which brings
+// the message box.
+const char* const DialogItems[] = {"MnuUlist", "MnuHighScore", "MnuAdd", "MnuAdd!", "MnuAbout",
+                                   "MnuContents", "MnuQFont", "MnuAFont"};
+const QLatin1String TooShort("MnuAdd!");
 
 qint64 nowNs()
 {
@@ -236,20 +242,45 @@ private:
         spinFor(DialogCloseTime);
     }
 
-    void openAndCloseEach(QWidget* main)
+    // A modal window runs its own event loop inside the call that opened it; it is closed
+    // from there once it has shown.
+    static void closeModalLater()
     {
-        for (const char* name : DialogItems) {
-            auto* item = main->findChild<QAction*>(QLatin1String(name));
-            if (!item)
-                continue;
-            item->trigger();
-            spinFor(DialogShowTime);
-            closeDialogs(main);
+        QTimer::singleShot(DialogShowTime, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+    }
+
+    static void tryTooShortWord(QWidget* main)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* word = window != main ? window->findChild<QLineEdit*>(QStringLiteral("WordText")) : nullptr;
+            auto* ok = window->findChild<QPushButton*>(QStringLiteral("OkBut"));
+            if (word && ok && window->isVisible()) {
+                word->setText(QStringLiteral("ab"));
+                closeModalLater();
+                ok->click();
+            }
         }
     }
 
-    // A few rounds first, so that what is made once (fonts, caches filled at first use) is
-    // not counted as growth.
+    void openAndClose(QWidget* main, const QString& name)
+    {
+        const bool tooShort = name == TooShort;
+        auto* item = main->findChild<QAction*>(tooShort ? QStringLiteral("MnuAdd") : name);
+        if (!item)
+            return;
+        closeModalLater();
+        item->trigger();
+        spinFor(DialogShowTime);
+        if (tooShort)
+            tryTooShortWord(main);
+        closeDialogs(main);
+    }
+
+    // Each window on its own: a few rounds first, so that what is made once (fonts, caches
+    // filled at first use) is not counted as growth, then the counted rounds.
     void cycleDialogs(int rounds)
     {
         QWidget* main = mainWindow();
@@ -258,19 +289,24 @@ private:
             return;
         }
         constexpr int WarmUpRounds = 3;
-        for (int i = 0; i < WarmUpRounds; ++i)
-            openAndCloseEach(main);
-        malloc_trim(0);
-        const qint64 heapBefore = heapInUseBytes();
-        const qint64 anonBefore = statusKiB("RssAnon:");
-        for (int i = 0; i < rounds; ++i)
-            openAndCloseEach(main);
-        // Anonymous memory as the allocator leaves it, then with its free memory given back.
-        const qint64 anonKept = statusKiB("RssAnon:");
-        malloc_trim(0);
-        say("dialogs heap " + QByteArray::number(heapBefore) + ' ' + QByteArray::number(heapInUseBytes()) + " anon "
-            + QByteArray::number(anonBefore) + ' ' + QByteArray::number(anonKept) + ' '
-            + QByteArray::number(statusKiB("RssAnon:")));
+        QByteArray report = "dialogs";
+        for (const char* item : DialogItems) {
+            const QString name = QLatin1String(item);
+            for (int i = 0; i < WarmUpRounds; ++i)
+                openAndClose(main, name);
+            malloc_trim(0);
+            const qint64 heapBefore = heapInUseBytes();
+            const qint64 anonBefore = statusKiB("RssAnon:");
+            for (int i = 0; i < rounds; ++i)
+                openAndClose(main, name);
+            // Anonymous memory as the allocator leaves it, then with its free memory given back.
+            const qint64 anonKept = statusKiB("RssAnon:");
+            malloc_trim(0);
+            report += ' ' + QByteArray(item) + ' ' + QByteArray::number(heapBefore) + ' '
+                + QByteArray::number(heapInUseBytes()) + ' ' + QByteArray::number(anonBefore) + ' '
+                + QByteArray::number(anonKept) + ' ' + QByteArray::number(statusKiB("RssAnon:"));
+        }
+        say(report);
     }
 
     QLocalSocket m_link;

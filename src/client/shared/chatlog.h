@@ -3,8 +3,9 @@
 // main window's list is made into the log once: one row per line, every row as high as the
 // first (so a line costs the same however full the log is), a long line elided at the
 // list's edge instead of a horizontal scroll bar (its whole text in a tooltip and for
-// assistive technology), the newest line kept in view when the list is resized, and each
-// new line announced to assistive technology.
+// assistive technology), the newest line kept in view when the list is resized, each new
+// line announced to assistive technology, and at most one repaint a frame however fast
+// lines come.
 #pragma once
 
 #include <QString>

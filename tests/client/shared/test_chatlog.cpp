@@ -2,6 +2,7 @@
 #include "shared/chatlog.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -64,6 +65,8 @@ private slots:
     void logIsNamedForAssistiveTechnology();
     void eachNewLineReachesAssistiveTechnology();
     void newestLineIsReadableInTheAccessibleTree();
+    void burstEndsPaintedWithTheNewestLine();
+    void talkLineOverlappingTheLogIsNotRepaintedByLines();
 
 private:
     std::unique_ptr<QListWidget> m_list;
@@ -224,6 +227,79 @@ void TestChatLog::newestLineIsReadableInTheAccessibleTree()
     QAccessibleInterface* newest = log->child(log->childCount() - 1);
     QVERIFY(newest);
     QCOMPARE(newest->text(QAccessible::Name), longestTalk());
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+// Lines as fast as the host sends them, each handled in its own pass of the event loop:
+// repaints may be held while they come, never after; the last paint shows the newest line.
+void TestChatLog::burstEndsPaintedWithTheNewestLine()
+{
+    m_list->resize(ChatBoxSize);
+    PaintCounter counter;
+    m_list->viewport()->installEventFilter(&counter);
+    int paintsBeforeLastLine = 0;
+    for (int i = 0; i < 300; ++i) {
+        paintsBeforeLastLine = counter.paints;
+        AddChatLine(m_list.get(), lineNumber(i));
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(counter.paints > paintsBeforeLastLine);
+    QVERIFY(m_list->viewport()->updatesEnabled());
+    QVERIFY(showsNewestLine(*m_list));
+    QCOMPARE(m_list->item(m_list->count() - 1)->text(), lineNumber(299));
+    counter.paints = 0;
+    m_list->viewport()->repaint();
+    QCOMPARE(counter.paints, 1);
+}
+
+// As in the main window, the talk line's top overlaps the list's bottom edge by 3 pixels.
+void TestChatLog::talkLineOverlappingTheLogIsNotRepaintedByLines()
+{
+    QWidget panel;
+    panel.resize(451, 99);
+    auto* list = new QListWidget(&panel);
+    list->setGeometry(QRect(QPoint(8, 8), ChatBoxSize));
+    auto* talk = new QLineEdit(&panel);
+    talk->setGeometry(8, 72, 435, 19);
+    talk->setFocusPolicy(Qt::NoFocus);
+    setChatLog(list);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    // Enough lines for the scroll bar, whose coming lays the list out anew.
+    for (int i = 0; i < 10; ++i)
+        AddChatLine(list, QStringLiteral("before"));
+    QTRY_VERIFY(list->viewport()->updatesEnabled());
+    QCoreApplication::processEvents();
+
+    PaintCounter talkPaints;
+    talk->installEventFilter(&talkPaints);
+    PaintCounter logPaints;
+    list->viewport()->installEventFilter(&logPaints);
+    for (int i = 0; i < 20; ++i) {
+        AddChatLine(list, lineNumber(i));
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(logPaints.paints > 0 && list->viewport()->updatesEnabled());
+    QCoreApplication::processEvents();
+    QCOMPARE(talkPaints.paints, 0);
+    QVERIFY(showsNewestLine(*list));
+    setChatLog(m_list.get());
 }
 
 QTEST_MAIN(TestChatLog)
