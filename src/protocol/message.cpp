@@ -28,7 +28,11 @@ enum Type : quint8 {
     ClosingType = 0x93,
 };
 
-template <typename M> constexpr Type typeOf;
+// Only the specializations below are ever used: a message without a type fails to build.
+template <typename M> constexpr Type typeOf = [] {
+    static_assert(sizeof(M) == 0, "a message needs its wire type");
+    return Type{};
+}();
 template <> constexpr Type typeOf<Hello> = HelloType;
 template <> constexpr Type typeOf<Login> = LoginType;
 template <> constexpr Type typeOf<Announce> = AnnounceType;

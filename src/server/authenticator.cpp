@@ -46,7 +46,7 @@ void Authenticator::check(quint64 ticket, const QHostAddress& from, const protoc
 
 void Authenticator::checkPassword(quint64 ticket, const QHostAddress& from, const protocol::Login& login)
 {
-    const std::optional<storage::Account> account = m_accounts.find(AccountStore::normalizedName(login.user));
+    const std::optional<Account> account = m_accounts.find(AccountStore::normalizedName(login.user));
     m_pool.start([this, ticket, from, account, password = login.secret, remember = login.remember] {
         const bool correct =
             account ? passwordhash::matches(account->hash, password) : passwordhash::matchesNothing(password);

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/storage/sqlitestore.h"
 #include "protocol/message.h"
+#include "server/accountstore.h"
 #include "server/loginthrottle.h"
 
 #include <QHostAddress>
@@ -16,13 +16,11 @@
 #include <optional>
 
 namespace zorbix::server {
-
-class AccountStore;
 struct HostSettings;
 
 struct Verdict
 {
-    std::optional<storage::Account> account; // set when the login is accepted
+    std::optional<Account> account; // set when the login is accepted
     bool tokenWanted = false;                // a password login that asked to be remembered
 };
 

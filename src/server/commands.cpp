@@ -7,6 +7,7 @@
 #include "server/passwordprompt.h"
 #include "server/serve.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSslCertificate>
@@ -20,6 +21,7 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "Usage: zorbix-host COMMAND [OPTIONS]\n"
+    "       zorbix-host --help | --version\n"
     "\n"
     "  serve                          run the game host\n"
     "  cert --out DIR [--name HOST]   make a self-signed certificate and key\n"
@@ -31,7 +33,7 @@ const QString Usage = QStringLiteral(
     "  words add WORD                 add one word\n"
     "  words list                     list the dictionary\n"
     "\n"
-    "zorbix-host COMMAND --help tells a command's options.\n");
+    "zorbix-host COMMAND --help tells a command's options; zorbix-host(6) tells more.\n");
 
 QString nameOf(const QByteArray& account)
 {
@@ -102,7 +104,7 @@ int setSysop(HostData& data, const QByteArray& name, const QString& onOrOff)
 
 int listUsers(HostData& data)
 {
-    for (const storage::Account& account : data.accounts().list())
+    for (const Account& account : data.accounts().list())
         say(nameOf(account.name) + (account.sysop ? QStringLiteral("\tsysop") : QString()));
     return Success;
 }
@@ -249,6 +251,10 @@ int runCommand(const QStringList& arguments)
         return wordsCommand(own);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         say(Usage);
+        return Success;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        say(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
         return Success;
     }
     QTextStream(stderr) << Usage;

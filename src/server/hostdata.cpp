@@ -21,7 +21,7 @@ QString HostData::folder(const QString& given)
 }
 
 HostData::HostData()
-    : m_accounts(m_store)
+    : m_store(m_database), m_accounts(m_database)
 {
 }
 
@@ -36,7 +36,7 @@ bool HostData::open(const QString& folder, QString* error)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     m_file = dir.filePath(DatabaseName);
-    return m_store.open(m_file, error) && m_accounts.open(m_file, error);
+    return m_database.open(m_file, error);
 }
 
 } // namespace zorbix::server

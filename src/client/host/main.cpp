@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Zorbix Frenzy client: the main window and its handlers on one event loop.
 #include "embeddedhost/embeddedtransport.h"
+#include "host/commandline.h"
 #include "host/mainhandlers.h"
 #include "hostcli/credentials.h"
 #include "hostcli/fontdialogrunner.h"
@@ -10,8 +11,17 @@
 #include "windows/zormain.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
 
 // The host library brings no windows and no game of its own: the client lends it its login
 // and font dialogs and its embedded host.
@@ -28,8 +38,16 @@ void installHostLibrarySeams()
 
 int main(int argc, char* argv[])
 {
+    // Answered before the application object exists, so that they need no display.
+    if (const std::optional<QString> answer = zorbix::commandLineAnswer(argumentsOf(argc, argv))) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorbix Frenzy"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
+    // The desktop finds the game's entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     installHostLibrarySeams();
 
