@@ -259,8 +259,9 @@ void TestChatLog::burstEndsPaintedWithTheNewestLine()
         AddChatLine(m_list.get(), lineNumber(i));
         QCoreApplication::processEvents();
     }
-    QTRY_VERIFY(counter.paints > paintsBeforeLastLine);
-    QVERIFY(m_list->viewport()->updatesEnabled());
+    // A repaint of the list's frame may paint the viewport while its own are held, so the
+    // paint after the last line is awaited together with the release.
+    QTRY_VERIFY(counter.paints > paintsBeforeLastLine && m_list->viewport()->updatesEnabled());
     QVERIFY(showsNewestLine(*m_list));
     QCOMPARE(m_list->item(m_list->count() - 1)->text(), lineNumber(299));
     counter.paints = 0;
