@@ -4,7 +4,8 @@
 // with the probe plugin (clientprobe.cpp) inside, which times what reaches the screen.
 // It prints, for each: start-up to the first painted window (median of several starts),
 // memory after the idle time, and at each talk rate the CPU per 1,000 lines, the
-// line-to-screen delay p50/p99 and the event loop's stall p99; then the client's memory
+// line-to-screen delay p50/p99 and the event loop's stall p99, and for the client the delay
+// from the host's announcement of a puzzle or an answer to its panel's paint; then the client's memory
 // growth per round of opening and closing every dialog. Run by hand; it asserts nothing.
 //
 //   zorbix-bench-client [--rates 50,500,1000] [--seconds 10] [--idle 30] [--starts 5]
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -209,9 +211,19 @@ struct Window
     double stall99Ms = 0;
 };
 
+// From a bot hearing a puzzle or an answer to the client's panel showing it.
+struct PanelDelays
+{
+    int announced = 0;
+    int shown = 0;
+    double p50Ms = 0;
+    double maxMs = 0;
+};
+
 struct RateRow
 {
     int rate = 0;
+    PanelDelays panels;
     quint64 sent = 0;
     double hostP50Ms = 0; // bot to bot, for the host's own share of the delay
     double hostP99Ms = 0;
@@ -241,6 +253,8 @@ private:
     QProcessEnvironment clientEnvironment() const;
     QProcessEnvironment bareEnvironment(bool withHost) const;
     std::optional<Window> finishWindow(ProgramRun& run, double cpuBefore, double cpuAfter, quint64 sent);
+    std::vector<PanelNews> panelsShown();
+    PanelDelays panelDelays(const std::vector<PanelNews>& announced);
 
     Options m_options;
     QTemporaryDir m_dir;
@@ -262,6 +276,7 @@ private:
     Memory m_bareAfter;
     QList<RateRow> m_rows;
     QByteArray m_dialogs;
+    std::map<char, QByteArray> m_panelCaptions; // what the client's panels last showed
 };
 
 Bench::~Bench()
@@ -297,8 +312,8 @@ bool Bench::prepare()
                             QStringLiteral("--data"), dataDir(m_dir), QStringLiteral("--frame-rate"), lines,
                             QStringLiteral("--frame-burst"), lines, QStringLiteral("--talk-lines"), lines,
                             QStringLiteral("--max-per-address"), QStringLiteral("1000"), QStringLiteral("--max-output"),
-                            QString::number(256 * 1024), QStringLiteral("--round-seconds"), QStringLiteral("20"),
-                            QStringLiteral("--pause-seconds"), QStringLiteral("2")};
+                            QString::number(256 * 1024), QStringLiteral("--round-seconds"), QStringLiteral("5"),
+                            QStringLiteral("--pause-seconds"), QStringLiteral("1")};
     if (!m_host.start(QStringLiteral(ZORBIX_HOST_PROGRAM), serve, m_options.hostCores))
         return false;
     m_botThread.start();
@@ -454,6 +469,53 @@ std::optional<Window> Bench::finishWindow(ProgramRun& run, double cpuBefore, dou
     return window;
 }
 
+// "panels Q =TEXT NS ..." from the probe: the panels' changes since it was last asked.
+std::vector<PanelNews> Bench::panelsShown()
+{
+    std::vector<PanelNews> shown;
+    const QList<QByteArray> words = m_client->ask("panels", "panels").value_or(QByteArray()).split(' ');
+    for (qsizetype at = 1; at + 2 < words.size(); at += 3) {
+        shown.push_back({words.at(at).at(0), QByteArray::fromPercentEncoding(words.at(at + 1).mid(1)),
+                         words.at(at + 2).toLongLong()});
+        m_panelCaptions[shown.back().panel] = shown.back().text;
+    }
+    return shown;
+}
+
+// The panels' changes matched in order with what the host announced. The bots may first
+// hear again what a panel already shows (a hint repeats the puzzle): no change to see.
+PanelDelays Bench::panelDelays(const std::vector<PanelNews>& announced)
+{
+    std::map<char, QByteArray> before = m_panelCaptions;
+    const std::vector<PanelNews> shown = panelsShown();
+    // The client may hear the host a little before the bot does.
+    constexpr qint64 AheadNs = 1'000'000'000;
+    PanelDelays delays;
+    QList<double> ms;
+    auto next = shown.begin();
+    for (const PanelNews& news : announced) {
+        const auto already = before.find(news.panel);
+        const bool seen = already != before.end() && already->second == news.text;
+        before.erase(news.panel);
+        if (seen)
+            continue;
+        ++delays.announced;
+        const auto match = std::find_if(next, shown.end(), [&](const PanelNews& s) {
+            return s.panel == news.panel && s.text == news.text && s.atNs >= news.atNs - AheadNs;
+        });
+        if (match == shown.end()) {
+            progress(QStringLiteral("never shown on panel %1: \"%2\"").arg(QLatin1Char(news.panel)).arg(QString::fromUtf8(news.text)));
+            continue;
+        }
+        ms << double(match->atNs - news.atNs) / 1e6;
+        next = match + 1;
+    }
+    delays.shown = int(ms.size());
+    delays.p50Ms = median(ms);
+    delays.maxMs = ms.isEmpty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    return delays;
+}
+
 std::optional<RateRow> Bench::talkAt(int rate)
 {
     std::vector<BenchAccount*> accounts;
@@ -481,6 +543,7 @@ std::optional<RateRow> Bench::talkAt(int rate)
     for (ProgramRun* run : {m_client.get(), m_bare.get()})
         if (!run->ask(window, "started"))
             return std::nullopt;
+    panelsShown(); // what the panels showed before this run
     QMetaObject::invokeMethod(group, [group, schedule] { group->startTalking(schedule); });
     spinUntil([&] { return steadyNowNs() >= schedule.windowFromNs; }, 10s);
     const double clientBefore = cpuSeconds(m_client->pid()).value_or(0);
@@ -503,6 +566,9 @@ std::optional<RateRow> Bench::talkAt(int rate)
     QMetaObject::invokeMethod(group, [group] { return group->histogram(); }, Qt::BlockingQueuedConnection, &host);
     row.hostP50Ms = double(host.percentile(0.50).count()) / 1e6;
     row.hostP99Ms = double(host.percentile(0.99).count()) / 1e6;
+    std::vector<PanelNews> news;
+    QMetaObject::invokeMethod(group, [group] { return group->panelNews(); }, Qt::BlockingQueuedConnection, &news);
+    row.panels = panelDelays(news);
     m_rows << row;
     return row;
 }
@@ -589,6 +655,10 @@ void Bench::print() const
                   delay(row.bare, row.sent, row.bare.p99Ms));
         printPair(QStringLiteral("  event-loop stall p99, ms"), figure(row.client.stall99Ms, 2),
                   figure(row.bare.stall99Ms, 2));
+        printPair(QStringLiteral("  puzzle/answer to panel: shown of announced"),
+                  QStringLiteral("%1/%2").arg(row.panels.shown).arg(row.panels.announced), QString());
+        printPair(QStringLiteral("  puzzle/answer to panel p50 / max, ms"),
+                  QStringLiteral("%1 / %2").arg(figure(row.panels.p50Ms, 2), figure(row.panels.maxMs, 2)), QString());
     }
     printPair(QStringLiteral("memory after the talk: VmRSS KiB"), QString::number(m_clientAfter.rssKiB),
               QString::number(m_bareAfter.rssKiB));

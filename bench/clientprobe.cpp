@@ -5,6 +5,8 @@
 // - the first window painted (the start-up time, stamped right after that paint pass);
 // - the list named ChatBox: each line inserted, and the paint that first shows it. A line
 //   stamped by a bench bot ("NAME: index sendTimeNs") gives its line-to-screen delay;
+// - the puzzle and answer panels (CurQLab, CurALab): each paint that shows a new caption,
+//   which the bench matches with the moment a bot heard the host announce it;
 // - a 10 ms timer of its own, whose lateness is the event loop's stall;
 // - on request, every dialog of the main window opened and closed, with the heap in use
 //   and the anonymous memory before and after.
@@ -27,6 +29,7 @@
 
 #include <chrono>
 #include <deque>
+#include <vector>
 #include <malloc.h>
 
 namespace {
@@ -105,6 +108,8 @@ protected:
             return false;
         if (watched == m_viewport)
             shown();
+        else if (const char panel = panelOf(watched))
+            panelPainted(panel, watched);
         else if (!m_firstPaintSeen && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
             firstPaint();
         return false;
@@ -116,6 +121,40 @@ private:
         qint64 stamp;
         bool inWindow;
     };
+
+    struct PanelShown
+    {
+        char panel;
+        QString caption;
+        qint64 atNs;
+    };
+
+    static char panelOf(const QObject* watched)
+    {
+        const QString& name = watched->objectName();
+        return name == QLatin1String("CurQLab") ? 'Q' : name == QLatin1String("CurALab") ? 'A' : 0;
+    }
+
+    void panelPainted(char panel, const QObject* label)
+    {
+        const QString caption = label->property("caption").toString();
+        QString& last = panel == 'Q' ? m_lastPuzzle : m_lastAnswer;
+        if (caption == last)
+            return;
+        last = caption;
+        m_panelsShown.push_back({panel, caption, nowNs()});
+    }
+
+    // "panels Q =TEXT NS A =TEXT NS ...", each caption percent-encoded after its "=".
+    void reportPanels()
+    {
+        QByteArray report = "panels";
+        for (const PanelShown& shown : m_panelsShown)
+            report += ' ' + QByteArray(1, shown.panel) + " =" + shown.caption.toUtf8().toPercentEncoding() + ' '
+                + QByteArray::number(shown.atNs);
+        m_panelsShown.clear();
+        say(report);
+    }
 
     void firstPaint()
     {
@@ -135,6 +174,8 @@ private:
                 say("status " + QByteArray::number(m_shownInWindow));
             else if (command == "stop")
                 stop();
+            else if (command == "panels")
+                reportPanels();
             else if (command == "dialogs" && words.size() == 2)
                 cycleDialogs(words.at(1).toInt());
         }
@@ -311,6 +352,9 @@ private:
 
     QLocalSocket m_link;
     bool m_firstPaintSeen = false;
+    QString m_lastPuzzle;
+    QString m_lastAnswer;
+    std::vector<PanelShown> m_panelsShown;
     QPointer<QAbstractItemView> m_view;
     QPointer<QWidget> m_viewport;
     std::deque<Pending> m_pending;
