@@ -310,7 +310,9 @@ bool Bench::prepare()
     const QString lines = QString::number(1'000'000);
     const QStringList serve{QStringLiteral("serve"), QStringLiteral("--listen"), Loopback + QStringLiteral(":0"),
                             QStringLiteral("--data"), dataDir(m_dir), QStringLiteral("--frame-rate"), lines,
-                            QStringLiteral("--frame-burst"), lines, QStringLiteral("--talk-lines"), lines,
+                            QStringLiteral("--frame-burst"), lines, QStringLiteral("--flood-lines"),
+                            QStringLiteral("1000"), QStringLiteral("--flood-seconds"), QStringLiteral("1"),
+                            QStringLiteral("--idle-rounds"), QStringLiteral("0"),
                             QStringLiteral("--max-per-address"), QStringLiteral("1000"), QStringLiteral("--max-output"),
                             QString::number(256 * 1024), QStringLiteral("--round-seconds"), QStringLiteral("5"),
                             QStringLiteral("--pause-seconds"), QStringLiteral("1")};

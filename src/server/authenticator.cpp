@@ -41,7 +41,8 @@ void Authenticator::check(quint64 ticket, const QHostAddress& from, const protoc
         return;
     }
     const QByteArray name = AccountStore::normalizedName(login.user);
-    conclude(ticket, from, {m_accounts.redeemToken(name, login.secret, QDateTime::currentSecsSinceEpoch()), false});
+    conclude(ticket, from,
+             {m_accounts.redeemToken(name, login.secret, QDateTime::currentSecsSinceEpoch()), false, login.method});
 }
 
 void Authenticator::checkPassword(quint64 ticket, const QHostAddress& from, const protocol::Login& login)

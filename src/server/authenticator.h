@@ -22,6 +22,7 @@ struct Verdict
 {
     std::optional<Account> account; // set when the login is accepted
     bool tokenWanted = false;                // a password login that asked to be remembered
+    protocol::LoginMethod method = protocol::LoginMethod::Password;
 };
 
 class Authenticator : public QObject

@@ -26,6 +26,8 @@ public:
 
     // Plain TCP, or TLS when tls is set (the certificate is checked by the caller).
     bool connectTo(quint16 port, bool tls = false);
+    // Plain TCP to another loopback address (::1).
+    bool connectTo(const QHostAddress& address, quint16 port);
     QTcpSocket& socket() { return *m_socket; }
 
     void sendRaw(const QByteArray& bytes);
@@ -78,6 +80,7 @@ public:
     bool waitUntil(const std::function<bool()>& condition, int timeoutMs = WaitMs);
 
 private:
+    bool waitForConnection();
     void readFrames();
     template <typename M>
     std::optional<M> takeFirst(const std::function<bool(const M&)>& test)
