@@ -314,7 +314,9 @@ bool Bench::prepare()
                             QStringLiteral("1000"), QStringLiteral("--flood-seconds"), QStringLiteral("1"),
                             QStringLiteral("--idle-rounds"), QStringLiteral("0"),
                             QStringLiteral("--max-per-address"), QStringLiteral("1000"), QStringLiteral("--max-output"),
-                            QString::number(256 * 1024), QStringLiteral("--round-seconds"), QStringLiteral("5"),
+                            QString::number(256 * 1024), QStringLiteral("--round-base-seconds"), QStringLiteral("5"),
+                            QStringLiteral("--round-seconds-per-letter"), QStringLiteral("0"),
+                            QStringLiteral("--round-longest-seconds"), QStringLiteral("5"),
                             QStringLiteral("--pause-seconds"), QStringLiteral("1")};
     if (!m_host.start(QStringLiteral(ZORBIX_HOST_PROGRAM), serve, m_options.hostCores))
         return false;

@@ -14,6 +14,7 @@
 #include "server/listener.h"
 #include "server/metrics.h"
 #include "server/session.h"
+#include "server/sessiontokens.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -61,7 +62,9 @@ public:
     bool kick(const QByteArray& account, CloseReason why, QByteArrayView text);
     // A line in the talk of every player logged in; how many they are.
     qsizetype tellEveryone(const QByteArray& line);
-    void replaceWords(const QList<QByteArray>& words);
+    // The game's word lists, read again from the store; the common list's size, 0 when the
+    // store gave none and the game kept its words.
+    qsizetype reloadWords();
     // Takes new settings for what a reload may change (the limits checked as the host
     // goes); where it listens, TLS and the game's settings stay as they are.
     void changeSettings(const HostSettings& settings);
@@ -89,6 +92,7 @@ private:
     void turnAway(QTcpSocket* socket, TurnedAway limit, QByteArrayView reason);
     void watchAccepting(Listener& listener);
     void loginJudged(quint64 ticket, const Verdict& verdict);
+    bool resumeSession(Session& session, const protocol::Login& login);
     void leaveGame(Session& session);
     protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
@@ -102,6 +106,7 @@ private:
     CountingStore m_store;
     game::GameHost m_game;
     Authenticator m_authenticator;
+    SessionTokens m_sessionTokens;
     std::vector<std::unique_ptr<Listener>> m_listeners;
 
     QHash<quint64, Session*> m_sessions;       // by serial, every connection

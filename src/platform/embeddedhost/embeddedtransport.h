@@ -25,13 +25,14 @@ class GameStore;
 namespace hostcli {
 
 // What the embedded game runs on. The program keeps the defaults (the system clock and
-// chance, the common word lists, the local player a sysop); tests put in a clock, a random
-// source, word lists and a player of their own.
+// chance, Debian's common and larger word lists, the local player a sysop); tests put in a
+// clock, a random source, word lists and a player of their own.
 struct EmbeddedSetup
 {
     zorbix::game::Clock* clock = nullptr;
     zorbix::game::Random* random = nullptr;
-    QStringList wordLists;
+    QStringList wordLists;       // the common list, dealt from
+    QStringList largerWordLists; // answers that are never dealt
     bool playerIsSysop = true;
 };
 
@@ -41,7 +42,7 @@ public:
     explicit EmbeddedTransport(QString home, EmbeddedSetup setup = {});
     ~EmbeddedTransport() override;
 
-    bool open(TransportEvents& events, QString& error) override;
+    bool open(TransportEvents& events, LinkProblem& problem) override;
     qint16 announce(const QByteArray& name) override;
     QByteArray read(const QByteArray& name) override;
     qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) override;
@@ -62,6 +63,7 @@ private:
     zorbix::game::Clock& m_clock;
     zorbix::game::Random& m_random;
     QStringList m_wordLists;
+    QStringList m_largerWordLists;
     bool m_playerIsSysop;
     std::unique_ptr<zorbix::storage::Database> m_database;
     std::unique_ptr<zorbix::storage::GameStore> m_store;
