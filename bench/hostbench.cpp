@@ -14,10 +14,9 @@
 //   zorbix-bench-host [--points 100@100,1000@1000,...] [--seconds 5] [--repeat 3]
 //                     [--idle 3000] [--idle-seconds 10] [--leave-seconds 60]
 //                     [--server-cpus 14] [--bot-cpus 12-13] [--host PROGRAM] [--data DIR]
-#include "botgroup.h"
-#include "procstats.h"
+#include "crowdgroup.h"
+#include "benchprocess.h"
 #include "relay.h"
-#include "serverprocess.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,6 +33,8 @@
 #include <map>
 #include <optional>
 #include <sys/resource.h>
+
+using namespace crowd;
 
 namespace {
 
@@ -178,13 +179,13 @@ public:
                 members.push_back(&accounts[std::size_t(i)]);
                 indices.push_back(i);
             }
-            m_groups.push_back(std::make_unique<BotGroup>(port, std::move(members), std::move(indices), options.botCpus));
+            m_groups.push_back(std::make_unique<CrowdGroup>(port, std::move(members), std::move(indices), options.botCpus));
         }
         for (const auto& group : m_groups)
             group->start();
     }
 
-    int total(int (BotGroup::*counter)() const) const
+    int total(int (CrowdGroup::*counter)() const) const
     {
         int sum = 0;
         for (const auto& group : m_groups)
@@ -195,11 +196,11 @@ public:
     bool waitUntilIn(int players)
     {
         const bool done =
-            spinUntil([&] { return total(&BotGroup::joined) + total(&BotGroup::failed) >= players; }, SetupLimit);
-        if (!done || total(&BotGroup::failed) > 0)
+            spinUntil([&] { return total(&CrowdGroup::joined) + total(&CrowdGroup::failed) >= players; }, SetupLimit);
+        if (!done || total(&CrowdGroup::failed) > 0)
             std::fprintf(stderr, "zorbix-bench-host: %d of %d players in, %d refused or unable to connect\n",
-                         total(&BotGroup::joined), players, total(&BotGroup::failed));
-        return done && total(&BotGroup::failed) == 0;
+                         total(&CrowdGroup::joined), players, total(&CrowdGroup::failed));
+        return done && total(&CrowdGroup::failed) == 0;
     }
 
     void startTalking(const TalkSchedule& schedule)
@@ -214,10 +215,10 @@ public:
             group->stop();
     }
 
-    const std::vector<std::unique_ptr<BotGroup>>& groups() const { return m_groups; }
+    const std::vector<std::unique_ptr<CrowdGroup>>& groups() const { return m_groups; }
 
 private:
-    std::vector<std::unique_ptr<BotGroup>> m_groups;
+    std::vector<std::unique_ptr<CrowdGroup>> m_groups;
 };
 
 class Bench
@@ -410,8 +411,9 @@ bool Bench::startServer(ServerProcess& process, const QString& server, int playe
                           QStringLiteral("1000"), QStringLiteral("--frame-burst"), QStringLiteral("1000"),
                           QStringLiteral("--login-timeout"), QString::number(std::chrono::seconds(SetupLimit).count()),
                           QStringLiteral("--password-checks"), QString::number(passwordChecks),
-                          QStringLiteral("--round-seconds"), QStringLiteral("6"), QStringLiteral("--pause-seconds"),
-                          QStringLiteral("1")},
+                          QStringLiteral("--round-base-seconds"), QStringLiteral("6"),
+                          QStringLiteral("--round-seconds-per-letter"), QStringLiteral("0"),
+                          QStringLiteral("--pause-seconds"), QStringLiteral("1")},
                          cpus);
 }
 
@@ -451,7 +453,7 @@ std::optional<TalkRow> Bench::talk(const QString& server, const Point& point)
     const std::optional<double> serverCpuAfter = cpuSeconds(process.pid());
     const std::optional<double> botsCpuAfter = cpuSeconds(QCoreApplication::applicationPid());
     spinFor(DrainTime);
-    row.notIn = point.players - crowd.total(&BotGroup::joined);
+    row.notIn = point.players - crowd.total(&CrowdGroup::joined);
     crowd.stop();
     if (serverCpuBefore && serverCpuAfter)
         row.serverCpuPercent = 100 * (*serverCpuAfter - *serverCpuBefore) / m_options.seconds;
@@ -532,14 +534,14 @@ std::optional<IdleRow> Bench::idle(const QString& server)
     IdleRow row;
     row.server = server;
     spinFor(SettleTime);
-    const std::optional<qint64> fresh = residentKiB(process.pid());
+    const std::optional<qint64> fresh = vmRssKiB(process.pid());
     row.freshMiB = mib(fresh);
     {
         Crowd crowd(process.port(), m_accounts, m_options.idlePlayers, m_options);
         crowd.waitUntilIn(m_options.idlePlayers);
         spinFor(SettleTime);
-        row.players = crowd.total(&BotGroup::joined);
-        row.arrivedMiB = mib(residentKiB(process.pid()));
+        row.players = crowd.total(&CrowdGroup::joined);
+        row.arrivedMiB = mib(vmRssKiB(process.pid()));
         std::fprintf(stderr, "zorbix-bench-host: %s (pid %lld) with %d idle players, counting for %d s\n",
                      qPrintable(server), process.pid(), m_options.idlePlayers, m_options.idleSeconds);
         const std::optional<double> cpuBefore = cpuSeconds(process.pid());
@@ -548,7 +550,7 @@ std::optional<IdleRow> Bench::idle(const QString& server)
         if (cpuBefore && cpuAfter)
             row.idleCpuPercent = 100 * (*cpuAfter - *cpuBefore) / m_options.idleSeconds;
         // Read once the players have sat idle: what a crowd's arrival left queued is gone.
-        const std::optional<qint64> idle = residentKiB(process.pid());
+        const std::optional<qint64> idle = vmRssKiB(process.pid());
         row.idleMiB = mib(idle);
         if (fresh && idle && row.players > 0)
             row.kibPerPlayer = double(*idle - *fresh) / row.players;
@@ -565,8 +567,8 @@ std::optional<IdleRow> Bench::idle(const QString& server)
         crowd.stop();
     }
     spinFor(std::chrono::seconds(m_options.leaveSeconds));
-    row.peakMiB = mib(peakResidentKiB(process.pid()));
-    row.afterMiB = mib(residentKiB(process.pid()));
+    row.peakMiB = mib(statusKiB(process.pid(), "VmHWM"));
+    row.afterMiB = mib(vmRssKiB(process.pid()));
     process.stop();
     return row;
 }
@@ -776,8 +778,8 @@ std::optional<Options> parseOptions(const QCoreApplication& app, bool& relayMode
     options.idleSeconds = std::clamp(parser.value(idleSeconds).toInt(), 1, 600);
     options.leaveSeconds = std::clamp(parser.value(leaveSeconds).toInt(), 0, 3600);
     options.threads = std::clamp(parser.value(threads).toInt(), 1, 64);
-    options.serverCpus = parseCpuList(parser.value(serverCpus));
-    options.botCpus = parseCpuList(parser.value(botCpus));
+    options.serverCpus = parseCores(parser.value(serverCpus));
+    options.botCpus = parseCores(parser.value(botCpus));
     options.hostProgram = parser.value(host);
     options.data = parser.value(data);
     return options;
@@ -797,7 +799,7 @@ int main(int argc, char* argv[])
         std::fputs("zorbix-bench-host: --points and --load want PLAYERS@RATE, 2 to 20000 players\n", stderr);
         return 2;
     }
-    if (!pinCurrentThread(options->botCpus)) {
+    if (!pinThisThread(options->botCpus)) {
         std::fputs("zorbix-bench-host: cannot keep the players on --bot-cpus\n", stderr);
         return 2;
     }
