@@ -88,12 +88,6 @@ bool within(qint64 ns, const TalkSchedule& schedule)
 
 } // namespace
 
-qint64 steadyNowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 struct CrowdGroup::Bot
 {
     BenchAccount* account = nullptr;

@@ -8,6 +8,7 @@
 // the reports once the group has stopped.
 #pragma once
 
+#include "botgroup.h"
 #include "latencyhistogram.h"
 
 #include <QByteArray>
@@ -17,15 +18,11 @@
 #include <thread>
 #include <vector>
 
-// Beside the client benchmark's players (botgroup.h): its own names.
+// Beside the client benchmark's players (botgroup.h), whose accounts and clock it shares.
 namespace crowd {
 
-struct BenchAccount
-{
-    QByteArray name;
-    QByteArray password;
-    QByteArray token; // issued at the first login, used from then on
-};
+using ::BenchAccount;
+using ::steadyNowNs;
 
 // When the players talk and when what they see is counted, in steady-clock nanoseconds.
 // Lines sent in the window are followed to the end; what arrives in it is counted.
@@ -60,8 +57,6 @@ struct GameMessageArrival
     quint64 key = 0; // the message's name and value, hashed
     qint64 atNs = 0;
 };
-
-qint64 steadyNowNs();
 
 class CrowdGroup
 {

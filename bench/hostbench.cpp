@@ -34,9 +34,12 @@
 #include <optional>
 #include <sys/resource.h>
 
-using namespace crowd;
-
 namespace {
+
+using crowd::BotReport;
+using crowd::CrowdGroup;
+using crowd::GameMessageArrival;
+using crowd::TalkSchedule;
 
 using namespace std::chrono_literals;
 
