@@ -28,7 +28,8 @@ enum Type : quint8 {
     ClosingType = 0x93,
 };
 
-template <typename M> constexpr Type typeOf;
+// Only the messages below have a type code; naming any other type fails to compile.
+template <typename M> constexpr Type typeOf = M::hasNoWireType;
 template <> constexpr Type typeOf<Hello> = HelloType;
 template <> constexpr Type typeOf<Login> = LoginType;
 template <> constexpr Type typeOf<Announce> = AnnounceType;
