@@ -67,6 +67,9 @@ struct Settings
     int idleRoundsBeforePause = 5; // 0: never pause
     int floodLines = 5;            // more than this many lines ...
     qint64 floodWindowMs = 3'000;  // ... within this window are dropped
+    // A player who leaves and is back within this time is announced neither way, so that
+    // logging in again and again cannot flood the others with notices.
+    qint64 leaveNoticeDelayMs = 5'000;
 };
 
 class Game

@@ -43,6 +43,8 @@ HostSettings testSettings()
     settings.longestLoginDelay = 40ms;
     // The flood rule counts lines only: no test depends on how fast it runs.
     settings.game.floodWindowMs = 3'600'000;
+    // The game's grace for "has left" notices has tests of its own; here they come at once.
+    settings.game.leaveNoticeDelayMs = 0;
     return settings;
 }
 
