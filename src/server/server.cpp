@@ -141,7 +141,10 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     if (!session || m_stopping)
         return;
     if (!verdict.account) {
-        session->refuse();
+        if (verdict.turnedAway.isEmpty())
+            session->refuse();
+        else
+            session->close(verdict.turnedAway);
         return;
     }
     const QByteArray& name = verdict.account->name;
@@ -191,6 +194,7 @@ protocol::Reply Server::answer(game::PlayerId player, const protocol::Write& req
 
 void Server::sessionEnded(Session& session)
 {
+    m_authenticator.forget(session.serial());
     leaveGame(session);
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);

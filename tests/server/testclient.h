@@ -26,6 +26,9 @@ public:
 
     // Plain TCP, or TLS when tls is set (the certificate is checked by the caller).
     bool connectTo(quint16 port, bool tls = false);
+    // Plain TCP from a loopback address of the caller's choice (any of 127.0.0.0/8), so
+    // that one test can play players at many addresses.
+    bool connectFrom(const QHostAddress& source, quint16 port);
     QTcpSocket& socket() { return *m_socket; }
 
     void sendRaw(const QByteArray& bytes);
@@ -35,6 +38,10 @@ public:
         sendRaw(zorbix::protocol::toFrame(message));
     }
 
+    // Sends Hello and Login without waiting for the answer.
+    void startLogIn(const QByteArray& user, const QByteArray& secret,
+                    zorbix::protocol::LoginMethod method = zorbix::protocol::LoginMethod::Password,
+                    bool remember = false);
     // Hello and Login; the LoginResult, if one came.
     std::optional<zorbix::protocol::LoginResult> logIn(const QByteArray& user, const QByteArray& secret,
                                                        zorbix::protocol::LoginMethod method =
@@ -58,6 +65,16 @@ public:
         waitUntil([&] { return (found = takeFirst<M>(test)).has_value(); });
         return found;
     }
+    // The first M received, taken or not, without waiting.
+    template <typename M>
+    std::optional<M> first() const
+    {
+        for (const zorbix::protocol::HostMessage& message : m_received) {
+            if (const M* m = std::get_if<M>(&message))
+                return *m;
+        }
+        return std::nullopt;
+    }
     std::optional<QByteArray> waitForUnsolicited(const QByteArray& name);
     // The values of every unsolicited message of that name seen so far.
     QList<QByteArray> unsolicited(const QByteArray& name) const;
@@ -77,7 +94,12 @@ public:
 
     bool waitUntil(const std::function<bool()>& condition, int timeoutMs = WaitMs);
 
+signals:
+    // A message from the host has been added to those received.
+    void messageArrived();
+
 private:
+    bool waitUntilConnected();
     void readFrames();
     template <typename M>
     std::optional<M> takeFirst(const std::function<bool(const M&)>& test)
