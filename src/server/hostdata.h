@@ -15,6 +15,8 @@ class HostData
 public:
     // The folder given, else $ZORBIX_HOST_DATA, else the user's application data folder.
     static QString folder(const QString& given);
+    // Makes the folder, readable by its owner only, when it is missing.
+    static bool makeFolder(const QString& folder, QString* error);
 
     HostData();
     // Makes the folder (readable by its owner only) when it is missing.

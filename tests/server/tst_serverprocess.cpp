@@ -103,6 +103,7 @@ private slots:
     void killClosesTheSockets();
     void newPasswordReachesARunningHost();
     void selfSignedCertificateServesTls();
+    void certificateGoesIntoTheDataFolder();
 
 private:
     QStringList withData(QStringList arguments) const
@@ -277,6 +278,23 @@ void ServerProcessTest::selfSignedCertificateServesTls()
     QVERIFY(ann.waitFor<Shutdown>());
     QVERIFY(host.waitForExit());
     QCOMPARE(host.process().exitCode(), 0);
+}
+
+// Like every other command, cert takes --data; without --out it writes to the folder's tls.
+void ServerProcessTest::certificateGoesIntoTheDataFolder()
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    const Finished made = run({"cert", "--data", data, "--name", "localhost"});
+    QVERIFY2(made.exitCode == 0, made.output.constData());
+    QCOMPARE(QSslCertificate::fromPath(QDir(data).filePath("tls/cert.pem")).size(), 1);
+    QVERIFY(QFile::exists(QDir(data).filePath("tls/key.pem")));
+    QCOMPARE(QFile::permissions(data) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+             QFile::Permissions());
+
+    const QString out = dir.filePath("elsewhere");
+    QCOMPARE(run({"cert", "--data", data, "--out", out, "--name", "localhost"}).exitCode, 0);
+    QVERIFY(QFile::exists(QDir(out).filePath("cert.pem")));
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)
