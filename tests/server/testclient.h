@@ -65,6 +65,12 @@ public:
         waitUntil([&] { return (found = takeFirst<M>(test)).has_value(); });
         return found;
     }
+    // The first message not taken yet that is an M and passes the test, without waiting.
+    template <typename M>
+    std::optional<M> take(const std::function<bool(const M&)>& test = [](const M&) { return true; })
+    {
+        return takeFirst<M>(test);
+    }
     // The first M received, taken or not, without waiting.
     template <typename M>
     std::optional<M> first() const
