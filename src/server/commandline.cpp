@@ -20,7 +20,8 @@ std::optional<int> parseOrExit(QCommandLineParser& parser, const QStringList& ar
         QTextStream(stderr) << "zorbix-host: " << parser.errorText() << "\n\n" << parser.helpText();
         return UsageError;
     }
-    if (parser.isSet(help)) {
+    // addHelpOption adds --help-all too, which parse(), unlike process(), leaves to us.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         QTextStream(stdout) << parser.helpText();
         return Success;
     }

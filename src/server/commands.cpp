@@ -7,6 +7,7 @@
 #include "server/passwordprompt.h"
 #include "server/serve.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSslCertificate>
@@ -20,6 +21,7 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "Usage: zorbix-host COMMAND [OPTIONS]\n"
+    "       zorbix-host --help | --version\n"
     "\n"
     "  serve                          run the game host\n"
     "  cert [--out DIR] [--name HOST] make a self-signed certificate and key\n"
@@ -31,7 +33,7 @@ const QString Usage = QStringLiteral(
     "  words add WORD                 add one word\n"
     "  words list                     list the dictionary\n"
     "\n"
-    "zorbix-host COMMAND --help tells a command's options.\n");
+    "zorbix-host COMMAND --help tells a command's options; zorbix-host(6) tells more.\n");
 
 QString nameOf(const QByteArray& account)
 {
@@ -270,6 +272,10 @@ int runCommand(const QStringList& arguments)
         return wordsCommand(own);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         say(Usage);
+        return Success;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        say(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
         return Success;
     }
     QTextStream(stderr) << Usage;

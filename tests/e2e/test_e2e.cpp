@@ -2,12 +2,12 @@
 // End to end: zorbix-host serving TLS on a loopback port, and two players, each a bot
 // process on the real hostcli routines, playing one round; then the host stopped. And the
 // real client, pointed at a host that is down, ending at once with one line from hostcli.
-#include "test_networkhost.h"
+#include "support/hostprocess.h"
+#include "support/networkprofile.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,20 +67,6 @@ private:
     QStringList m_lines;
 };
 
-// The profile "default" for a network host on loopback, in a new hostcli home.
-bool writeProfile(const QString& home, const QString& user, quint16 port, bool tls)
-{
-    if (!QDir().mkpath(home))
-        return false;
-    QSettings profile(QDir(home).filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
-    profile.setValue(QStringLiteral("default/host"), QStringLiteral("127.0.0.1"));
-    profile.setValue(QStringLiteral("default/port"), port);
-    profile.setValue(QStringLiteral("default/user"), user);
-    profile.setValue(QStringLiteral("default/tls"), tls);
-    profile.sync();
-    return profile.status() == QSettings::NoError;
-}
-
 QStringList linesStartingWith(const QStringList& lines, const QString& prefix)
 {
     QStringList found;
@@ -120,18 +106,18 @@ void TestEndToEnd::initTestCase()
 
 void TestEndToEnd::twoPlayersPlayARound()
 {
-    TestHost host(m_dir.filePath(QStringLiteral("data")));
+    HostProcess host(m_dir.filePath(QStringLiteral("data")));
     QVERIFY(host.importWords(m_wordFile));
     QVERIFY(host.addUser(QStringLiteral("alice"), "alice's password"));
     QVERIFY(host.addUser(QStringLiteral("bob"), "bob's password"));
     const QString certificates = m_dir.filePath(QStringLiteral("certificates"));
-    QVERIFY(TestHost::makeCertificate(certificates));
+    QVERIFY(HostProcess::makeCertificate(certificates));
     QVERIFY(host.serve(certificates));
 
     const QString aliceHome = m_dir.filePath(QStringLiteral("alice"));
     const QString bobHome = m_dir.filePath(QStringLiteral("bob"));
-    QVERIFY(writeProfile(aliceHome, QStringLiteral("alice"), host.port(), true));
-    QVERIFY(writeProfile(bobHome, QStringLiteral("bob"), host.port(), true));
+    QVERIFY(writeDefaultProfile(aliceHome, NetworkProfile(host.port(), QStringLiteral("alice"))));
+    QVERIFY(writeDefaultProfile(bobHome, NetworkProfile(host.port(), QStringLiteral("bob"))));
 
     Player alice(aliceHome, "alice's password", m_wordFile);
     QTRY_VERIFY_WITH_TIMEOUT(alice.has(QStringLiteral("ready")), WaitMs);
@@ -189,7 +175,7 @@ void TestEndToEnd::clientEndsAtOnceWhenTheHostIsDown()
     const quint16 port = probe.serverPort();
     probe.close();
     const QString home = m_dir.filePath(QStringLiteral("client"));
-    QVERIFY(writeProfile(home, QStringLiteral("alice"), port, true));
+    QVERIFY(writeDefaultProfile(home, NetworkProfile(port, QStringLiteral("alice"))));
     const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
     QVERIFY(QDir().mkpath(runtime));
     QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

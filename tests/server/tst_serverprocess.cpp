@@ -31,6 +31,7 @@ private slots:
 
     void adminCommandErrors_data();
     void adminCommandErrors();
+    void helpAllPrintsHelpInsteadOfServing();
     void sysopRightCanBeGivenAndTaken();
     void wordsAreImportedAddedAndListed();
     void sigtermTellsEveryPlayerSystemShutdown();
@@ -102,6 +103,14 @@ void ServerProcessTest::adminCommandErrors()
     QCOMPARE(finished.exitCode, exitCode);
     QVERIFY2(finished.output.contains(said), finished.output.constData());
     QCOMPARE(run(withData({"user", "list"})).output, QByteArray("ann\nbob\tsysop\n"));
+}
+
+void ServerProcessTest::helpAllPrintsHelpInsteadOfServing()
+{
+    const Finished finished = run(withData({"serve", "--help-all", "--listen", "127.0.0.1:0"}));
+    QCOMPARE(finished.exitCode, 0);
+    QVERIFY2(finished.output.contains("--max-connections <N>"), finished.output.constData());
+    QVERIFY2(!finished.output.contains("listening on"), finished.output.constData());
 }
 
 void ServerProcessTest::sysopRightCanBeGivenAndTaken()

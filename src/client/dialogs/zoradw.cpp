@@ -7,6 +7,7 @@
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
+#include "shared/messages.h"
 #include "shared/placement.h"
 #include "widgets/standinfonts.h"
 
@@ -19,7 +20,6 @@ namespace zorbix {
 namespace {
 
 constexpr qsizetype ShortestWord = 4;
-constexpr qsizetype LongestWord = 15;
 constexpr double TextPoints = 9.75;
 
 constexpr Qt::WindowFlags SizableWithoutMinMax = Qt::Window | Qt::CustomizeWindowHint |
@@ -68,7 +68,7 @@ bool ZorAdw::eventFilter(QObject* watched, QEvent* event)
 
 void ZorAdw::send()
 {
-    const QString trimmed = TrimTrailing(m_ui.WordText->text());
+    const QString trimmed = trimTrailing(m_ui.WordText->text());
     if (SameText(trimmed, QString()) || trimmed.size() < ShortestWord) {
         QApplication::beep();
         ShowMessageBox(
@@ -77,10 +77,10 @@ void ZorAdw::send()
         return;
     }
     m_ui.WordText->clear();
-    const QByteArray word = toHostText(trimmed.leftJustified(LongestWord));
-    std::array<char, 1> reply{};
-    hostcli::Swrtdpk("sau:addwor", -1, word.constData(), -1, reply);
-    const QString answer = TrimTrailing(fromHostText(hostcli::textOf(reply)));
+    const QByteArray word = toHostText(trimmed.leftJustified(msg::AddWordWidth));
+    std::array<char, msg::AddWordReplyRoom> reply{};
+    hostcli::Swrtdpk(msg::AddWord, hostcli::True, word.constData(), hostcli::True, reply);
+    const QString answer = trimTrailing(fromHostText(hostcli::textOf(reply)));
     if (SameText(answer, QStringLiteral("*")))
         AddChatLine(QStringLiteral("Word ") + trimmed.toUpper() +
                     QStringLiteral(" has been added to the dictionary."));

@@ -6,6 +6,7 @@
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
 #include "shared/layout.h"
+#include "shared/messages.h"
 #include "shared/placement.h"
 #include "widgets/dialogicons.h"
 #include "widgets/standinfonts.h"
@@ -72,7 +73,7 @@ void ZorHsc::resizeEvent(QResizeEvent* event)
 
 void ZorHsc::refreshTable()
 {
-    const QString table = fromHostText(hostcli::Sreadpkv("sa:hihsco"));
+    const QString table = fromHostText(hostcli::Sreadpkv(msg::HighScores));
     const int count = FieldCount(table);
     m_ui.HSGraph->setThisPoint(1);
     m_ui.UserList->clear();
@@ -80,8 +81,8 @@ void ZorHsc::refreshTable()
         for (int i = 0; i <= count - 1; i += 2) {
             const QString score = GetField(table, i + 1);
             m_ui.UserList->addItem(
-                scoreLine(TrimTrailing(GetField(table, i)), TrimTrailing(score)));
-            m_ui.HSGraph->setGraphData(LeadingNumber(score));
+                scoreLine(trimTrailing(GetField(table, i)), trimTrailing(score)));
+            m_ui.HSGraph->setGraphData(leadingNumber(score));
         }
     }
     m_ui.HSGraph->refresh();

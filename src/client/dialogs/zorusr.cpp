@@ -7,6 +7,7 @@
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
 #include "shared/layout.h"
+#include "shared/messages.h"
 #include "shared/placement.h"
 #include "widgets/dialogicons.h"
 #include "widgets/standinfonts.h"
@@ -60,7 +61,7 @@ void ZorUsr::resizeEvent(QResizeEvent* event)
 
 void ZorUsr::refreshList()
 {
-    const QString users = fromHostText(hostcli::Sreadpkv("sa:usrsca"));
+    const QString users = fromHostText(hostcli::Sreadpkv(msg::Users));
     const int count = FieldCount(users);
     m_ui.Userbox->clear();
     if (users.isEmpty()) {
@@ -68,7 +69,7 @@ void ZorUsr::refreshList()
         return;
     }
     for (int i = 0; i < count; ++i)
-        m_ui.Userbox->addItem(TrimTrailing(GetField(users, i)));
+        m_ui.Userbox->addItem(trimTrailing(GetField(users, i)));
 }
 
 } // namespace zorbix

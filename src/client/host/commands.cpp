@@ -9,23 +9,13 @@
 #include "dialogs/zorusr.h"
 #include "help/winhelp.h"
 #include "hostcli/fontrecord.h"
+#include "hostcliui/fontrecordqt.h"
 #include "shared/fonts.h"
-#include "shared/help.h"
-#include "shared/hosttext.h"
-#include "shared/twips.h"
-#include "widgets/panel3d.h"
 #include "windows/zormain.h"
-
-#include <QAction>
-#include <QFontMetricsF>
-#include <cmath>
 
 namespace zorbix {
 
 namespace {
-
-// The text field's panel is this much taller than the field.
-constexpr double PanelMargin = 240.0;
 
 // Shows a modeless dialog, making it only when it is not open; an open one is brought forward.
 template <typename Dialog, typename Make>
@@ -38,68 +28,29 @@ void showDialog(QPointer<Dialog>& dialog, Make make)
     dialog->activateWindow();
 }
 
-qint32 toBgr(const QColor& colour)
+hostcli::FontRecord recordFrom(const QFont& font, const QColor& colour)
 {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
-QColor fromBgr(qint32 bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-hostcli::FontRecord recordFrom(const Panel3D& label)
-{
-    const QFont font = label.font();
     hostcli::FontRecord record;
-    record.setFaceName(toHostText(font.family()));
-    record.setSizeTenths(static_cast<qint16>(std::lround(font.pointSizeF() * 10.0)));
-    record.setColour(toBgr(label.textColour()));
-    record.setBold(font.bold());
-    record.setItalic(font.italic());
-    record.setUnderline(font.underline());
-    record.setStrikethrough(font.strikeOut());
+    hostcli::setRecordFont(record, font);
+    hostcli::setRecordColour(record, colour);
     return record;
-}
-
-void applyRecord(Panel3D& label, const hostcli::FontRecord& record)
-{
-    QFont font = label.font();
-    font.setFamily(fromHostText(record.faceName()));
-    font.setPointSizeF(record.sizeTenths() / 10.0);
-    label.setTextColour(fromBgr(record.colour()));
-    font.setBold(record.bold());
-    font.setItalic(record.italic());
-    font.setUnderline(record.underline());
-    font.setStrikeOut(record.strikethrough());
-    label.setFont(font);
-}
-
-// The height of a caption in the window's current font, in twips, one line per line of text.
-double captionHeight(const QWidget& window, const QString& caption)
-{
-    const int lines = static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
-    return QFontMetricsF(window.font()).height() * lines * twipsPerPixelY(&window);
 }
 
 } // namespace
 
-void MainHandlers::connectCommands()
+void MainHandlers::runCommand(MainCommand command)
 {
-    auto& ui = m_window.ui();
-    connect(ui.MnuUlist, &QAction::triggered, this, &MainHandlers::showUsers);
-    connect(ui.MnuHighScore, &QAction::triggered, this, &MainHandlers::showHighScores);
-    connect(ui.MnuQFont, &QAction::triggered, this,
-            [this] { fontCommand(m_window.ui().CurQLab, m_window.ui().CurQPan, true); });
-    connect(ui.MnuAFont, &QAction::triggered, this,
-            [this] { fontCommand(m_window.ui().CurALab, m_window.ui().CurAPan, false); });
-    connect(ui.Mnuexit, &QAction::triggered, this, &MainHandlers::closeClient);
-    connect(ui.MnuAdd, &QAction::triggered, this, &MainHandlers::showAddWord);
-    connect(ui.MnuContents, &QAction::triggered, this,
-            [this] { ShowHelp(m_window.ui().MnuContents, help::Contents); });
-    connect(ui.MnuSearch, &QAction::triggered, this,
-            [this] { ShowHelp(m_window.ui().MnuContents, help::PartialKey); });
-    connect(ui.MnuAbout, &QAction::triggered, this, &MainHandlers::showAbout);
+    switch (command) {
+    case MainCommand::Users: showUsers(); break;
+    case MainCommand::HighScore: showHighScores(); break;
+    case MainCommand::PuzzleFont: fontCommand(RoundRow::Puzzle); break;
+    case MainCommand::AnswerFont: fontCommand(RoundRow::Answer); break;
+    case MainCommand::Exit: closeClient(); break;
+    case MainCommand::AddWord: showAddWord(); break;
+    case MainCommand::HelpContents: m_window.showHelp(help::Contents); break;
+    case MainCommand::HelpSearch: m_window.showHelp(help::PartialKey); break;
+    case MainCommand::About: showAbout(); break;
+    }
 }
 
 void MainHandlers::showUsers()
@@ -115,7 +66,7 @@ void MainHandlers::showHighScores()
 void MainHandlers::showAddWord()
 {
     // The Sysop menu is the only way to Add Word; a hidden menu leaves it unreachable.
-    if (!m_window.ui().MnuSysop->menuAction()->isVisible())
+    if (!m_window.sysopMenuShown())
         return;
     showDialog(m_addWord, [this] { return new ZorAdw(&m_window); });
 }
@@ -125,30 +76,13 @@ void MainHandlers::showAbout()
     showDialog(m_about, [this] { return new ZorAbt(&m_window); });
 }
 
-// The puzzle command (puzzle = true) sizes the panel before its label and re-applies the
-// whole vertical chain; the answer command sizes the label first and moves the talk area.
-void MainHandlers::fontCommand(Panel3D* label, Panel3D* panel, bool puzzle)
+void MainHandlers::fontCommand(RoundRow row)
 {
-    hostcli::FontRecord record = recordFrom(*label);
+    hostcli::FontRecord record = recordFrom(m_window.rowFont(row), m_window.rowTextColour(row));
     if (!PickFont(&m_window, record))
         return;
-    applyRecord(*label, record);
-
-    BorrowFont(&m_window, label);
-    const double h = captionHeight(m_window, label->caption());
-    WidgetGeometry labelGeometry(label);
-    WidgetGeometry panelGeometry(panel);
-    if (puzzle) {
-        panelGeometry.setHeight(h + PanelMargin);
-        labelGeometry.setHeight(h);
-    } else {
-        labelGeometry.setHeight(h);
-        panelGeometry.setHeight(h + PanelMargin);
-    }
-    RestoreFont(&m_window);
-
-    applyVerticalChain(puzzle);
-    resize();
+    m_window.setRowFont(row, hostcli::recordFont(record, m_window.rowFont(row)),
+                        hostcli::recordColour(record));
 }
 
 void MainHandlers::closeDialogs()

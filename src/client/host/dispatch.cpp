@@ -2,13 +2,12 @@
 // What the host sends: each notification of the callback control, one at a time.
 #include "host/mainhandlers.h"
 
-#include "host/messages.h"
 #include "hostcli/callback.h"
 #include "hostcli/hostcli.h"
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
-#include "widgets/panel3d.h"
+#include "shared/messages.h"
 #include "windows/zormain.h"
 
 #include <array>
@@ -19,25 +18,25 @@ namespace {
 
 void showWord(ZorMain& window, const QString& value)
 {
-    window.ui().CurQLab->setCaption(TrimTrailing(GetField(value, 0)));
-    window.ui().CurALab->setCaption(TrimTrailing(GetField(value, 1)));
+    window.showPuzzle(trimTrailing(GetField(value, 0)));
+    window.showAnswer(trimTrailing(GetField(value, 1)));
 }
 
 void showUnsolved(ZorMain& window, const QString& value)
 {
-    const QString answer = TrimTrailing(value);
+    const QString answer = trimTrailing(value);
     AddChatLine(QStringLiteral("Sorry, but no one got that Zorbix."));
     AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
-    window.ui().CurALab->setCaption(answer);
+    window.showAnswer(answer);
 }
 
 void showSolved(ZorMain& window, const QString& value)
 {
-    const QString solver = TrimTrailing(GetField(value, 0));
-    const QString answer = TrimTrailing(GetField(value, 1));
+    const QString solver = trimTrailing(GetField(value, 0));
+    const QString answer = trimTrailing(GetField(value, 1));
     AddChatLine(solver.toUpper() + QStringLiteral(" got the Zorbix correct."));
     AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
-    window.ui().CurALab->setCaption(answer);
+    window.showAnswer(answer);
 }
 
 } // namespace
@@ -55,13 +54,13 @@ void MainHandlers::notification(const QString& text, qint32)
 
 void MainHandlers::dispatchUnsolicited()
 {
-    const QByteArray name = toHostText(TrimTrailing(fromHostText(hostcli::namdpk())));
+    const QByteArray name = toHostText(trimTrailing(fromHostText(hostcli::namdpk())));
     std::array<char, msg::UnsolicitedValueRoom> buffer{};
-    SharedResult() = hostcli::cbkrsp(hostcli::True, buffer);
+    sharedResult() = hostcli::cbkrsp(hostcli::True, buffer);
     const QString value = fromHostText(hostcli::textOf(buffer));
 
     if (name == msg::Talking)
-        AddChatLine(TrimTrailing(value));
+        AddChatLine(trimTrailing(value));
     else if (name == msg::Answer)
         showUnsolved(m_window, value);
     else if (name == msg::Word)

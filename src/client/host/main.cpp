@@ -1,15 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Zorbix Frenzy client: the main window and its handlers on one event loop.
+#include "embeddedhost/embeddedtransport.h"
+#include "host/commandline.h"
 #include "host/mainhandlers.h"
+#include "hostcli/credentials.h"
+#include "hostcli/fontdialogrunner.h"
+#include "hostcli/livebackend.h"
+#include "hostcliui/fontdialog.h"
+#include "hostcliui/logindialog.h"
 #include "windows/zormain.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// The host library brings no windows and no game of its own: the client lends it its login
+// and font dialogs and its embedded host.
+void installHostLibrarySeams()
+{
+    hostcli::setCredentialsSource(hostcli::askWithLoginDialog);
+    hostcli::setFontDialogRunner(hostcli::askWithFontDialog);
+    hostcli::setEmbeddedHostMaker([](const hostcli::ConnectionProfile&, const QString& home) {
+        return hostcli::makeEmbeddedTransport(home);
+    });
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Answered before the application object exists, so that they need no display.
+    if (const std::optional<QString> answer = zorbix::commandLineAnswer(argumentsOf(argc, argv))) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorbix Frenzy"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
+    // The desktop finds the game's entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
+    installHostLibrarySeams();
 
     zorbix::ZorMain window;
     zorbix::MainHandlers handlers(window);

@@ -2,39 +2,36 @@
 // The talk line: every line the player sends is both talk and a guess.
 #include "host/mainhandlers.h"
 
-#include "host/messages.h"
 #include "hostcli/hostcli.h"
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
-#include "widgets/panel3d.h"
+#include "shared/messages.h"
 #include "windows/zormain.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <array>
 
 namespace zorbix {
 
 void MainHandlers::talkLineEnter()
 {
-    QLineEdit* talk = m_window.ui().TalkText;
-    const QString line = talk->text();
-    if (SameText(TrimTrailing(line), QString()))
+    const QString line = m_window.talkLine();
+    if (SameText(trimTrailing(line), QString()))
         return;
 
     std::array<char, msg::TalkReplyRoom> reply{};
-    SharedResult() = hostcli::Swrtdpk(msg::TalkOut, hostcli::True, toHostText(line).constData(),
+    sharedResult() = hostcli::Swrtdpk(msg::TalkOut, hostcli::True, toHostText(line).constData(),
                                       hostcli::True, reply);
-    if (SharedResult() != 0) {
+    if (sharedResult() != 0) {
         AddChatLine(QStringLiteral("You got the answer correct!"));
-        AddChatLine(QStringLiteral("The answer was ") + TrimTrailing(line).toUpper());
-        m_window.ui().CurALab->setCaption(line.toUpper());
+        AddChatLine(QStringLiteral("The answer was ") + trimTrailing(line).toUpper());
+        m_window.showAnswer(line.toUpper());
         QApplication::beep();
     } else {
         AddChatLine(QStringLiteral("--Message Sent--"));
     }
-    talk->clear();
+    m_window.clearTalkLine();
 }
 
 } // namespace zorbix

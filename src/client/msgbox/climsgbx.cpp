@@ -16,7 +16,7 @@ constexpr QRgb LightGrey = qRgb(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
-bool& SharedCancelFlag()
+bool& sharedCancelFlag()
 {
     static bool cancelled = false;
     return cancelled;
@@ -73,7 +73,7 @@ void CliMsgBx::press(qint16 code)
 void CliMsgBx::cancel()
 {
     if (m_resultText.toInt() == ResultModeless) {
-        SharedCancelFlag() = true;
+        sharedCancelFlag() = true;
         hide();
         deleteLater();
         return;

@@ -27,7 +27,7 @@ enum MessageBoxResult : qint16 {
 };
 
 // Set false when a modeless box is built and true by that box's Cancel button.
-bool& SharedCancelFlag();
+bool& sharedCancelFlag();
 
 class CliMsgBx : public QDialog
 {

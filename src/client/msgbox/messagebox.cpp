@@ -272,7 +272,7 @@ qint16 showModeless(std::unique_ptr<CliMsgBx> box)
 
 } // namespace
 
-BuiltMessageBox BuildMessageBox(const QString& text, qint16 flags, const QString& title)
+BuiltMessageBox buildMessageBox(const QString& text, qint16 flags, const QString& title)
 {
     BuiltMessageBox built;
     built.box = std::make_unique<CliMsgBx>();
@@ -294,7 +294,7 @@ BuiltMessageBox BuildMessageBox(const QString& text, qint16 flags, const QString
     if (built.buttonSet == 0)
         box.setEscapeButton(ui.okbut);
     if (built.buttonSet == ModelessSet)
-        SharedCancelFlag() = false;
+        sharedCancelFlag() = false;
 
     const bool hasIcon = element != 0;
     const double textLeft = hasIcon ? IconTextGap + iconSize.width : OuterMargin;
@@ -328,7 +328,7 @@ BuiltMessageBox BuildMessageBox(const QString& text, qint16 flags, const QString
 
 qint16 ShowMessageBox(const QString& text, qint16 flags, const QString& title)
 {
-    BuiltMessageBox built = BuildMessageBox(text, flags, title);
+    BuiltMessageBox built = buildMessageBox(text, flags, title);
     if (built.buttonSet == ModelessSet)
         return showModeless(std::move(built.box));
     if (built.beep)

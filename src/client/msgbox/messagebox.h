@@ -46,7 +46,7 @@ struct BuiltMessageBox
     bool oneLine = true;
 };
 
-BuiltMessageBox BuildMessageBox(const QString& text, qint16 flags, const QString& title);
+BuiltMessageBox buildMessageBox(const QString& text, qint16 flags, const QString& title);
 
 // Shows the message; returns 1 OK, 2 Cancel (or closed without a button), 3 Abort, 4 Retry,
 // 5 Ignore, 6 Yes, 7 No, or 8 at once for the modeless set. An empty title shows

@@ -44,7 +44,7 @@ QString asOneLine(QString text)
 
 } // namespace
 
-void SetChatLog(QListWidget* list)
+void setChatLog(QListWidget* list)
 {
     chatLog() = list;
 }

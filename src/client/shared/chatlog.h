@@ -11,7 +11,7 @@ namespace zorbix {
 inline constexpr int ChatLogLimit = 500;
 
 // The main window's chat list, which AddChatLine(text) writes to.
-void SetChatLog(QListWidget* list);
+void setChatLog(QListWidget* list);
 // Drops the oldest line when the list holds more than 500, appends, makes the new last line
 // current and scrolls to the bottom. The text shows as one line: each character in it that
 // would start a new line (line feed, carriage return, ...) shows as a blank.

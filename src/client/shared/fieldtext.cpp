@@ -40,7 +40,7 @@ bool SameText(const QString& a, const QString& b)
 
 // Only spaces count as blanks: a TAB is the field separator, and trimming it would drop
 // the empty last field of a packed text.
-QString TrimTrailing(const QString& text)
+QString trimTrailing(const QString& text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))

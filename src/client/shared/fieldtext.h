@@ -17,6 +17,6 @@ QString GetField(const QString& text, int n);
 // Equal when letters are compared without regard to case.
 bool SameText(const QString& a, const QString& b);
 // The text without its trailing blanks; leading blanks stay.
-QString TrimTrailing(const QString& text);
+QString trimTrailing(const QString& text);
 
 } // namespace zorbix

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/fonts.h"
 
-#include "hostcli/fontdialog.h"
+#include "hostcli/handles.h"
 #include "hostcli/hostcli.h"
 #include "shared/hosttext.h"
 
@@ -55,13 +55,13 @@ bool PickFont(QWidget* owner, hostcli::FontRecord& record)
     if (owner->isMinimized())
         return false;
     const auto state = static_cast<qint16>(owner->windowState().toInt());
-    return hostcli::dlgfont(hostcli::windowHandle(owner), state, record) != 0;
+    return hostcli::dlgfont(hostcli::handleOf(owner), state, record) != 0;
 }
 
 void BorrowFont(QWidget* window, QWidget* source)
 {
     const QFont own = window->font();
-    savedFont() = {own.family(),          ToInt16(own.pointSizeF()), truthOf(own.bold()),
+    savedFont() = {own.family(),          toInt16(own.pointSizeF()), truthOf(own.bold()),
                    truthOf(own.italic()), truthOf(own.strikeOut()),  truthOf(own.underline())};
     const QFont lent = source->font();
     setFontParts(window, lent.family(), lent.pointSizeF(), lent.bold(), lent.italic(),

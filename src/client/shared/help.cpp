@@ -53,13 +53,13 @@ bool isKeywordCommand(int command)
 
 } // namespace
 
-QString& HelpFileName()
+QString& helpFileName()
 {
     static QString name = QStringLiteral("QLRZB000.HLP");
     return name;
 }
 
-QString HelpFileNameFor(const QString& executablePath, const QString& currentName)
+QString helpFileNameFor(const QString& executablePath, const QString& currentName)
 {
     const qsizetype extension = executablePath.indexOf(QLatin1String(".EXE"));
     constexpr qsizetype DigitCount = 3;
@@ -75,7 +75,7 @@ QString HelpFileNameFor(const QString& executablePath, const QString& currentNam
 
 void SetHelpFilePath()
 {
-    HelpFileName() = HelpFileNameFor(QCoreApplication::applicationFilePath(), HelpFileName());
+    helpFileName() = helpFileNameFor(QCoreApplication::applicationFilePath(), helpFileName());
 }
 
 void ShowHelp(QObject* item, int command)
@@ -90,7 +90,7 @@ void ShowHelp(QObject* item, int command)
     } else {
         data = qint32(0);
     }
-    winHelpCall()(window, HelpFileName(), command, data);
+    winHelpCall()(window, helpFileName(), command, data);
 }
 
 WinHelpCall setWinHelpCall(WinHelpCall call)

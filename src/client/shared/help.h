@@ -18,11 +18,11 @@ namespace zorbix {
 inline constexpr char HelpContextProperty[] = "helpContextId";
 
 // The application's help-file name, without a folder; "QLRZB000.HLP" until changed.
-QString& HelpFileName();
+QString& helpFileName();
 
 // The help-file name for an executable: the three characters before ".EXE" (matched
 // case-sensitively) replace the "000" of the current name; unchanged when either is missing.
-QString HelpFileNameFor(const QString& executablePath, const QString& currentName);
+QString helpFileNameFor(const QString& executablePath, const QString& currentName);
 // Adjusts the help-file name to this program's executable.
 void SetHelpFilePath();
 

@@ -18,7 +18,7 @@ QString fromHostText(const QByteArray& text)
     return QString::fromLatin1(text);
 }
 
-double LeadingNumber(const QString& text)
+double leadingNumber(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i).isSpace())
@@ -41,11 +41,11 @@ double LeadingNumber(const QString& text)
     return ok ? value : 0.0;
 }
 
-qint16 ToInt16(double value)
+qint16 toInt16(double value)
 {
-    constexpr double low = std::numeric_limits<qint16>::min();
-    constexpr double high = std::numeric_limits<qint16>::max();
-    return static_cast<qint16>(std::nearbyint(std::clamp(value, low, high)));
+    constexpr double Lowest = std::numeric_limits<qint16>::min();
+    constexpr double Highest = std::numeric_limits<qint16>::max();
+    return static_cast<qint16>(std::nearbyint(std::clamp(value, Lowest, Highest)));
 }
 
 } // namespace zorbix

@@ -13,8 +13,8 @@ QByteArray toHostText(const QString& text);
 QString fromHostText(const QByteArray& text);
 
 // The decimal number the text begins with, blanks before it ignored; 0 when there is none.
-double LeadingNumber(const QString& text);
+double leadingNumber(const QString& text);
 // The number rounded to a 16-bit integer (half to even), saturating at the 16-bit range.
-qint16 ToInt16(double value);
+qint16 toInt16(double value);
 
 } // namespace zorbix

@@ -34,17 +34,17 @@ struct Deletion
 
 std::span<const Deletion> deletionsFor(int style)
 {
-    static constexpr std::array<Deletion, 2> moveOnly{{{0, 1}, {1, 7}}};
-    static constexpr std::array<Deletion, 3> moveClose{{{0, 1}, {1, 4}, {2, 2}}};
-    static constexpr std::array<Deletion, 2> restoreMoveMinimize{{{2, 1}, {3, 5}}};
-    static constexpr std::array<Deletion, 3> restoreMoveMinimizeClose{{{2, 1}, {3, 2}, {4, 2}}};
-    static constexpr std::array<Deletion, 2> moveSize{{{0, 1}, {2, 6}}};
+    static constexpr std::array<Deletion, 2> MoveOnly{{{0, 1}, {1, 7}}};
+    static constexpr std::array<Deletion, 3> MoveClose{{{0, 1}, {1, 4}, {2, 2}}};
+    static constexpr std::array<Deletion, 2> RestoreMoveMinimize{{{2, 1}, {3, 5}}};
+    static constexpr std::array<Deletion, 3> RestoreMoveMinimizeClose{{{2, 1}, {3, 2}, {4, 2}}};
+    static constexpr std::array<Deletion, 2> MoveSize{{{0, 1}, {2, 6}}};
     switch (style) {
-    case 0: return moveOnly;
-    case 1: return moveClose;
-    case 2: return restoreMoveMinimize;
-    case 3: return restoreMoveMinimizeClose;
-    case 4: return moveSize;
+    case 0: return MoveOnly;
+    case 1: return MoveClose;
+    case 2: return RestoreMoveMinimize;
+    case 3: return RestoreMoveMinimizeClose;
+    case 4: return MoveSize;
     default: return {};
     }
 }
@@ -128,7 +128,7 @@ void TrimSystemMenu(QWidget* window, int style)
         for (int i = 0; i < deletion.times; ++i)
             menu.deleteAt(deletion.position);
     }
-    ApplyWindowMenu(window);
+    applyWindowMenu(window);
 }
 
 // Inside a paint of the control or one of its containers the control is painted in that

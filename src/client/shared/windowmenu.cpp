@@ -76,7 +76,7 @@ WindowMenu& GetSystemMenu(QWidget* window)
     return holderOf(window).menu();
 }
 
-void ApplyWindowMenu(QWidget* window)
+void applyWindowMenu(QWidget* window)
 {
     QWidget* topLevel = window->window();
     WindowMenuHolder& holder = holderOf(topLevel);

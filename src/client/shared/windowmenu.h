@@ -29,6 +29,6 @@ private:
 WindowMenu& GetSystemMenu(QWidget* window);
 // Makes the window's title-bar buttons follow its window menu; a window whose menu has no
 // Close cannot be closed from its frame (a close the user asks for is ignored).
-void ApplyWindowMenu(QWidget* window);
+void applyWindowMenu(QWidget* window);
 
 } // namespace zorbix

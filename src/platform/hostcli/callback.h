@@ -21,9 +21,8 @@ class CallBack : public QObject
     Q_OBJECT
 public:
     explicit CallBack(QObject* parent = nullptr);
-    ~CallBack() override;
 
-    // The 32-bit value that identifies this control to regapp.
+    // The 32-bit value that identifies this control to regapp (see handles.h).
     qint32 handle() const { return m_handle; }
     static CallBack* fromHandle(qint32 handle);
 

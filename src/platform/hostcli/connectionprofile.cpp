@@ -31,6 +31,21 @@ std::optional<bool> truthFrom(const QString& text)
 
 } // namespace
 
+QByteArray localPlayerName()
+{
+    for (const char* variable : {"USER", "LOGNAME"}) {
+        const QByteArray name = qgetenv(variable).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    return QByteArrayLiteral("player");
+}
+
+QString ConnectionProfile::loginUser() const
+{
+    return user.isEmpty() ? QString::fromLocal8Bit(localPlayerName()) : user;
+}
+
 QString ConnectionProfile::describeHost() const
 {
     if (embedded())
@@ -77,6 +92,19 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
         }
         profile.tls = *tls;
     }
+    return true;
+}
+
+bool recordFingerprint(ConnectionProfile& profile, const QString& fingerprint)
+{
+    QSettings settings(profile.file, QSettings::IniFormat);
+    settings.beginGroup(profile.name);
+    settings.setValue(QStringLiteral("fingerprint"), fingerprint);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return false;
+    profile.fingerprint = fingerprint;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // the embedded host.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,14 +23,25 @@ struct ConnectionProfile
     QString fingerprint; // the host's certificate as first seen; empty until then
 
     bool embedded() const { return host.isEmpty(); }
+    // Who logs in to a network host: the profile's user, else the local player.
+    QString loginUser() const;
     // "the embedded host" or host:port, for messages.
     QString describeHost() const;
 };
+
+// The login name of the user running the process ($USER, else $LOGNAME), or "player" when
+// there is none: the player on the embedded host, and the user a profile without one
+// logs in as.
+QByteArray localPlayerName();
 
 // Reads the profile of the connection name from <home>/connections.ini. A missing file
 // or section is no error (the embedded host); an unreadable file, a port that is not a
 // number from 1 to 65535 or a tls that is not a truth value are, with a one-line reason.
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
                            QString& error);
+
+// Pins the host's certificate in the profile's section of its file, and in the profile;
+// false when the file cannot be written.
+bool recordFingerprint(ConnectionProfile& profile, const QString& fingerprint);
 
 } // namespace hostcli

@@ -3,7 +3,7 @@
 
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
-#include "hostcli/fontdialog.h"
+#include "hostcli/fontdialogrunner.h"
 #include "hostcli/hostcli.h"
 
 #include <QDir>
@@ -25,11 +25,25 @@ QString homeFromEnvironment()
     return QDir::home().filePath(QStringLiteral(".local/share/hostcli"));
 }
 
+TransportMaker& embeddedHostMaker()
+{
+    static TransportMaker maker;
+    return maker;
+}
+
 } // namespace
+
+void setEmbeddedHostMaker(TransportMaker maker)
+{
+    embeddedHostMaker() = std::move(maker);
+}
 
 std::unique_ptr<Transport> makeTransport(const ConnectionProfile& profile, const QString& home)
 {
-    return profile.embedded() ? makeEmbeddedTransport(home) : makeNetworkTransport(profile);
+    if (!profile.embedded())
+        return makeNetworkTransport(profile);
+    const TransportMaker& embedded = embeddedHostMaker();
+    return embedded ? embedded(profile, home) : nullptr;
 }
 
 LiveBackend::LiveBackend(TransportMaker maker) : m_makeTransport(std::move(maker)) {}
@@ -81,6 +95,11 @@ qint16 LiveBackend::connect(const QByteArray& connectionName)
         return False;
     }
     auto transport = m_makeTransport(profile, homePath);
+    if (!transport) {
+        qWarning().noquote() << QStringLiteral("hostcli: cannot connect to %1: this program has none")
+                                    .arg(profile.describeHost());
+        return False;
+    }
     m_ended = false;
     if (!transport->open(*this, error)) {
         qWarning().noquote() << QStringLiteral("hostcli: cannot connect to %1: %2")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backend the program uses: its home directory from the environment, the registered
-// callback control, and one connection to the embedded or a network host as the
-// connection profile says.
+// callback control, one connection to the embedded or a network host as the connection
+// profile says, and the font dialog the program installed (fontdialogrunner.h).
 #pragma once
 
 #include "hostcli/backend.h"
@@ -16,10 +16,15 @@ namespace hostcli {
 
 struct ConnectionProfile;
 
-// Makes the transport for a profile: the embedded host for an embedded profile (its data
-// under home), otherwise the network host.
+// Makes the transport for a profile (an embedded host keeps its data under home); nullptr
+// when there is none for it.
 using TransportMaker = std::function<std::unique_ptr<Transport>(const ConnectionProfile& profile,
                                                                 const QString& home)>;
+// Installs the maker of the embedded host. The library holds no game, so the program brings
+// it (the client installs its embedded host); without one, an embedded profile cannot be
+// connected to.
+void setEmbeddedHostMaker(TransportMaker maker);
+// The network host for a network profile, the installed embedded host for an embedded one.
 std::unique_ptr<Transport> makeTransport(const ConnectionProfile& profile, const QString& home);
 
 class LiveBackend : public Backend, private TransportEvents

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A connection to one host, behind the live backend: the embedded host in this process or
 // a network host. Calls are synchronous; unsolicited messages and the end of the
-// connection are reported through the TransportEvents the live backend gives it, and the
-// backend queues them for the callback control.
+// connection are reported, as they come and even inside a call, through the
+// TransportEvents the live backend gives it: its notifier is the one queue for the callback
+// control, and holds delivery while a routine runs.
 #pragma once
 
 #include <QByteArray>
@@ -17,7 +18,8 @@ class TransportEvents
 public:
     virtual ~TransportEvents() = default;
     virtual void unsolicited(const QByteArray& name, const QByteArray& value) = 0;
-    // "Connection down" or "System shutdown"; raised once per connection.
+    // "Connection down" or "System shutdown"; the live backend raises the first per
+    // connection and drops any later one.
     virtual void ended(const QString& notification) = 0;
 };
 
@@ -35,8 +37,6 @@ public:
 
 struct ConnectionProfile;
 
-// The host inside this process, keeping its data under <home>/embedded.
-std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home);
 // A host on the network, as the profile describes it; the profile's file is where a
 // certificate fingerprint seen for the first time is kept.
 std::unique_ptr<Transport> makeNetworkTransport(const ConnectionProfile& profile);

@@ -18,14 +18,6 @@ QList<QRgb> standardColours()
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-struct IconLetter
-{
-    QChar letter;
-    QPoint baseline;
-    QRgb colour;
-};
-
-// Scattered so that no two letters touch; every colour is one of the standard ones.
 const std::array<IconLetter, 6> IconLetters{{
     {u'Z', {1, 11}, qRgb(255, 0, 0)},
     {u'O', {12, 9}, qRgb(255, 255, 0)},
@@ -34,8 +26,6 @@ const std::array<IconLetter, 6> IconLetters{{
     {u'I', {15, 22}, qRgb(255, 0, 255)},
     {u'X', {21, 30}, qRgb(255, 255, 255)},
 }};
-
-constexpr int IconLetterPixels = 11;
 
 // A 6 x 6 x 6 colour cube and a grey ramp; the ramp's step puts the window's light grey
 // (192) in the palette without repeating one of the cube's greys.
@@ -53,6 +43,11 @@ QList<QRgb> backgroundPalette()
 }
 
 } // namespace
+
+std::span<const IconLetter> programIconLetters()
+{
+    return IconLetters;
+}
 
 QImage programIcon()
 {

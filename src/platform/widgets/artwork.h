@@ -4,10 +4,24 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <span>
 
 namespace zorbix {
 
 inline constexpr int ProgramIconSize = 32;
+
+// One letter of the program icon: where its baseline starts on the 32 x 32 grid, its colour.
+struct IconLetter
+{
+    QChar letter;
+    QPoint baseline;
+    QRgb colour;
+};
+// The six letters of "ZORBIX", scattered so that no two touch, each in one of the 16 colours.
+std::span<const IconLetter> programIconLetters();
+// The bold sans-serif pixel size the letters are drawn at on the 32 x 32 grid.
+inline constexpr int IconLetterPixels = 11;
 inline constexpr int BackgroundPaletteSize = 236;
 
 // 32 x 32, indexed with the 16-colour palette; each letter in a colour of its own.

@@ -3,7 +3,7 @@
 // closing of a modal box that a dialog opens.
 #pragma once
 
-#include "hostcli/fakebackend.h"
+#include "support/fakebackend.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -69,7 +69,7 @@ void TestZorAdw::init()
     m_main = new QWidget;
     m_main->setGeometry(100, 100, 600, 400);
     m_chat = new QListWidget(m_main);
-    zorbix::SetChatLog(m_chat);
+    zorbix::setChatLog(m_chat);
     m_main->show();
     m_addWord = new zorbix::ZorAdw(m_main);
     QVERIFY(activate(m_addWord));
@@ -78,7 +78,7 @@ void TestZorAdw::init()
 void TestZorAdw::cleanup()
 {
     QVERIFY(closeAndWait(m_addWord));
-    zorbix::SetChatLog(nullptr);
+    zorbix::setChatLog(nullptr);
     delete m_main;
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }

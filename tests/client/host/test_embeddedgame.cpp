@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the embedded host: a round played through the talk line, and
 // the score it earns in the high scores window, also after the client is started again.
+#include "embeddedhost/embeddedtransport.h"
 #include "host/mainhandlers.h"
-#include "hostcli/embeddedtransport.h"
 #include "hostcli/livebackend.h"
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"
@@ -18,6 +18,7 @@
 #include <algorithm>
 
 using zorbix::MainHandlers;
+using zorbix::Panel3D;
 using zorbix::ZorMain;
 
 namespace {
@@ -80,6 +81,12 @@ private slots:
 
 private:
     void startClient();
+    // A control of the main window, found by its name.
+    template <typename Control = QWidget>
+    Control* control(const QString& name) const
+    {
+        return m_window->findChild<Control*>(name);
+    }
 
     QTemporaryDir m_home;
     zorbix::game::testing::FakeClock m_clock;
@@ -113,8 +120,8 @@ void TestEmbeddedGame::cleanup()
         m_window->close();
     m_handlers.reset();
     m_window.reset();
-    qDeleteAll(QApplication::topLevelWidgets());
     hostcli::setBackend(nullptr);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestEmbeddedGame::startClient()
@@ -128,23 +135,26 @@ void TestEmbeddedGame::startClient()
 void TestEmbeddedGame::playsARoundThroughTheTalkLine()
 {
     startClient();
-    auto& ui = m_window->ui();
-    QTRY_VERIFY(ui.CurQLab->caption() != u"Waiting For Zorbix...");
-    const QString puzzle = ui.CurQLab->caption();
-    QCOMPARE(ui.CurALab->caption(), QStringLiteral("%1 letters").arg(puzzle.size()));
+    auto* puzzlePanel = control<Panel3D>("CurQLab");
+    auto* answerPanel = control<Panel3D>("CurALab");
+    auto* talk = control<QLineEdit>("TalkText");
+    QTRY_VERIFY(puzzlePanel->caption() != u"Waiting For Zorbix...");
+    const QString puzzle = puzzlePanel->caption();
+    QCOMPARE(answerPanel->caption(), QStringLiteral("%1 letters").arg(puzzle.size()));
     const QString answer = solve(puzzle);
     QVERIFY2(!answer.isEmpty(), qPrintable(puzzle));
 
-    ui.TalkText->setFocus();
-    QTest::keyClicks(ui.TalkText, answer);
-    QTest::keyClick(ui.TalkText, Qt::Key_Return);
+    talk->setFocus();
+    QTest::keyClicks(talk, answer);
+    QTest::keyClick(talk, Qt::Key_Return);
 
-    QCOMPARE(lines(ui.ChatBox), QStringList({QStringLiteral("You got the answer correct!"),
-                                             QStringLiteral("The answer was ") + answer.toUpper()}));
-    QCOMPARE(ui.CurALab->caption(), answer.toUpper());
-    QVERIFY(ui.TalkText->text().isEmpty());
+    QCOMPARE(lines(control<QListWidget>("ChatBox")),
+             QStringList({QStringLiteral("You got the answer correct!"),
+                          QStringLiteral("The answer was ") + answer.toUpper()}));
+    QCOMPARE(answerPanel->caption(), answer.toUpper());
+    QVERIFY(talk->text().isEmpty());
 
-    ui.MnuHighScore->trigger();
+    control<QAction>("MnuHighScore")->trigger();
     QTRY_VERIFY(highScoreList() && highScoreList()->count() == 1);
     const QString entry = highScoreList()->item(0)->text();
     QCOMPARE(entry, QStringLiteral("tester").leftJustified(30) + QString::number(answer.size()));
@@ -153,7 +163,7 @@ void TestEmbeddedGame::playsARoundThroughTheTalkLine()
 void TestEmbeddedGame::scoreSurvivesARestart()
 {
     startClient();
-    m_window->ui().MnuHighScore->trigger();
+    control<QAction>("MnuHighScore")->trigger();
     QTRY_VERIFY(highScoreList() && highScoreList()->count() == 1);
     QVERIFY(highScoreList()->item(0)->text().startsWith(QStringLiteral("tester ")));
 }

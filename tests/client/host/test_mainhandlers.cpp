@@ -3,7 +3,7 @@
 // failures, the Sysop menu, what the host sends, the talk line and the ways to close.
 #include "host/mainhandlers.h"
 #include "hostcli/callback.h"
-#include "hostcli/fakebackend.h"
+#include "support/fakebackend.h"
 #include "hostcli/hostcli.h"
 #include "shared/twips.h"
 #include "widgets/panel3d.h"
@@ -21,19 +21,9 @@
 #include <QTest>
 
 using zorbix::MainHandlers;
+using zorbix::Panel3D;
+using zorbix::WidgetGeometry;
 using zorbix::ZorMain;
-
-namespace {
-
-QStringList chatLines(ZorMain& window)
-{
-    QStringList lines;
-    for (int i = 0; i < window.ui().ChatBox->count(); ++i)
-        lines << window.ui().ChatBox->item(i)->text();
-    return lines;
-}
-
-} // namespace
 
 class TestMainHandlers : public QObject
 {
@@ -55,8 +45,6 @@ private slots:
     void keysOtherThanEnterReachTheLine();
     void everyWayOutUnloadsOnce_data();
     void everyWayOutUnloadsOnce();
-    void resizeBeforeLoadChangesNothing();
-    void resizeKeepsTalkAreaAtBottom();
     void failedStartExitsNonZero();
     void puzzleFontMovesRowsBelow();
     void smallerAnswerFontMovesTalkAreaUp();
@@ -66,6 +54,13 @@ private slots:
 private:
     hostcli::FakeBackend* fake() { return m_fake; }
     void loadWindow();
+    // A control of the main window, found by its name.
+    template <typename Control = QWidget>
+    Control* control(const QString& name) const
+    {
+        return m_window->findChild<Control*>(name);
+    }
+    QStringList chatLines() const;
 
     QTemporaryDir m_home;
     hostcli::FakeBackend* m_fake = nullptr;
@@ -90,9 +85,17 @@ void TestMainHandlers::cleanup()
 {
     m_handlers.reset();
     m_window.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
     QDir::setCurrent(m_startDir);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QStringList TestMainHandlers::chatLines() const
+{
+    const auto* chat = control<QListWidget>("ChatBox");
+    QStringList lines;
+    for (int i = 0; i < chat->count(); ++i)
+        lines << chat->item(i)->text();
+    return lines;
 }
 
 void TestMainHandlers::loadWindow()
@@ -115,9 +118,8 @@ void TestMainHandlers::startupCallsInOrder()
                                 QStringLiteral("readpk(\"sau:entgam\", 0)"),
                             }));
     QCOMPARE(QDir::currentPath(), QDir(m_home.path()).filePath(QStringLiteral("QLRZBM")));
-    QVERIFY(m_handlers->layoutReady());
+    QVERIFY(m_window->layoutReady());
     QVERIFY(!m_window->isVisible());
-    QTRY_VERIFY(QApplication::activeWindow() || !QApplication::topLevelWidgets().isEmpty());
     bool splashShown = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         splashShown |= w != m_window.get() && w->isVisible() && w->objectName() == u"About";
@@ -174,7 +176,8 @@ void TestMainHandlers::sysopMenuFollowsValue()
     QFETCH(bool, shown);
     fake()->values.insert("sau:sysop", value);
     QVERIFY(m_handlers->load());
-    QCOMPARE(m_window->ui().MnuSysop->menuAction()->isVisible(), shown);
+    QCOMPARE(control<QMenu>("MnuSysop")->menuAction()->isVisible(), shown);
+    QCOMPARE(m_window->sysopMenuShown(), shown);
 }
 
 void TestMainHandlers::dispatchShowsRound_data()
@@ -227,9 +230,9 @@ void TestMainHandlers::dispatchShowsRound()
     fake()->raiseUnsolicited(name, value);
     QTRY_COMPARE(fake()->calls.size(), 2);
     QCOMPARE(fake()->calls, QStringList({"namdpk()", "cbkrsp(-1, room 500)"}));
-    QCOMPARE(chatLines(*m_window), lines);
-    QCOMPARE(m_window->ui().CurQLab->caption(), puzzle);
-    QCOMPARE(m_window->ui().CurALab->caption(), answer);
+    QCOMPARE(chatLines(), lines);
+    QCOMPARE(control<Panel3D>("CurQLab")->caption(), puzzle);
+    QCOMPARE(control<Panel3D>("CurALab")->caption(), answer);
 }
 
 void TestMainHandlers::unknownNotificationsIgnored()
@@ -284,7 +287,7 @@ void TestMainHandlers::talkLine()
     loadWindow();
     fake()->writeAnswers["sau:tlkout"].enqueue({static_cast<qint16>(result), "ignored"});
 
-    QLineEdit* talk = m_window->ui().TalkText;
+    QLineEdit* talk = control<QLineEdit>("TalkText");
     talk->setText(typed);
     QTest::keyClick(talk, Qt::Key_Return);
 
@@ -293,15 +296,15 @@ void TestMainHandlers::talkLine()
                                .arg(typed)}
              : QStringList{};
     QCOMPARE(fake()->calls, expectedCalls);
-    QCOMPARE(chatLines(*m_window), lines);
-    QCOMPARE(m_window->ui().CurALab->caption(), answer);
+    QCOMPARE(chatLines(), lines);
+    QCOMPARE(control<Panel3D>("CurALab")->caption(), answer);
     QCOMPARE(talk->text(), left);
 }
 
 void TestMainHandlers::keysOtherThanEnterReachTheLine()
 {
     loadWindow();
-    QLineEdit* talk = m_window->ui().TalkText;
+    QLineEdit* talk = control<QLineEdit>("TalkText");
     talk->setFocus();
     QTest::keyClicks(talk, QStringLiteral("abc"));
     QTest::keyClick(talk, Qt::Key_Backspace);
@@ -325,7 +328,7 @@ void TestMainHandlers::everyWayOutUnloadsOnce()
     QSignalSpy ended(m_handlers.get(), &MainHandlers::ended);
 
     if (way == u"exit")
-        m_window->ui().Mnuexit->trigger();
+        control<QAction>("Mnuexit")->trigger();
     else if (way == u"frame")
         m_window->close();
     else
@@ -338,42 +341,6 @@ void TestMainHandlers::everyWayOutUnloadsOnce()
         expected.prepend(QStringLiteral("freeup()"));
     QCOMPARE(fake()->calls, expected);
     QVERIFY(!m_window->isVisible());
-}
-
-void TestMainHandlers::resizeBeforeLoadChangesNothing()
-{
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QListWidget* chat = m_window->ui().ChatBox;
-    const QRect before = chat->geometry();
-    m_window->resize(m_window->width() + 150, m_window->height() + 90);
-    QCoreApplication::processEvents();
-    QCOMPARE(chat->geometry(), before);
-}
-
-void TestMainHandlers::resizeKeepsTalkAreaAtBottom()
-{
-    loadWindow();
-    zorbix::WidgetGeometry talkPan(m_window->ui().TalkPan);
-    zorbix::WidgetGeometry chat(m_window->ui().ChatBox);
-    zorbix::WidgetGeometry talk(m_window->ui().TalkText);
-    zorbix::WidgetGeometry answerPan(m_window->ui().CurAPan);
-    const double clientWidth = talkPan.windowClientWidth();
-    const double clientHeight = talkPan.windowClientHeight();
-
-    m_window->resize(m_window->width() + 150, m_window->height() + 120);
-    QTRY_COMPARE(talkPan.windowClientHeight(), clientHeight + 120 * 15);
-    QCOMPARE(talkPan.windowClientWidth(), clientWidth + 150 * 15);
-
-    // The talk area keeps 90 twips below it and 120 to its right; the puzzle rows stay put.
-    QCOMPARE(talkPan.windowClientHeight() - (talkPan.top() + talkPan.height()), 90.0);
-    QCOMPARE(talkPan.windowClientWidth() - (talkPan.left() + talkPan.width()), 120.0);
-    QCOMPARE(talkPan.top(), 1680.0);
-    QCOMPARE(answerPan.windowClientWidth() - (answerPan.left() + answerPan.width()), 120.0);
-    // Inside it, the list grows and the talk line keeps its place above the bottom edge.
-    QCOMPARE(chat.height(), talkPan.height() - 120.0 - 390.0);
-    QCOMPARE(talk.top(), talkPan.height() - 435.0);
-    QCOMPARE(chat.width(), talkPan.width() - 240.0);
 }
 
 // The program itself ends at once, with a non-zero status, when there is no home folder.
@@ -413,22 +380,22 @@ hostcli::FontRecord chosenFont(const QByteArray& face, qint16 tenths, qint32 bgr
 void TestMainHandlers::puzzleFontMovesRowsBelow()
 {
     loadWindow();
-    auto& ui = m_window->ui();
-    zorbix::WidgetGeometry label(ui.CurQLab), panel(ui.CurQPan), answerPan(ui.CurAPan),
-        talkPan(ui.TalkPan), chat(ui.ChatBox);
+    auto* puzzle = control<Panel3D>("CurQLab");
+    WidgetGeometry label(puzzle), panel(control("CurQPan")), answerPan(control("CurAPan")),
+        talkPan(control("TalkPan")), chat(control("ChatBox"));
     const double labelBefore = label.height(), panelBefore = panel.height();
     const double answerTop = answerPan.top(), talkTop = talkPan.top(),
                  chatHeight = chat.height();
     fake()->dlgfontResult = hostcli::True;
     fake()->dlgfontChoice = chosenFont("DejaVu Serif", 240, 0x00FF0000);
 
-    ui.MnuQFont->trigger();
+    control<QAction>("MnuQFont")->trigger();
 
     QCOMPARE(fake()->calls.size(), 1);
     QVERIFY2(fake()->calls.first().endsWith(QLatin1String(", 180)")), qPrintable(fake()->calls.first()));
-    QCOMPARE(ui.CurQLab->font().pointSizeF(), 24.0);
-    QVERIFY(ui.CurQLab->font().bold() && ui.CurQLab->font().italic());
-    QCOMPARE(ui.CurQLab->textColour(), QColor(0, 0, 255));
+    QCOMPARE(puzzle->font().pointSizeF(), 24.0);
+    QVERIFY(puzzle->font().bold() && puzzle->font().italic());
+    QCOMPARE(puzzle->textColour(), QColor(0, 0, 255));
     const double grown = label.height() - labelBefore;
     QVERIFY(grown > 0);
     QCOMPARE(panel.height() - panelBefore, grown);
@@ -444,16 +411,16 @@ void TestMainHandlers::puzzleFontMovesRowsBelow()
 void TestMainHandlers::smallerAnswerFontMovesTalkAreaUp()
 {
     loadWindow();
-    auto& ui = m_window->ui();
-    zorbix::WidgetGeometry answerPan(ui.CurAPan), talkPan(ui.TalkPan), puzzlePan(ui.CurQPan);
+    WidgetGeometry answerPan(control("CurAPan")), talkPan(control("TalkPan")),
+        puzzlePan(control("CurQPan"));
     const double panelBefore = answerPan.height(), talkTop = talkPan.top(),
                  puzzleHeight = puzzlePan.height();
     fake()->dlgfontResult = hostcli::True;
     fake()->dlgfontChoice = chosenFont("DejaVu Sans", 80, 0);
 
-    ui.MnuAFont->trigger();
+    control<QAction>("MnuAFont")->trigger();
 
-    QCOMPARE(ui.CurALab->font().pointSizeF(), 8.0);
+    QCOMPARE(control<Panel3D>("CurALab")->font().pointSizeF(), 8.0);
     const double shrunk = panelBefore - answerPan.height();
     QVERIFY(shrunk > 0);
     QCOMPARE(talkTop - talkPan.top(), shrunk);
@@ -463,39 +430,38 @@ void TestMainHandlers::smallerAnswerFontMovesTalkAreaUp()
 void TestMainHandlers::cancelledFontChangesNothing()
 {
     loadWindow();
-    auto& ui = m_window->ui();
-    const QFont font = ui.CurQLab->font();
-    const QRect label = ui.CurQLab->geometry(), talk = ui.TalkPan->geometry();
+    QWidget* puzzle = control("CurQLab");
+    const QFont font = puzzle->font();
+    const QRect label = puzzle->geometry(), talk = control("TalkPan")->geometry();
     fake()->dlgfontResult = 0;
     fake()->dlgfontChoice = chosenFont("DejaVu Serif", 240, 0x00FF0000);
 
-    ui.MnuQFont->trigger();
+    control<QAction>("MnuQFont")->trigger();
 
     QCOMPARE(fake()->calls.size(), 1);
-    QCOMPARE(ui.CurQLab->font(), font);
-    QCOMPARE(ui.CurQLab->geometry(), label);
-    QCOMPARE(ui.TalkPan->geometry(), talk);
+    QCOMPARE(puzzle->font(), font);
+    QCOMPARE(puzzle->geometry(), label);
+    QCOMPARE(control("TalkPan")->geometry(), talk);
 }
 
 void TestMainHandlers::dialogsOpenOnceAndCloseWithExit()
 {
     loadWindow();
-    auto& ui = m_window->ui();
     const auto visibleNamed = [](const QString& name) {
         int count = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             count += w->isVisible() && w->objectName() == name;
         return count;
     };
-    ui.MnuUlist->trigger();
-    ui.MnuUlist->trigger();
-    ui.MnuHighScore->trigger();
-    ui.MnuAdd->trigger();
+    control<QAction>("MnuUlist")->trigger();
+    control<QAction>("MnuUlist")->trigger();
+    control<QAction>("MnuHighScore")->trigger();
+    control<QAction>("MnuAdd")->trigger();
     QCOMPARE(visibleNamed(QStringLiteral("Users")), 1);
     QCOMPARE(visibleNamed(QStringLiteral("High")), 1);
     QCOMPARE(visibleNamed(QStringLiteral("Addword")), 1);
 
-    ui.Mnuexit->trigger();
+    control<QAction>("Mnuexit")->trigger();
     QCOMPARE(visibleNamed(QStringLiteral("Users")), 0);
     QCOMPARE(visibleNamed(QStringLiteral("High")), 0);
     QCOMPARE(visibleNamed(QStringLiteral("Addword")), 0);

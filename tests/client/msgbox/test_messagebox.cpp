@@ -169,7 +169,7 @@ void TestMessageBox::addWordErrorBox()
     const QString text =
         QStringLiteral("Sorry, but the word MUST be between 4 and 15 characters long.");
     const QString title = QStringLiteral("Zorbix Add Word Error");
-    BuiltMessageBox built = BuildMessageBox(text, 64, title);
+    BuiltMessageBox built = buildMessageBox(text, 64, title);
     CliMsgBx& box = *built.box;
     QVERIFY(!box.msgicons(4)->isHidden());
     QCOMPARE(namesOf(shownButtons(box)), QStringList{QStringLiteral("okbut")});
@@ -263,7 +263,7 @@ void TestMessageBox::buttonRow()
     QFETCH(double, rowWidth);
     QFETCH(double, gap);
 
-    BuiltMessageBox built = BuildMessageBox(QStringLiteral("Go on?"), qint16(flags), QString());
+    BuiltMessageBox built = buildMessageBox(QStringLiteral("Go on?"), qint16(flags), QString());
     CliMsgBx& box = *built.box;
     const QList<QPushButton*> shown = shownButtons(box);
     QCOMPARE(namesOf(shown), buttons);
@@ -321,7 +321,7 @@ void TestMessageBox::iconAndBeep()
     QFETCH(int, element);
     QFETCH(QList<int>, beeps);
 
-    BuiltMessageBox built = BuildMessageBox(QStringLiteral("Careful."), qint16(flags), QString());
+    BuiltMessageBox built = buildMessageBox(QStringLiteral("Careful."), qint16(flags), QString());
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(!built.box->msgicons(k)->isHidden(), k == element);
     if (element != 0) {
@@ -350,7 +350,7 @@ void TestMessageBox::caption()
 {
     QFETCH(QString, title);
     QFETCH(QString, caption);
-    QCOMPARE(BuildMessageBox(QStringLiteral("Hello"), 0, title).box->windowTitle(), caption);
+    QCOMPARE(buildMessageBox(QStringLiteral("Hello"), 0, title).box->windowTitle(), caption);
 }
 
 void TestMessageBox::windowWidth_data()
@@ -375,7 +375,7 @@ void TestMessageBox::windowWidth()
     QFETCH(int, flags);
     QFETCH(double, minimumWidth);
 
-    BuiltMessageBox built = BuildMessageBox(text, qint16(flags), QString());
+    BuiltMessageBox built = buildMessageBox(text, qint16(flags), QString());
     CliMsgBx& box = *built.box;
     const bool icon = (flags & 0x70) != 0;
     const double textLeft = icon ? 600 + 480 : 240;
@@ -404,7 +404,7 @@ void TestMessageBox::iconVerticalLayout()
     QFETCH(QString, text);
     QFETCH(bool, tall);
 
-    BuiltMessageBox built = BuildMessageBox(text, 0x40, QString());
+    BuiltMessageBox built = buildMessageBox(text, 0x40, QString());
     CliMsgBx& box = *built.box;
     const QRect icon = box.msgicons(4)->geometry();
     const QRect area = box.ui().msgtext->geometry();
@@ -435,7 +435,7 @@ void TestMessageBox::longTextIsCut()
 {
     QFETCH(QString, text);
     QFETCH(QString, kept);
-    BuiltMessageBox built = BuildMessageBox(text, 0, QString());
+    BuiltMessageBox built = buildMessageBox(text, 0, QString());
     QString shown = built.box->ui().msgtext->text();
     QCOMPARE(shown.remove(LineBreak).remove(u' '), QString(kept).remove(u' '));
 }
@@ -452,7 +452,7 @@ void TestMessageBox::textWithSpacesBreaksAtLastFittingSpace_data()
 void TestMessageBox::textWithSpacesBreaksAtLastFittingSpace()
 {
     QFETCH(QString, text);
-    BuiltMessageBox built = BuildMessageBox(text, 0, QString());
+    BuiltMessageBox built = buildMessageBox(text, 0, QString());
     CliMsgBx& box = *built.box;
     QVERIFY(!built.oneLine);
     const QStringList lines = box.ui().msgtext->text().split(LineBreak);
@@ -479,7 +479,7 @@ void TestMessageBox::textWithSpacesBreaksAtLastFittingSpace()
 void TestMessageBox::longWordBreaksInside()
 {
     const QString word(250, u'm');
-    BuiltMessageBox built = BuildMessageBox(QStringLiteral("Hi ") + word, 0, QString());
+    BuiltMessageBox built = buildMessageBox(QStringLiteral("Hi ") + word, 0, QString());
     CliMsgBx& box = *built.box;
     const QStringList lines = box.ui().msgtext->text().split(LineBreak);
     QCOMPARE(lines.first(), QStringLiteral("Hi"));
@@ -493,14 +493,14 @@ void TestMessageBox::longWordBreaksInside()
 
 void TestMessageBox::spacelessTextWithinScreenStaysOnOneLine()
 {
-    BuiltMessageBox probe = BuildMessageBox(QStringLiteral("x"), 0, QString());
+    BuiltMessageBox probe = buildMessageBox(QStringLiteral("x"), 0, QString());
     const double screen = TopLevelGeometry(probe.box.get()).screenWidth();
     QString text = QStringLiteral("x");
     while (widthOf(*probe.box, text) <= OneLineLimit + 300)
         text += u'x';
     QVERIFY2(widthOf(*probe.box, text) + 480 <= screen, "the screen is too narrow for this case");
 
-    BuiltMessageBox built = BuildMessageBox(text, 0, QString());
+    BuiltMessageBox built = buildMessageBox(text, 0, QString());
     QVERIFY(built.oneLine);
     QCOMPARE(built.box->ui().msgtext->text(), text);
     QVERIFY(qAbs(WidgetGeometry(built.box->ui().msgtext).width() - widthOf(*built.box, text)) <=
@@ -510,7 +510,7 @@ void TestMessageBox::spacelessTextWithinScreenStaysOnOneLine()
 void TestMessageBox::spacelessTextBeyondScreenBreaksAtScreenLimit()
 {
     const QString text(250, u'w');
-    BuiltMessageBox built = BuildMessageBox(text, 0, QString());
+    BuiltMessageBox built = buildMessageBox(text, 0, QString());
     CliMsgBx& box = *built.box;
     const double limit = TopLevelGeometry(&box).screenWidth() - 480;
     QVERIFY(widthOf(box, text) > limit);
@@ -525,7 +525,7 @@ void TestMessageBox::spacelessTextBeyondScreenBreaksAtScreenLimit()
 
 void TestMessageBox::frameCloseGivesCancel()
 {
-    BuiltMessageBox built = BuildMessageBox(QStringLiteral("Go on?"), 1, QString());
+    BuiltMessageBox built = buildMessageBox(QStringLiteral("Go on?"), 1, QString());
     QVERIFY(GetSystemMenu(built.box.get()).has(WindowMenuEntry::Close));
 
     QCOMPARE(showAndDo(QStringLiteral("Go on?"), 1,
@@ -538,7 +538,7 @@ void TestMessageBox::frameCloseGivesCancel()
 
 void TestMessageBox::boxWithoutCancelCannotBeClosedFromFrame()
 {
-    BuiltMessageBox built = BuildMessageBox(QStringLiteral("Go on?"), 4, QString());
+    BuiltMessageBox built = buildMessageBox(QStringLiteral("Go on?"), 4, QString());
     QVERIFY(!GetSystemMenu(built.box.get()).has(WindowMenuEntry::Close));
     QVERIFY(GetSystemMenu(built.box.get()).has(WindowMenuEntry::Move));
 
@@ -557,7 +557,7 @@ void TestMessageBox::modelessBoxReturnsAtOnce()
     QWidget other;
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
-    SharedCancelFlag() = true;
+    sharedCancelFlag() = true;
 
     QCOMPARE(ShowMessageBox(QStringLiteral("Working..."), 8, QString()), qint16(8));
 
@@ -571,12 +571,12 @@ void TestMessageBox::modelessBoxReturnsAtOnce()
     QVERIFY(!box->isModal());
     QVERIFY(!other.isEnabled());
     QVERIFY(box->isEnabled());
-    QVERIFY(!SharedCancelFlag());
+    QVERIFY(!sharedCancelFlag());
     QCOMPARE(box->resultText(), QStringLiteral("8"));
     QVERIFY(m_beeps.isEmpty());
 
     box->ui().cancbut->click();
-    QVERIFY(SharedCancelFlag());
+    QVERIFY(sharedCancelFlag());
     other.setEnabled(true);
 }
 

@@ -148,7 +148,7 @@ void TestChatLog::everyTextShowsAsOneLine()
 
 void TestChatLog::mainWindowLogReceivesLines()
 {
-    SetChatLog(m_list.get());
+    setChatLog(m_list.get());
     AddChatLine(QStringLiteral("--Message Sent--"));
     QCOMPARE(m_list->count(), 1);
     QCOMPARE(m_list->item(0)->text(), QStringLiteral("--Message Sent--"));

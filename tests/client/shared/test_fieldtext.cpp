@@ -20,8 +20,8 @@ private slots:
     void countParts();
     void sameText_data();
     void sameText();
-    void trimTrailing_data();
-    void trimTrailing();
+    void trailingBlanksGoLeadingStay_data();
+    void trailingBlanksGoLeadingStay();
 };
 
 void TestFieldText::fieldCount_data()
@@ -124,7 +124,7 @@ void TestFieldText::sameText()
     QCOMPARE(SameText(b, a), same);
 }
 
-void TestFieldText::trimTrailing_data()
+void TestFieldText::trailingBlanksGoLeadingStay_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
@@ -136,11 +136,11 @@ void TestFieldText::trimTrailing_data()
     QTest::newRow("TAB is a separator, not a blank") << "anna\t" << "anna\t";
 }
 
-void TestFieldText::trimTrailing()
+void TestFieldText::trailingBlanksGoLeadingStay()
 {
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
-    QCOMPARE(TrimTrailing(text), trimmed);
+    QCOMPARE(trimTrailing(text), trimmed);
 }
 
 QTEST_APPLESS_MAIN(TestFieldText)

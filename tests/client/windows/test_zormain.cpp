@@ -72,11 +72,22 @@ private slots:
     void linesAddedWhileHiddenInViewWhenShown();
     void paintRepaintsControlsInOrder();
     void windowDefinition();
-    void resizeAndCloseSignals();
+    void closingIsSignalled();
+    void enterInTalkLineIsSignalledAndSwallowed_data();
+    void enterInTalkLineIsSignalledAndSwallowed();
+    void menuItemsGiveTheirCommands_data();
+    void menuItemsGiveTheirCommands();
+    void resizeBeforeCaptureChangesNothing();
+    void resizeKeepsTalkAreaAtBottom();
 
 private:
     void showWindow();
-    QWidget* control(const QString& name) const;
+    // A control of the window, found by its name.
+    template <typename Control = QWidget>
+    Control* control(const QString& name) const
+    {
+        return m_window->findChild<Control*>(name);
+    }
 
     std::unique_ptr<ZorMain> m_window;
 };
@@ -96,11 +107,6 @@ void TestZorMain::showWindow()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-QWidget* TestZorMain::control(const QString& name) const
-{
-    return m_window->findChild<QWidget*>(name);
 }
 
 void TestZorMain::designGeometry_data()
@@ -137,7 +143,7 @@ void TestZorMain::innerAreaAndTalkAreaBottom()
 {
     showWindow();
     QCOMPARE(m_window->centralWidget()->geometry().top(), m_window->menuBar()->geometry().bottom() + 1);
-    const WidgetGeometry talkArea(m_window->ui().TalkPan);
+    const WidgetGeometry talkArea(control<Panel3D>("TalkPan"));
     QCOMPARE(talkArea.windowClientWidth(), 7035.0);
     QCOMPARE(talkArea.windowClientHeight(), 3285.0);
     QCOMPARE(talkArea.windowClientHeight() - (talkArea.top() + talkArea.height()), 90.0);
@@ -165,12 +171,13 @@ void TestZorMain::captions()
 
 void TestZorMain::textFieldsArePurpleOnWhite()
 {
-    for (Panel3D* field : {m_window->ui().CurQLab, m_window->ui().CurALab}) {
+    for (Panel3D* field : {control<Panel3D>("CurQLab"), control<Panel3D>("CurALab")}) {
         QVERIFY(field->isTextField());
         QCOMPARE(field->textColour(), QColor(128, 0, 128));
         QCOMPARE(field->faceColour(), QColor(255, 255, 255));
     }
-    for (Panel3D* panel : {m_window->ui().CurQPan, m_window->ui().CurAPan, m_window->ui().TalkPan}) {
+    for (Panel3D* panel :
+         {control<Panel3D>("CurQPan"), control<Panel3D>("CurAPan"), control<Panel3D>("TalkPan")}) {
         QVERIFY(!panel->isTextField());
         QCOMPARE(panel->faceColour(), QColor(192, 192, 192));
     }
@@ -237,7 +244,7 @@ void TestZorMain::fonts()
 void TestZorMain::talkLineHoldsHundredCharacters()
 {
     showWindow();
-    QLineEdit* talk = m_window->ui().TalkText;
+    QLineEdit* talk = control<QLineEdit>("TalkText");
     QTest::keyClicks(talk, QString(101, QLatin1Char('x')));
     QCOMPARE(talk->text(), QString(100, QLatin1Char('x')));
 }
@@ -285,17 +292,20 @@ void TestZorMain::menuItems()
 
 void TestZorMain::menuBar()
 {
-    const auto& ui = m_window->ui();
+    auto* file = control<QMenu>("Mnufile");
+    auto* sysop = control<QMenu>("MnuSysop");
+    auto* help = control<QMenu>("Mnuhelp");
+    QVERIFY(file && sysop && help);
     QCOMPARE(m_window->menuBar()->actions(),
-             QList<QAction*>({ui.Mnufile->menuAction(), ui.MnuSysop->menuAction(),
-                              ui.Mnuhelp->menuAction()}));
-    QCOMPARE(ui.Mnufile->title(), QStringLiteral("&File"));
-    QCOMPARE(ui.MnuSysop->title(), QStringLiteral("&Sysop"));
-    QCOMPARE(ui.Mnuhelp->title(), QStringLiteral("&Help"));
-    QCOMPARE(ui.Mnufile->actions().size(), 7);
-    QCOMPARE(ui.MnuSysop->actions().size(), 1);
-    QCOMPARE(ui.Mnuhelp->actions().size(), 4);
-    QVERIFY(ui.MnuSysop->menuAction()->isVisible());
+             QList<QAction*>({file->menuAction(), sysop->menuAction(), help->menuAction()}));
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(sysop->title(), QStringLiteral("&Sysop"));
+    QCOMPARE(help->title(), QStringLiteral("&Help"));
+    QCOMPARE(file->actions().size(), 7);
+    QCOMPARE(sysop->actions().size(), 1);
+    QCOMPARE(help->actions().size(), 4);
+    QVERIFY(sysop->menuAction()->isVisible());
+    QVERIFY(m_window->sysopMenuShown());
 }
 
 void TestZorMain::tabKeepsFocusInTalkLine_data()
@@ -311,13 +321,13 @@ void TestZorMain::tabKeepsFocusInTalkLine()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     showWindow();
-    QLineEdit* talk = m_window->ui().TalkText;
+    QLineEdit* talk = control<QLineEdit>("TalkText");
     QCOMPARE(QApplication::focusWidget(), talk);
     QTest::keyClick(talk, key, modifiers);
     QCOMPARE(QApplication::focusWidget(), talk);
 
     // From the chat log, which a click can focus, Tab goes back to the talk line.
-    QListWidget* chat = m_window->ui().ChatBox;
+    QListWidget* chat = control<QListWidget>("ChatBox");
     QTest::mouseClick(chat->viewport(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), chat);
     QTest::keyClick(chat, key, modifiers);
@@ -326,8 +336,8 @@ void TestZorMain::tabKeepsFocusInTalkLine()
 
 void TestZorMain::onlyTalkLineAndChatTakeFocus()
 {
-    QCOMPARE(m_window->ui().TalkText->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(m_window->ui().ChatBox->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(control<QLineEdit>("TalkText")->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(control<QListWidget>("ChatBox")->focusPolicy(), Qt::ClickFocus);
     for (Panel3D* panel : m_window->findChildren<Panel3D*>())
         QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
 }
@@ -335,7 +345,7 @@ void TestZorMain::onlyTalkLineAndChatTakeFocus()
 void TestZorMain::addedLineInViewAndUnselected()
 {
     showWindow();
-    QListWidget* chat = m_window->ui().ChatBox;
+    QListWidget* chat = control<QListWidget>("ChatBox");
     QCOMPARE(chat->isSortingEnabled(), false);
     for (int i = 0; i < 30; ++i) {
         zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
@@ -349,7 +359,7 @@ void TestZorMain::addedLineInViewAndUnselected()
 // Lines arrive while the splash window hides the main window at start-up.
 void TestZorMain::linesAddedWhileHiddenInViewWhenShown()
 {
-    QListWidget* chat = m_window->ui().ChatBox;
+    QListWidget* chat = control<QListWidget>("ChatBox");
     for (int i = 0; i < 30; ++i)
         zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
     showWindow();
@@ -361,7 +371,7 @@ void TestZorMain::linesAddedWhileHiddenInViewWhenShown()
 void TestZorMain::clickedLineUnselected()
 {
     showWindow();
-    QListWidget* chat = m_window->ui().ChatBox;
+    QListWidget* chat = control<QListWidget>("ChatBox");
     for (int i = 0; i < 3; ++i)
         zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
     const QPoint middleLine = chat->visualItemRect(chat->item(1)).center();
@@ -379,11 +389,9 @@ void TestZorMain::paintRepaintsControlsInOrder()
 {
     showWindow();
     QCoreApplication::processEvents();
-    const auto& ui = m_window->ui();
     PaintRecorder recorder;
-    for (QWidget* watched : {static_cast<QWidget*>(ui.CurQLab), static_cast<QWidget*>(ui.CurALab),
-                             static_cast<QWidget*>(ui.ChatBox), static_cast<QWidget*>(ui.TalkText)})
-        watched->installEventFilter(&recorder);
+    for (const char* name : {"CurQLab", "CurALab", "ChatBox", "TalkText"})
+        control(name)->installEventFilter(&recorder);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
     m_window->repaint();
@@ -411,16 +419,102 @@ void TestZorMain::windowDefinition()
     QCOMPARE(callback->parent(), m_window.get());
 }
 
-void TestZorMain::resizeAndCloseSignals()
+void TestZorMain::closingIsSignalled()
 {
     showWindow();
-    QSignalSpy resized(m_window.get(), &ZorMain::resized);
     QSignalSpy closing(m_window.get(), &ZorMain::closing);
-    m_window->resize(m_window->width() + 30, m_window->height() + 30);
-    QTRY_COMPARE(resized.size(), 1);
     QVERIFY(m_window->close());
     QCOMPARE(closing.size(), 1);
     QVERIFY(!m_window->isVisible());
+}
+
+void TestZorMain::enterInTalkLineIsSignalledAndSwallowed_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+}
+
+void TestZorMain::enterInTalkLineIsSignalledAndSwallowed()
+{
+    QFETCH(Qt::Key, key);
+    showWindow();
+    QSignalSpy entered(m_window.get(), &ZorMain::talkLineEntered);
+    QLineEdit* talk = control<QLineEdit>("TalkText");
+    QTest::keyClicks(talk, QStringLiteral("  a guess "));
+    QVERIFY(entered.isEmpty());
+
+    QTest::keyClick(talk, key);
+    QCOMPARE(entered.size(), 1);
+    QCOMPARE(m_window->talkLine(), QStringLiteral("  a guess "));
+    m_window->clearTalkLine();
+    QVERIFY(talk->text().isEmpty());
+}
+
+void TestZorMain::menuItemsGiveTheirCommands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<zorbix::MainCommand>("command");
+    using zorbix::MainCommand;
+    QTest::newRow("MnuUlist") << "MnuUlist" << MainCommand::Users;
+    QTest::newRow("MnuHighScore") << "MnuHighScore" << MainCommand::HighScore;
+    QTest::newRow("MnuQFont") << "MnuQFont" << MainCommand::PuzzleFont;
+    QTest::newRow("MnuAFont") << "MnuAFont" << MainCommand::AnswerFont;
+    QTest::newRow("Mnuexit") << "Mnuexit" << MainCommand::Exit;
+    QTest::newRow("MnuAdd") << "MnuAdd" << MainCommand::AddWord;
+    QTest::newRow("MnuContents") << "MnuContents" << MainCommand::HelpContents;
+    QTest::newRow("MnuSearch") << "MnuSearch" << MainCommand::HelpSearch;
+    QTest::newRow("MnuAbout") << "MnuAbout" << MainCommand::About;
+}
+
+void TestZorMain::menuItemsGiveTheirCommands()
+{
+    QFETCH(QString, name);
+    QFETCH(zorbix::MainCommand, command);
+    QList<zorbix::MainCommand> chosen;
+    connect(m_window.get(), &ZorMain::commandChosen, this,
+            [&chosen](zorbix::MainCommand given) { chosen.append(given); });
+
+    control<QAction>(name)->trigger();
+    QCOMPARE(chosen, QList<zorbix::MainCommand>{command});
+}
+
+void TestZorMain::resizeBeforeCaptureChangesNothing()
+{
+    showWindow();
+    QVERIFY(!m_window->layoutReady());
+    QListWidget* chat = control<QListWidget>("ChatBox");
+    const QRect before = chat->geometry();
+    m_window->resize(m_window->width() + 150, m_window->height() + 90);
+    QCoreApplication::processEvents();
+    QCOMPARE(chat->geometry(), before);
+}
+
+void TestZorMain::resizeKeepsTalkAreaAtBottom()
+{
+    showWindow();
+    m_window->captureLayout();
+    QVERIFY(m_window->layoutReady());
+    WidgetGeometry talkPan(control("TalkPan"));
+    WidgetGeometry chat(control("ChatBox"));
+    WidgetGeometry talk(control("TalkText"));
+    WidgetGeometry answerPan(control("CurAPan"));
+    const double clientWidth = talkPan.windowClientWidth();
+    const double clientHeight = talkPan.windowClientHeight();
+
+    m_window->resize(m_window->width() + 150, m_window->height() + 120);
+    QTRY_COMPARE(talkPan.windowClientHeight(), clientHeight + 120 * 15);
+    QCOMPARE(talkPan.windowClientWidth(), clientWidth + 150 * 15);
+
+    // The talk area keeps 90 twips below it and 120 to its right; the puzzle rows stay put.
+    QCOMPARE(talkPan.windowClientHeight() - (talkPan.top() + talkPan.height()), 90.0);
+    QCOMPARE(talkPan.windowClientWidth() - (talkPan.left() + talkPan.width()), 120.0);
+    QCOMPARE(talkPan.top(), 1680.0);
+    QCOMPARE(answerPan.windowClientWidth() - (answerPan.left() + answerPan.width()), 120.0);
+    // Inside it, the list grows and the talk line keeps its place above the bottom edge.
+    QCOMPARE(chat.height(), talkPan.height() - 120.0 - 390.0);
+    QCOMPARE(talk.top(), talkPan.height() - 435.0);
+    QCOMPARE(chat.width(), talkPan.width() - 240.0);
 }
 
 QTEST_MAIN(TestZorMain)

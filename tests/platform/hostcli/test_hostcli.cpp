@@ -2,7 +2,8 @@
 // The library routines over the recording fake: rooms, results, the call record, the
 // callback control and the delivery of notifications.
 #include "hostcli/callback.h"
-#include "hostcli/fakebackend.h"
+#include "hostcli/handles.h"
+#include "support/fakebackend.h"
 #include "hostcli/hostcli.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,7 @@ private slots:
     void destroyedControlGetsNothing();
 
     void handlesAreUniqueAndForgotten();
+    void windowsAndControlsShareOneRegistry();
 
     void faceNameIsBlankPadded_data();
     void faceNameIsBlankPadded();
@@ -425,6 +427,29 @@ void TestHostcli::handlesAreUniqueAndForgotten()
     first.reset();
     QCOMPARE(CallBack::fromHandle(firstHandle), nullptr);
     QCOMPARE(CallBack::fromHandle(0), nullptr);
+}
+
+// A window (any object) gets its handle on first use, keeps it, and loses it when it goes;
+// a control's handle comes from the same registry, so no window can be mistaken for it.
+void TestHostcli::windowsAndControlsShareOneRegistry()
+{
+    QCOMPARE(handleOf(nullptr), 0);
+    QCOMPARE(objectOf(0), nullptr);
+    auto window = std::make_unique<QObject>();
+    QObject other;
+    CallBack control;
+    const qint32 handle = handleOf(window.get());
+    QVERIFY(handle != 0);
+    QCOMPARE(handleOf(window.get()), handle);
+    QVERIFY(handleOf(&other) != handle);
+    QVERIFY(control.handle() != handle && control.handle() != handleOf(&other));
+    QCOMPARE(handleOf(&control), control.handle());
+    QCOMPARE(objectOf(handle), window.get());
+    QCOMPARE(objectOf(control.handle()), &control);
+    QCOMPARE(CallBack::fromHandle(handle), nullptr);
+
+    window.reset();
+    QCOMPARE(objectOf(handle), nullptr);
 }
 
 void TestHostcli::faceNameIsBlankPadded_data()

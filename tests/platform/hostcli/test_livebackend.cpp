@@ -3,12 +3,15 @@
 // the transport, and what it forwards to the transport and from it to the control.
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
+#include "hostcli/fontdialogrunner.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,7 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::array<const char*, 3> HomeVariables{"HOSTCLI_HOME", "XDG_DATA_HOME", "HOME"};
+// What the tests change in the environment, given back after each.
+const std::array<const char*, 5> SavedVariables{"HOSTCLI_HOME", "XDG_DATA_HOME", "HOME", "USER", "LOGNAME"};
 
 // What the test transport was asked, and the events it was given to raise.
 struct TransportLog
@@ -97,6 +101,9 @@ private slots:
     void profileIsRead();
     void badProfileValuesAreErrors_data();
     void badProfileValuesAreErrors();
+    void pinnedFingerprintIsWrittenIntoTheProfile();
+    void loginUserIsTheProfilesElseTheLocalPlayer_data();
+    void loginUserIsTheProfilesElseTheLocalPlayer();
 
     void connectOpensTheProfilesTransport();
     void failedOpenIsReportedInOneLine();
@@ -106,6 +113,11 @@ private slots:
     void unsolicitedMessagesReachTheControl();
     void endOfConnectionIsRaisedOnce();
     void freeupClosesTheTransport();
+
+    void embeddedProfileNeedsAnInstalledEmbeddedHost();
+    void networkProfileNeverReachesTheEmbeddedHost();
+    void dlgfontRunsTheInstalledFontDialog();
+    void dlgfontWithoutADialogIsCancelled();
 
 private:
     std::unique_ptr<LiveBackend> backendWithTestTransport();
@@ -119,7 +131,7 @@ private:
 
 void TestLiveBackend::initTestCase()
 {
-    for (const char* name : HomeVariables)
+    for (const char* name : SavedVariables)
         m_savedEnvironment << (qEnvironmentVariableIsSet(name)
                                    ? std::optional<QByteArray>(qgetenv(name))
                                    : std::nullopt);
@@ -138,11 +150,13 @@ void TestLiveBackend::init()
 void TestLiveBackend::cleanup()
 {
     setBackend(nullptr);
-    for (std::size_t i = 0; i < HomeVariables.size(); ++i) {
+    setEmbeddedHostMaker({});
+    setFontDialogRunner({});
+    for (std::size_t i = 0; i < SavedVariables.size(); ++i) {
         if (m_savedEnvironment[qsizetype(i)])
-            qputenv(HomeVariables[i], *m_savedEnvironment[qsizetype(i)]);
+            qputenv(SavedVariables[i], *m_savedEnvironment[qsizetype(i)]);
         else
-            qunsetenv(HomeVariables[i]);
+            qunsetenv(SavedVariables[i]);
     }
     m_dir.reset();
 }
@@ -304,6 +318,59 @@ void TestLiveBackend::badProfileValuesAreErrors()
     QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
+void TestLiveBackend::pinnedFingerprintIsWrittenIntoTheProfile()
+{
+    writeFile(m_dir->filePath("connections.ini"), "[default]\nhost=h\nport=7000\nuser=ann\n[other]\nhost=o\n");
+    ConnectionProfile profile;
+    QString error;
+    QVERIFY(readConnectionProfile(m_dir->path(), "default", profile, error));
+
+    QVERIFY(recordFingerprint(profile, "SHA256:ab12"));
+
+    QCOMPARE(profile.fingerprint, u"SHA256:ab12"_s);
+    ConnectionProfile reread;
+    QVERIFY(readConnectionProfile(m_dir->path(), "default", reread, error));
+    QCOMPARE(reread.fingerprint, u"SHA256:ab12"_s);
+    QCOMPARE(reread.user, u"ann"_s);
+    QCOMPARE(int(reread.port), 7000);
+    QVERIFY(readConnectionProfile(m_dir->path(), "other", reread, error));
+    QCOMPARE(reread.host, u"o"_s);
+    QVERIFY(reread.fingerprint.isEmpty());
+
+    writeFile(m_dir->filePath("file"), "not a folder");
+    profile.file = m_dir->filePath("file/connections.ini");
+    QVERIFY(!recordFingerprint(profile, "SHA256:cd34"));
+}
+
+void TestLiveBackend::loginUserIsTheProfilesElseTheLocalPlayer_data()
+{
+    QTest::addColumn<QString>("profileUser");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("logName");
+    QTest::addColumn<QString>("loginUser");
+
+    QTest::newRow("the profile's") << u"carol"_s << QByteArray("ann") << QByteArray("bob") << u"carol"_s;
+    QTest::newRow("USER") << QString() << QByteArray("ann") << QByteArray("bob") << u"ann"_s;
+    QTest::newRow("LOGNAME") << QString() << QByteArray() << QByteArray("bob") << u"bob"_s;
+    QTest::newRow("neither") << QString() << QByteArray() << QByteArray() << u"player"_s;
+}
+
+void TestLiveBackend::loginUserIsTheProfilesElseTheLocalPlayer()
+{
+    QFETCH(QString, profileUser);
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, logName);
+    QFETCH(QString, loginUser);
+    qputenv("USER", user);
+    qputenv("LOGNAME", logName);
+    ConnectionProfile profile;
+    profile.user = profileUser;
+
+    QCOMPARE(profile.loginUser(), loginUser);
+    if (profileUser.isEmpty())
+        QCOMPARE(localPlayerName(), loginUser.toLocal8Bit());
+}
+
 void TestLiveBackend::connectOpensTheProfilesTransport()
 {
     auto backend = backendWithTestTransport();
@@ -421,6 +488,76 @@ void TestLiveBackend::freeupClosesTheTransport()
     QVERIFY(m_log.closed);
     QCOMPARE(readpk("sau:extgam", 0), False);
     QVERIFY(m_log.requests.isEmpty());
+}
+
+void TestLiveBackend::embeddedProfileNeedsAnInstalledEmbeddedHost()
+{
+    QTest::ignoreMessage(QtWarningMsg, "hostcli: cannot connect to the embedded host: this program has none");
+    QCOMPARE(LiveBackend().connect("default"), False);
+
+    setEmbeddedHostMaker([this](const ConnectionProfile& profile, const QString& home) {
+        m_madeFor = profile;
+        m_madeWithHome = home;
+        return std::make_unique<TestTransport>(m_log);
+    });
+    QCOMPARE(LiveBackend().connect("default"), True);
+
+    QVERIFY(m_madeFor && m_madeFor->embedded());
+    QCOMPARE(m_madeWithHome, m_dir->filePath("home"));
+}
+
+void TestLiveBackend::networkProfileNeverReachesTheEmbeddedHost()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
+    writeFile(m_dir->filePath("home/connections.ini"),
+              QStringLiteral("[default]\nhost=127.0.0.1\nport=%1\ntls=false\n").arg(closedPort).toLatin1());
+    bool embeddedMade = false;
+    setEmbeddedHostMaker([&](const ConnectionProfile&, const QString&) {
+        embeddedMade = true;
+        return std::make_unique<TestTransport>(m_log);
+    });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^hostcli: cannot connect to 127\\.0\\.0\\.1:\\d+: cannot reach"));
+    QCOMPARE(LiveBackend().connect("default"), False);
+
+    QVERIFY(!embeddedMade);
+}
+
+void TestLiveBackend::dlgfontRunsTheInstalledFontDialog()
+{
+    setBackend(std::make_unique<LiveBackend>());
+    FontRecord chosen;
+    chosen.setFaceName("DejaVu Serif");
+    chosen.setSizeTenths(180);
+    QStringList asked;
+    setFontDialogRunner([&](qint32 owner, qint16 ownerValue, FontRecord& record) {
+        asked << QStringLiteral("%1 %2 %3").arg(owner).arg(ownerValue).arg(QString::fromLatin1(record.faceName()));
+        record = chosen;
+        return True;
+    });
+    FontRecord record;
+    record.setFaceName("Arial");
+
+    QCOMPARE(dlgfont(12, 3, record), True);
+
+    QCOMPARE(asked, QStringList{"12 3 Arial"});
+    QCOMPARE(record.bytes, chosen.bytes);
+}
+
+void TestLiveBackend::dlgfontWithoutADialogIsCancelled()
+{
+    setBackend(std::make_unique<LiveBackend>());
+    FontRecord record;
+    record.setFaceName("Arial");
+    const auto before = record.bytes;
+
+    QTest::ignoreMessage(QtWarningMsg, "hostcli: dlgfont: this program has no font dialog");
+    QCOMPARE(dlgfont(12, 0, record), False);
+    QCOMPARE(record.bytes, before);
 }
 
 QTEST_GUILESS_MAIN(TestLiveBackend)

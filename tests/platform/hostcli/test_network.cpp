@@ -1,36 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The network transport against the real zorbix-host, run as a child process on a free
-// loopback port: logging in by password, by remembered token and through the login
-// dialog, trust on first use of the host's certificate, plain TCP kept to loopback, and
-// the end of the connection when the host is killed or stopped.
+// loopback port: logging in by password and by remembered token, trust on first use of the
+// host's certificate, plain TCP kept to loopback, and the end of the connection when the
+// host is killed or stopped.
 #include "hostcli/callback.h"
-#include "notificationlog.h"
 #include "hostcli/connectionprofile.h"
+#include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
-#include "hostcli/logindialog.h"
-#include "hostcli/networktransport.h"
 #include "hostcli/tokenfile.h"
 #include "hostcli/transport.h"
+#include "support/filemode.h"
+#include "support/hostprocess.h"
+#include "support/networkprofile.h"
+#include "support/notificationlog.h"
 
-#include "test_networkhost.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 #include <optional>
-#include <sys/stat.h>
 
 using namespace hostcli;
 
@@ -39,15 +32,6 @@ namespace {
 const QByteArray Password = "correct horse battery";
 const QString Loopback = QStringLiteral("127.0.0.1");
 
-struct Profile
-{
-    QString host = Loopback;
-    quint16 port = 0;
-    QString user = QStringLiteral("alice");
-    bool tls = true;
-    QString fingerprint;
-};
-
 // What a transport opened directly (not through the live backend) reports.
 class IgnoredEvents : public TransportEvents
 {
@@ -55,14 +39,6 @@ public:
     void unsolicited(const QByteArray&, const QByteArray&) override {}
     void ended(const QString&) override {}
 };
-
-mode_t modeOf(const QString& path)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
-}
 
 QStringList filesUnder(const QString& dir)
 {
@@ -84,6 +60,44 @@ QString shortForm(const QString& fingerprint)
     return fingerprint.left(7 + 16);
 }
 
+// A self-signed certificate for 127.0.0.1 that was valid on 1 January 2020 only, made
+// with openssl's CA command: the only one of its commands that takes a start date.
+bool makeExpiredCertificate(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    const QDir at(dir);
+    QFile config(at.filePath(QStringLiteral("ca.cnf")));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write("[ca]\ndefault_ca = expired\n"
+                 "[expired]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\n"
+                 "default_md = sha256\npolicy = any\ncopy_extensions = copy\nunique_subject = no\n"
+                 "[any]\ncommonName = supplied\n");
+    config.close();
+    QFile serial(at.filePath(QStringLiteral("serial")));
+    QFile index(at.filePath(QStringLiteral("index.txt")));
+    if (!serial.open(QIODevice::WriteOnly) || serial.write("01\n") != 3 || !index.open(QIODevice::WriteOnly))
+        return false;
+    serial.close();
+    index.close();
+    const auto run = [&](const char* command) {
+        const QStringList arguments = QString::fromLatin1(command).split(u' ');
+        QProcess openssl;
+        openssl.setWorkingDirectory(dir);
+        openssl.start(QStringLiteral("openssl"), arguments);
+        const bool done = openssl.waitForFinished(HostProcess::WaitMs) && openssl.exitStatus() == QProcess::NormalExit
+            && openssl.exitCode() == 0;
+        if (!done)
+            qWarning().noquote() << "openssl" << command << "failed:" << openssl.readAllStandardError();
+        return done;
+    };
+    return run("req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout key.pem -out request.pem "
+               "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1")
+        && run("ca -batch -config ca.cnf -selfsign -keyfile key.pem -in request.pem -out cert.pem "
+               "-startdate 20200101000000Z -enddate 20200102000000Z -notext");
+}
+
 } // namespace
 
 class TestNetwork : public QObject
@@ -100,12 +114,11 @@ private slots:
     void wrongPasswordIsRefused();
     void remembersTheLoginInAFileOnlyTheUserCanRead();
     void staleTokenIsDeletedAndThePasswordAsked();
-    void loginDialogAsksForThePassword();
-    void cancelledLoginDialogFailsTheConnection();
-    void loginDialogOffersWhatTheLoginNeeds();
 
     void certificateIsPinnedOnFirstUse();
     void changedCertificateIsRefused();
+    void expiredCertificateIsReportedAsExpired_data();
+    void expiredCertificateIsReportedAsExpired();
     void plainTcpGoesToLoopbackOnly_data();
     void plainTcpGoesToLoopbackOnly();
 
@@ -114,17 +127,17 @@ private slots:
 
 private:
     void serve(bool tls, const QString& certDir = {});
-    void writeProfile(const Profile& profile);
-    Profile profile(bool tls) const;
+    void writeProfile(const NetworkProfile& profile);
+    NetworkProfile profile(bool tls) const;
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
-    QString pinnedFingerprint() const;
+    QString pinnedFingerprint() const { return ::pinnedFingerprint(home()); }
     void onNotification(const QString& text);
     // Lets the queued notifications through.
 
     QTemporaryDir m_certificates;
     QString m_wordsFile;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestHost> m_host;
+    std::unique_ptr<HostProcess> m_host;
     std::unique_ptr<CallBack> m_callback;
     QList<LoginQuestion> m_questions;
     QList<std::optional<Credentials>> m_answers;
@@ -134,10 +147,10 @@ private:
 
 void TestNetwork::initTestCase()
 {
-    QVERIFY(QFile::exists(TestHost::program()));
+    QVERIFY(QFile::exists(HostProcess::program()));
     QVERIFY(m_certificates.isValid());
-    QVERIFY(TestHost::makeCertificate(m_certificates.filePath(QStringLiteral("first"))));
-    QVERIFY(TestHost::makeCertificate(m_certificates.filePath(QStringLiteral("second"))));
+    QVERIFY(HostProcess::makeCertificate(m_certificates.filePath(QStringLiteral("first"))));
+    QVERIFY(HostProcess::makeCertificate(m_certificates.filePath(QStringLiteral("second"))));
     m_wordsFile = QDir(qEnvironmentVariable("ZORBIX_TEST_DATA")).filePath(QStringLiteral("words.txt"));
     QVERIFY(QFile::exists(m_wordsFile));
     m_savedUser = qgetenv("USER");
@@ -149,7 +162,7 @@ void TestNetwork::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(home()));
     qputenv("HOSTCLI_HOME", QFile::encodeName(home()));
-    m_host = std::make_unique<TestHost>(m_dir->filePath(QStringLiteral("data")));
+    m_host = std::make_unique<HostProcess>(m_dir->filePath(QStringLiteral("data")));
     QVERIFY(m_host->importWords(m_wordsFile));
     QVERIFY(m_host->addUser(QStringLiteral("alice"), Password));
 
@@ -186,31 +199,14 @@ void TestNetwork::serve(bool tls, const QString& certDir)
     QVERIFY(m_host->serve(certificates));
 }
 
-Profile TestNetwork::profile(bool tls) const
+NetworkProfile TestNetwork::profile(bool tls) const
 {
-    Profile profile;
-    profile.port = m_host->port();
-    profile.tls = tls;
-    return profile;
+    return NetworkProfile(m_host->port(), QStringLiteral("alice"), tls);
 }
 
-void TestNetwork::writeProfile(const Profile& profile)
+void TestNetwork::writeProfile(const NetworkProfile& profile)
 {
-    QSettings settings(QDir(home()).filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("default"));
-    settings.setValue(QStringLiteral("host"), profile.host);
-    settings.setValue(QStringLiteral("port"), profile.port);
-    if (!profile.user.isEmpty())
-        settings.setValue(QStringLiteral("user"), profile.user);
-    settings.setValue(QStringLiteral("tls"), profile.tls);
-    if (!profile.fingerprint.isEmpty())
-        settings.setValue(QStringLiteral("fingerprint"), profile.fingerprint);
-}
-
-QString TestNetwork::pinnedFingerprint() const
-{
-    QSettings settings(QDir(home()).filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
-    return settings.value(QStringLiteral("default/fingerprint")).toString();
+    QVERIFY(writeDefaultProfile(home(), profile));
 }
 
 void TestNetwork::onNotification(const QString& text)
@@ -237,7 +233,7 @@ void TestNetwork::logsInWithAPassword()
     QFETCH(QString, profileUser);
     qputenv("USER", "alice");
     serve(tls);
-    Profile wanted = profile(tls);
+    NetworkProfile wanted = profile(tls);
     wanted.host = host;
     wanted.user = profileUser;
     writeProfile(wanted);
@@ -317,82 +313,6 @@ void TestNetwork::staleTokenIsDeletedAndThePasswordAsked()
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray("alice"));
 }
 
-void TestNetwork::loginDialogAsksForThePassword()
-{
-    setCredentialsSource({});
-    serve(true);
-    writeProfile(profile(true));
-    QString prefilled;
-    QLineEdit::EchoMode echo = QLineEdit::Normal;
-    QTimer filler;
-    filler.setInterval(0);
-    QObject::connect(&filler, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<LoginDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        filler.stop();
-        prefilled = dialog->findChild<QLineEdit*>(QStringLiteral("UserName"))->text();
-        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("Password"));
-        echo = password->echoMode();
-        password->setText(QString::fromUtf8(Password));
-        dialog->findChild<QCheckBox*>(QStringLiteral("RememberMe"))->setChecked(true);
-        dialog->accept();
-    });
-    filler.start();
-
-    QCOMPARE(hostcli::connect("default"), True);
-
-    QCOMPARE(prefilled, QStringLiteral("alice"));
-    QCOMPARE(echo, QLineEdit::Password);
-    QVERIFY(QFile::exists(TokenFile(home(), Loopback, m_host->port(), QStringLiteral("alice")).path()));
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TestNetwork::cancelledLoginDialogFailsTheConnection()
-{
-    setCredentialsSource({});
-    serve(true);
-    writeProfile(profile(true));
-    QTimer canceller;
-    canceller.setInterval(0);
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<LoginDialog*>(QApplication::activeModalWidget())) {
-            canceller.stop();
-            dialog->reject();
-        }
-    });
-    canceller.start();
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot connect to 127\\.0\\.0\\.1:"
-                                                                         "\\d+: no password given")));
-    QCOMPARE(hostcli::connect("default"), False);
-}
-
-void TestNetwork::loginDialogOffersWhatTheLoginNeeds()
-{
-    LoginDialog dialog({QStringLiteral("example:7780"), QStringLiteral("bob"), true, QStringLiteral("Try again.")});
-    auto* user = dialog.findChild<QLineEdit*>(QStringLiteral("UserName"));
-    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
-    auto* remember = dialog.findChild<QCheckBox*>(QStringLiteral("RememberMe"));
-    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QVERIFY(user && password && remember && ok);
-
-    QCOMPARE(user->text(), QStringLiteral("bob"));
-    QVERIFY(remember->isChecked());
-    QVERIFY(!ok->isEnabled());
-    password->setText(QStringLiteral("secret words"));
-    QVERIFY(ok->isEnabled());
-    user->setText(QStringLiteral("  "));
-    QVERIFY(!ok->isEnabled());
-    user->setText(QStringLiteral(" carol "));
-    remember->setChecked(false);
-
-    const Credentials given = dialog.credentials();
-    QCOMPARE(given.user, QStringLiteral("carol"));
-    QCOMPARE(given.password, QByteArray("secret words"));
-    QVERIFY(!given.remember);
-}
-
 void TestNetwork::certificateIsPinnedOnFirstUse()
 {
     serve(true);
@@ -401,7 +321,7 @@ void TestNetwork::certificateIsPinnedOnFirstUse()
               << Credentials{QStringLiteral("alice"), Password, false};
 
     QCOMPARE(hostcli::connect("default"), True);
-    const QString first = TestHost::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
+    const QString first = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
     QVERIFY(!first.isEmpty());
     QCOMPARE(pinnedFingerprint(), first);
     freeup();
@@ -414,10 +334,10 @@ void TestNetwork::certificateIsPinnedOnFirstUse()
 void TestNetwork::changedCertificateIsRefused()
 {
     serve(true, QStringLiteral("second"));
-    Profile pinned = profile(true);
-    pinned.fingerprint = TestHost::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
+    NetworkProfile pinned = profile(true);
+    pinned.fingerprint = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
     writeProfile(pinned);
-    const QString offered = TestHost::fingerprintOf(m_certificates.filePath(QStringLiteral("second/cert.pem")));
+    const QString offered = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("second/cert.pem")));
     const QString where = QStringLiteral("127.0.0.1:%1").arg(m_host->port());
 
     QTest::ignoreMessage(QtWarningMsg,
@@ -430,6 +350,38 @@ void TestNetwork::changedCertificateIsRefused()
     // Refused before any password was asked for or sent, and the pin stays.
     QVERIFY(m_questions.isEmpty());
     QCOMPARE(pinnedFingerprint(), pinned.fingerprint);
+}
+
+void TestNetwork::expiredCertificateIsReportedAsExpired_data()
+{
+    QTest::addColumn<bool>("pinned");
+
+    QTest::newRow("first use") << false;
+    QTest::newRow("pinned") << true;
+}
+
+// Expired and self-signed at once: the pin forgives the second, never the first, and the
+// player is told what is wrong with it.
+void TestNetwork::expiredCertificateIsReportedAsExpired()
+{
+    QFETCH(bool, pinned);
+    const QString expired = m_certificates.filePath(QStringLiteral("expired"));
+    QVERIFY(makeExpiredCertificate(expired));
+    serve(true, QStringLiteral("expired"));
+    NetworkProfile profile = this->profile(true);
+    if (pinned)
+        profile.fingerprint = HostProcess::fingerprintOf(QDir(expired).filePath(QStringLiteral("cert.pem")));
+    writeProfile(profile);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^hostcli: cannot connect to 127\\.0\\.0\\.1:%1: the host's "
+                                                           "certificate expired on 2020-01-02; ask the host's "
+                                                           "operator for a new one$")
+                                                .arg(m_host->port())));
+    QCOMPARE(hostcli::connect("default"), False);
+
+    QVERIFY(m_questions.isEmpty());
+    QCOMPARE(pinnedFingerprint(), profile.fingerprint);
 }
 
 void TestNetwork::plainTcpGoesToLoopbackOnly_data()
@@ -497,5 +449,5 @@ void TestNetwork::stoppedHostGivesSystemShutdownOnce()
     QCOMPARE(m_notifications, QStringList{QString::fromLatin1(SystemShutdown)});
 }
 
-QTEST_MAIN(TestNetwork)
+QTEST_GUILESS_MAIN(TestNetwork)
 #include "test_network.moc"

@@ -4,18 +4,19 @@
 // comes after it, in order; pings are answered; a call without an answer, a closing
 // host and a broken stream each end in one "Connection down".
 #include "hostcli/callback.h"
-#include "notificationlog.h"
+#include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 #include "hostcli/networktransport.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
+#include "support/networkprofile.h"
+#include "support/notificationlog.h"
 
 #include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -167,12 +168,7 @@ void TestNetworkCalls::init()
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     qputenv("HOSTCLI_HOME", QFile::encodeName(m_home->path()));
-    QSettings profile(m_home->filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
-    profile.setValue(QStringLiteral("default/host"), QStringLiteral("127.0.0.1"));
-    profile.setValue(QStringLiteral("default/port"), m_port);
-    profile.setValue(QStringLiteral("default/user"), QStringLiteral("alice"));
-    profile.setValue(QStringLiteral("default/tls"), false);
-    profile.sync();
+    QVERIFY(writeDefaultProfile(m_home->path(), NetworkProfile(m_port, QStringLiteral("alice"), false)));
     setCredentialsSource([](const LoginQuestion& question) -> std::optional<Credentials> {
         return Credentials{question.user, "any password", false};
     });
@@ -280,5 +276,5 @@ void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce()
     QCOMPARE(m_notifications.size(), 2);
 }
 
-QTEST_MAIN(TestNetworkCalls)
+QTEST_GUILESS_MAIN(TestNetworkCalls)
 #include "test_networkcalls.moc"

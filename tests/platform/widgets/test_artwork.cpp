@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/artwork.h"
+#include "widgets/desktopicon.h"
 
 #include <QSet>
 #include <QTest>
@@ -11,6 +12,8 @@ class TestArtwork : public QObject
 private slots:
     void iconIsSixColouredLettersOverBlack();
     void backgroundPictureIsOnePalettePixel();
+    void desktopIconShowsTheLettersThatFit_data();
+    void desktopIconShowsTheLettersThatFit();
 };
 
 void TestArtwork::iconIsSixColouredLettersOverBlack()
@@ -38,6 +41,38 @@ void TestArtwork::backgroundPictureIsOnePalettePixel()
     const QList<QRgb> palette = picture.colorTable();
     QCOMPARE(QSet<QRgb>(palette.begin(), palette.end()).size(), 236);
     QCOMPARE(picture.pixel(0, 0), qRgb(192, 192, 192));
+}
+
+void TestArtwork::desktopIconShowsTheLettersThatFit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("16: the first and the last") << 16 << 2;
+    QTest::newRow("24: the first and the last") << 24 << 2;
+    QTest::newRow("32: all six") << 32 << 6;
+    QTest::newRow("256: all six") << 256 << 6;
+}
+
+void TestArtwork::desktopIconShowsTheLettersThatFit()
+{
+    QFETCH(int, size);
+    QFETCH(int, letters);
+    const QList<zorbix::IconShape> shapes = zorbix::desktopIconShapes(size);
+    // The rim, the face, then one shape a letter.
+    QCOMPARE(shapes.size(), 2 + letters);
+    const QRectF tile = shapes.at(0).outline.boundingRect();
+    QVERIFY(QRectF(0, 0, size, size).contains(tile));
+    for (qsizetype i = 2; i < shapes.size(); ++i) {
+        const QRectF letter = shapes.at(i).outline.boundingRect();
+        QVERIFY2(shapes.at(1).outline.contains(letter), qPrintable(QStringLiteral("letter %1 leaves the face").arg(i - 1)));
+        QVERIFY(letter.height() > size / 8.0);
+        for (qsizetype j = 2; j < i; ++j)
+            QVERIFY2(!shapes.at(j).outline.intersects(shapes.at(i).outline),
+                     qPrintable(QStringLiteral("letters %1 and %2 touch").arg(j - 1).arg(i - 1)));
+    }
+    const QImage icon = zorbix::desktopIcon(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(qAlpha(icon.pixel(0, 0)) < 64); // the tile's rounded corner
 }
 
 QTEST_MAIN(TestArtwork)

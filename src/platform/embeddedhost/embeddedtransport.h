@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The embedded host: the game module run inside this process on its event loop, with its
+// store under <home>/embedded and the local user as its player, a sysop. What the game
+// sends to that player comes back as unsolicited messages.
+#pragma once
+
+#include "hostcli/transport.h"
+
+#include "game/game.h"
+#include "game/systemclock.h"
+#include "game/systemrandom.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace zorbix::game {
+class GameDriver;
+}
+namespace zorbix::storage {
+class SqliteStore;
+}
+
+namespace hostcli {
+
+// What the embedded game runs on. The program keeps the defaults (the system clock and
+// chance, the common word lists); tests put in a clock, a random source and word lists of
+// their own.
+struct EmbeddedSetup
+{
+    zorbix::game::Clock* clock = nullptr;
+    zorbix::game::Random* random = nullptr;
+    QStringList wordLists;
+};
+
+class EmbeddedTransport : public Transport, private zorbix::game::MessageSink
+{
+public:
+    explicit EmbeddedTransport(QString home, EmbeddedSetup setup = {});
+    ~EmbeddedTransport() override;
+
+    bool open(TransportEvents& events, QString& error) override;
+    qint16 announce(const QByteArray& name) override;
+    QByteArray read(const QByteArray& name) override;
+    qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) override;
+    void close() override;
+
+    // Where the store is kept: <home>/embedded/zorbix.sqlite.
+    static QString storePath(const QString& home);
+
+private:
+    void deliver(std::span<const zorbix::game::PlayerId> to, const QByteArray& name,
+                 const QByteArray& value) override;
+    bool openStore(QString& error);
+
+    QString m_home;
+    TransportEvents* m_events = nullptr;
+    zorbix::game::SystemClock m_systemClock;
+    zorbix::game::SystemRandom m_systemRandom;
+    zorbix::game::Clock& m_clock;
+    zorbix::game::Random& m_random;
+    QStringList m_wordLists;
+    std::unique_ptr<zorbix::storage::SqliteStore> m_store;
+    std::unique_ptr<zorbix::game::Game> m_game;
+    std::unique_ptr<zorbix::game::GameDriver> m_driver;
+    zorbix::game::PlayerId m_player = 0;
+};
+
+// The host inside this process, keeping its data under <home>/embedded.
+std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home);
+
+} // namespace hostcli

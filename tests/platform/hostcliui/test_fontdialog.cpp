@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The font dialog the client installs behind dlgfont: the record read into its controls and
+// written back byte for byte, the record's BGR colour seen as the colour it names, and the
+// dialog run through dlgfont over the window whose handle is given.
+#include "hostcli/fontdialogrunner.h"
+#include "hostcli/handles.h"
+#include "hostcli/hostcli.h"
+#include "hostcli/livebackend.h"
+#include "hostcliui/fontdialog.h"
+#include "support/fontrecords.h"
+#include "support/modalanswer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QTest>
+#include <QWidget>
+
+using namespace hostcli;
+
+class TestFontDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void dialogReadsAndFillsRecord_data();
+    void dialogReadsAndFillsRecord();
+    void dialogSizeTravelsInTenths();
+    void dialogReadsAnyNonZeroFlagAsOn();
+    void dlgfontRunsTheInstalledDialogOverItsOwner_data();
+    void dlgfontRunsTheInstalledDialogOverItsOwner();
+};
+
+void TestFontDialog::cleanup()
+{
+    setFontDialogRunner({});
+    setBackend(nullptr);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestFontDialog::dialogReadsAndFillsRecord_data()
+{
+    QTest::addColumn<QByteArray>("face");
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QColor>("seen");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("strikethrough");
+
+    QTest::newRow("12 pt plain purple") << QByteArray("DejaVu Sans") << 120 << 0x00800080 << QColor(0x80, 0, 0x80)
+                                        << false << false << false << false;
+    QTest::newRow("18 pt bold italic blue") << QByteArray("DejaVu Serif") << 180 << 0x00FF0000 << QColor(0, 0, 0xFF)
+                                            << true << true << false << false;
+    QTest::newRow("9.8 pt underline strikethrough green")
+        << QByteArray("DejaVu Sans Mono") << 98 << 0x0000FF00 << QColor(0, 0xFF, 0) << false << false << true << true;
+    QTest::newRow("reddish: the low byte is red") << QByteArray("DejaVu Sans") << 100 << 0x00102030
+                                                  << QColor(0x30, 0x20, 0x10) << false << false << false << false;
+    QTest::newRow("face this machine lacks") << QByteArray("MS Sans Serif") << 98 << 0 << QColor(Qt::black) << true
+                                             << false << false << false;
+}
+
+// A record shown in the dialog and confirmed unchanged comes back byte for byte.
+void TestFontDialog::dialogReadsAndFillsRecord()
+{
+    QFETCH(QByteArray, face);
+    QFETCH(int, tenths);
+    QFETCH(int, colour);
+    QFETCH(QColor, seen);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(bool, strikethrough);
+    const FontRecord record = fontRecordOf(face, qint16(tenths), colour, bold, italic, underline, strikethrough);
+
+    FontDialog dialog;
+    dialog.readRecord(record);
+    QCOMPARE(dialog.chosenFont().pointSizeF(), tenths / 10.0);
+    QCOMPARE(dialog.chosenFont().bold(), bold);
+    QCOMPARE(dialog.chosenFont().italic(), italic);
+    QCOMPARE(dialog.chosenFont().underline(), underline);
+    QCOMPARE(dialog.chosenFont().strikeOut(), strikethrough);
+    QCOMPARE(dialog.colour(), seen);
+
+    FontRecord filled;
+    filled.bytes.fill(0xAA);
+    dialog.fillRecord(filled);
+    QCOMPARE(filled.bytes, record.bytes);
+}
+
+void TestFontDialog::dialogSizeTravelsInTenths()
+{
+    FontDialog dialog;
+    dialog.readRecord(fontRecordOf("DejaVu Sans", 120, 0, false, false, false, false));
+    auto* size = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("sizeBox"));
+    QVERIFY(size);
+    QCOMPARE(size->value(), 12.0);
+    size->setValue(18.0);
+    dialog.findChild<QCheckBox*>(QStringLiteral("boldBox"))->setChecked(true);
+
+    FontRecord filled;
+    dialog.fillRecord(filled);
+    QCOMPARE(filled.sizeTenths(), qint16(180));
+    QCOMPARE(filled.int16At(38), qint16(-1));
+    QCOMPARE(filled.int16At(40), qint16(0));
+}
+
+void TestFontDialog::dialogReadsAnyNonZeroFlagAsOn()
+{
+    FontRecord record = fontRecordOf("DejaVu Sans", 100, 0, false, false, false, false);
+    record.setInt16At(40, 1);
+    FontDialog dialog;
+    dialog.readRecord(record);
+    QVERIFY(dialog.chosenFont().italic());
+    FontRecord filled;
+    dialog.fillRecord(filled);
+    QCOMPARE(filled.int16At(40), qint16(-1));
+}
+
+void TestFontDialog::dlgfontRunsTheInstalledDialogOverItsOwner_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<qint16>("result");
+
+    QTest::newRow("OK") << true << True;
+    QTest::newRow("Cancel") << false << False;
+}
+
+void TestFontDialog::dlgfontRunsTheInstalledDialogOverItsOwner()
+{
+    QFETCH(bool, accept);
+    QFETCH(qint16, result);
+    setBackend(std::make_unique<LiveBackend>());
+    setFontDialogRunner(askWithFontDialog);
+    QWidget owner;
+    owner.show();
+    const FontRecord offered = fontRecordOf("DejaVu Sans", 120, 0x00800080, false, false, false, false);
+    FontRecord record = offered;
+    QWidget* parent = nullptr;
+    const auto answering = answerNextModal<FontDialog>([&](FontDialog& dialog) {
+        parent = dialog.parentWidget();
+        dialog.findChild<QCheckBox*>(QStringLiteral("boldBox"))->setChecked(true);
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("sizeBox"))->setValue(18.0);
+        accept ? dialog.accept() : dialog.reject();
+    });
+
+    QCOMPARE(dlgfont(handleOf(&owner), 0, record), result);
+
+    QCOMPARE(parent, &owner);
+    if (accept)
+        QCOMPARE(record.bytes, fontRecordOf("DejaVu Sans", 180, 0x00800080, true, false, false, false).bytes);
+    else
+        QCOMPARE(record.bytes, offered.bytes);
+}
+
+QTEST_MAIN(TestFontDialog)
+#include "test_fontdialog.moc"

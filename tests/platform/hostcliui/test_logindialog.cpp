@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The login dialog the client installs as hostcli's credentials source: what it offers and
+// gives back, and a login to the real zorbix-host (a child process on a loopback port)
+// through it, answered and cancelled.
+#include "hostcli/credentials.h"
+#include "hostcli/hostcli.h"
+#include "hostcli/livebackend.h"
+#include "hostcli/tokenfile.h"
+#include "hostcliui/logindialog.h"
+#include "support/hostprocess.h"
+#include "support/modalanswer.h"
+#include "support/networkprofile.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hostcli;
+
+namespace {
+
+const QByteArray Password = "correct horse battery";
+
+} // namespace
+
+class TestLoginDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void loginDialogOffersWhatTheLoginNeeds();
+    void loginDialogAsksForThePassword();
+    void cancelledLoginDialogFailsTheConnection();
+
+private:
+    QString home() const { return m_dir.filePath(QStringLiteral("home")); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<HostProcess> m_host;
+};
+
+void TestLoginDialog::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString certificates = m_dir.filePath(QStringLiteral("certificates"));
+    QVERIFY(HostProcess::makeCertificate(certificates));
+    m_host = std::make_unique<HostProcess>(m_dir.filePath(QStringLiteral("data")));
+    QVERIFY(m_host->importWords(QDir(qEnvironmentVariable("ZORBIX_TEST_DATA")).filePath(QStringLiteral("words.txt"))));
+    QVERIFY(m_host->addUser(QStringLiteral("alice"), Password));
+    QVERIFY(m_host->serve(certificates));
+    qputenv("HOSTCLI_HOME", QFile::encodeName(home()));
+}
+
+void TestLoginDialog::cleanupTestCase()
+{
+    m_host.reset();
+    qunsetenv("HOSTCLI_HOME");
+}
+
+void TestLoginDialog::init()
+{
+    QVERIFY(QDir(home()).removeRecursively());
+    QVERIFY(writeDefaultProfile(home(), NetworkProfile(m_host->port(), QStringLiteral("alice"))));
+    setCredentialsSource(askWithLoginDialog);
+    setBackend(std::make_unique<LiveBackend>());
+}
+
+void TestLoginDialog::cleanup()
+{
+    setBackend(nullptr);
+    setCredentialsSource({});
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestLoginDialog::loginDialogOffersWhatTheLoginNeeds()
+{
+    LoginDialog dialog({QStringLiteral("example:7780"), QStringLiteral("bob"), true, QStringLiteral("Try again.")});
+    auto* user = dialog.findChild<QLineEdit*>(QStringLiteral("UserName"));
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
+    auto* remember = dialog.findChild<QCheckBox*>(QStringLiteral("RememberMe"));
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(user && password && remember && ok);
+
+    QCOMPARE(user->text(), QStringLiteral("bob"));
+    QVERIFY(remember->isChecked());
+    QVERIFY(!ok->isEnabled());
+    password->setText(QStringLiteral("secret words"));
+    QVERIFY(ok->isEnabled());
+    user->setText(QStringLiteral("  "));
+    QVERIFY(!ok->isEnabled());
+    user->setText(QStringLiteral(" carol "));
+    remember->setChecked(false);
+
+    const Credentials given = dialog.credentials();
+    QCOMPARE(given.user, QStringLiteral("carol"));
+    QCOMPARE(given.password, QByteArray("secret words"));
+    QVERIFY(!given.remember);
+}
+
+void TestLoginDialog::loginDialogAsksForThePassword()
+{
+    QString prefilled;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    const auto answering = answerNextModal<LoginDialog>([&](LoginDialog& dialog) {
+        prefilled = dialog.findChild<QLineEdit*>(QStringLiteral("UserName"))->text();
+        auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
+        echo = password->echoMode();
+        password->setText(QString::fromUtf8(Password));
+        dialog.findChild<QCheckBox*>(QStringLiteral("RememberMe"))->setChecked(true);
+        dialog.accept();
+    });
+
+    QCOMPARE(hostcli::connect("default"), True);
+
+    QCOMPARE(prefilled, QStringLiteral("alice"));
+    QCOMPARE(echo, QLineEdit::Password);
+    QVERIFY(QFile::exists(TokenFile(home(), QStringLiteral("127.0.0.1"), m_host->port(), QStringLiteral("alice")).path()));
+}
+
+void TestLoginDialog::cancelledLoginDialogFailsTheConnection()
+{
+    const auto answering = answerNextModal<LoginDialog>([](LoginDialog& dialog) { dialog.reject(); });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot connect to 127\\.0\\.0\\.1:"
+                                                                         "\\d+: no password given")));
+    QCOMPARE(hostcli::connect("default"), False);
+}
+
+QTEST_MAIN(TestLoginDialog)
+#include "test_logindialog.moc"

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A zorbix-host child process for the tests that need a real host: its data folder filled
+// through its own admin commands (accounts, words, certificates), then `serve` on a free
+// loopback port, stopped with the signal a test chooses.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class HostProcess
+{
+public:
+    // Bounds every wait for the host process.
+    static constexpr int WaitMs = 30'000;
+
+    // The data folder is made by the host when missing.
+    explicit HostProcess(QString dataDir);
+    ~HostProcess();
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    static QString program();
+    // Runs an admin command (the data folder is added); true when it exits with 0.
+    bool command(QStringList arguments, const QByteArray& input = {});
+    bool addUser(const QString& name, const QByteArray& password);
+    bool importWords(const QString& file);
+    // cert.pem and key.pem for 127.0.0.1 in dir.
+    static bool makeCertificate(const QString& dir);
+    static QString fingerprintOf(const QString& certificateFile);
+
+    // Serves on 127.0.0.1 (TLS with the certificate in certDir, if one is given) and
+    // waits until it listens.
+    bool serve(const QString& certDir = {}, const QStringList& options = {});
+    quint16 port() const { return m_port; }
+    qint64 pid() const { return m_process.processId(); }
+    // Sends the signal and waits for the host to end.
+    bool stop(int signal);
+    QByteArray log() const { return m_log; }
+
+private:
+    QString m_dataDir;
+    QProcess m_process;
+    QByteArray m_log;
+    quint16 m_port = 0;
+};
