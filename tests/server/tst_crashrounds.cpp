@@ -4,7 +4,7 @@
 // hold every point a bot was told it won, and none it was not (a line whose answer was
 // lost with the host may or may not have counted, once). ZORBIX_CRASH_ROUNDS sets the
 // number of rounds (scripts/soak runs many and prints the figures).
-#include "hostprocess.h"
+#include "support/hostprocess.h"
 #include "testclient.h"
 
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 
 using namespace zorbix::protocol;
@@ -178,8 +179,6 @@ private slots:
     void acknowledgedPointsSurviveSigkill();
 
 private:
-    QStringList withData(QStringList arguments) const { return arguments << QStringLiteral("--data") << m_data.path(); }
-
     QTemporaryDir m_data;
 };
 
@@ -191,9 +190,10 @@ void CrashRoundsTest::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(Words.join('\n') + '\n');
     file.close();
-    QCOMPARE(run(withData({"words", "import", list})).exitCode, 0);
+    HostProcess admin(m_data.path());
+    QVERIFY(admin.importWords(list));
     for (int bot = 0; bot < Bots; ++bot)
-        QCOMPARE(run(withData({"user", "add", QStringLiteral("bot%1").arg(bot)}), Password + '\n').exitCode, 0);
+        QVERIFY(admin.addUser(QStringLiteral("bot%1").arg(bot), Password));
 }
 
 void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
@@ -211,8 +211,8 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
     clock.start();
 
     for (int round = 1; round <= rounds; ++round) {
-        RunningHost host;
-        QVERIFY2(host.start(withData({"--round-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64"})),
+        HostProcess host(m_data.path());
+        QVERIFY2(host.serve({}, {"--round-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64"}),
                  host.log().constData());
         std::vector<std::unique_ptr<ScoringBot>> bots;
         for (BotAccount& account : accounts) {
@@ -221,8 +221,7 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
         }
         QTest::qWait(300 + QRandomGenerator::global()->bounded(1200));
 
-        host.process().kill();
-        QVERIFY(host.waitForExit());
+        QVERIFY(host.stop(SIGKILL));
         QVERIFY(QTest::qWaitFor(
             [&] { return std::all_of(bots.begin(), bots.end(), [](const auto& bot) { return bot->isClosed(); }); },
             TestClient::WaitMs));

@@ -2,12 +2,12 @@
 // The zorbix-host program itself, run as a child process: its admin commands, and a host
 // on a loopback port that SIGTERM stops in good order and kill -9 stops at once.
 #include "server/certificate.h"
-#include "hostprocess.h"
 #include "testclient.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslSocket>
 #include <QTemporaryDir>
@@ -17,8 +17,74 @@ using namespace zorbix::protocol;
 
 namespace {
 
+const QString Host = QStringLiteral(ZORBIX_HOST_BINARY);
 const QByteArray AnnPassword = "ann's password";
 const QByteArray BobPassword = "bob's password";
+constexpr int CommandTimeoutMs = 60'000;
+
+struct Finished
+{
+    int exitCode = -1;
+    QByteArray output; // standard output, then standard error
+};
+
+Finished run(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(Host, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(CommandTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
+// zorbix-host serve on a free loopback port, found in its log.
+class RunningHost
+{
+public:
+    ~RunningHost()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            m_process.waitForFinished(TestClient::WaitMs);
+        }
+    }
+
+    bool start(const QStringList& arguments)
+    {
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+            m_log += m_process.readAllStandardError();
+        });
+        m_process.start(Host, QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
+                                          QStringLiteral("127.0.0.1:0")}
+                                  + arguments);
+        static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+        QRegularExpressionMatch match;
+        const bool up = QTest::qWaitFor(
+            [&] {
+                match = listening.match(QString::fromUtf8(m_log));
+                return match.hasMatch() || m_process.state() == QProcess::NotRunning;
+            },
+            TestClient::WaitMs);
+        m_port = up && match.hasMatch() ? quint16(match.captured(1).toUInt()) : 0;
+        return m_port != 0;
+    }
+
+    bool waitForExit()
+    {
+        return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, TestClient::WaitMs);
+    }
+
+    QProcess& process() { return m_process; }
+    quint16 port() const { return m_port; }
+    const QByteArray& log() const { return m_log; }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+    quint16 m_port = 0;
+};
 
 } // namespace
 
