@@ -2,11 +2,13 @@
 #include "botgroup.h"
 
 #include "protocol/message.h"
+#include "protocol/packets.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <chrono>
 
+namespace packets = zorbix::packets;
 namespace protocol = zorbix::protocol;
 
 namespace {
@@ -14,8 +16,8 @@ namespace {
 constexpr quint32 EnterRequest = 1;
 // How often the group looks for lines that are due.
 constexpr std::chrono::milliseconds TalkTick{1};
-const QByteArray TalkOut = QByteArrayLiteral("sau:tlkout");
-const QByteArray Talking = QByteArrayLiteral("sa:tlking");
+const QByteArray TalkOut(packets::TalkOut);
+const QByteArray Talking(packets::Talking);
 const QByteArray FloodNotice = QByteArrayLiteral("Slow down");
 
 // A stamped line as another player sees it: "NAME: index sendTimeNs".
@@ -82,7 +84,7 @@ void BotGroup::connectAll()
                                                                        : protocol::LoginMethod::Password,
                                                               hasToken ? bot.account->token : bot.account->password,
                                                               !hasToken})
-                          + protocol::toFrame(protocol::Announce{EnterRequest, "sau:entgam"}));
+                          + protocol::toFrame(protocol::Announce{EnterRequest, packets::EnterGame}));
         });
         QObject::connect(socket, &QTcpSocket::readyRead, this, [this, &bot] { readFrames(bot); });
         QObject::connect(socket, &QTcpSocket::disconnected, this, [this, &bot] { lost(bot); });

@@ -2,6 +2,7 @@
 #include "relay.h"
 
 #include "protocol/message.h"
+#include "protocol/packets.h"
 
 #include <QTcpSocket>
 
@@ -78,7 +79,7 @@ void Relay::handle(Peer& peer, const QByteArray& body)
 
 void Relay::relay(const Peer& from, const QByteArray& line)
 {
-    const QByteArray frame = protocol::toFrame(protocol::Unsolicited{"sa:tlking", from.name + ": " + line});
+    const QByteArray frame = protocol::toFrame(protocol::Unsolicited{zorbix::packets::Talking, from.name + ": " + line});
     for (const std::shared_ptr<Peer>& peer : std::as_const(m_peers)) {
         if (peer.get() != &from && peer->inGame)
             peer->socket->write(frame);

@@ -8,6 +8,7 @@
 #include "game/playertext.h"
 #include "game/roster.h"
 #include "game/round.h"
+#include "protocol/packets.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -19,18 +20,25 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcGame, "zorbix.game")
 
+// A packet's name without a copy: a message goes out for every line and every round.
+template <std::size_t N>
+QByteArray packetName(const char (&name)[N])
+{
+    return QByteArray::fromRawData(name, N - 1);
+}
+
 namespace message {
-const QByteArray enterGame = QByteArrayLiteral("sau:entgam");
-const QByteArray exitGame = QByteArrayLiteral("sau:extgam");
-const QByteArray players = QByteArrayLiteral("sa:usrsca");
-const QByteArray highScores = QByteArrayLiteral("sa:hihsco");
-const QByteArray sysop = QByteArrayLiteral("sau:sysop");
-const QByteArray talkOut = QByteArrayLiteral("sau:tlkout");
-const QByteArray addWord = QByteArrayLiteral("sau:addwor");
-const QByteArray talking = QByteArrayLiteral("sa:tlking");
-const QByteArray answer = QByteArrayLiteral("sa:answer");
-const QByteArray word = QByteArrayLiteral("sa:word");
-const QByteArray gotAnswer = QByteArrayLiteral("sa:gotans");
+const QByteArray enterGame = packetName(packets::EnterGame);
+const QByteArray exitGame = packetName(packets::ExitGame);
+const QByteArray players = packetName(packets::Users);
+const QByteArray highScores = packetName(packets::HighScores);
+const QByteArray sysop = packetName(packets::Sysop);
+const QByteArray talkOut = packetName(packets::TalkOut);
+const QByteArray addWord = packetName(packets::AddWord);
+const QByteArray talking = packetName(packets::Talking);
+const QByteArray answer = packetName(packets::Answer);
+const QByteArray word = packetName(packets::Word);
+const QByteArray gotAnswer = packetName(packets::GotAnswer);
 } // namespace message
 
 const QByteArray slowDownNotice = QByteArrayLiteral("Slow down: lines are being dropped.");
@@ -122,6 +130,7 @@ struct Game::State
     qint16 enter(PlayerId id);
     qint16 leave(PlayerId id);
     qint16 talk(PlayerId id, const QByteArray& line);
+    bool refuseLongLine(PlayerId id, const QByteArray& line);
     qint16 solve(PlayerId id, const QByteArray& guess, qint64 nowMs);
     qint16 addWord(PlayerId id, const QByteArray& data, QByteArray& reply);
     QByteArray playersInGame() const;
@@ -197,9 +206,20 @@ qint16 Game::State::leave(PlayerId id)
     return kDone;
 }
 
+// The client's talk line holds no more: a longer line is not one of its players'. It is
+// refused before anything else, so it neither wins nor counts towards the flood limit.
+bool Game::State::refuseLongLine(PlayerId id, const QByteArray& line)
+{
+    if (line.size() <= settings.longestTalkLine)
+        return false;
+    tell(id, message::talking,
+         "That line is too long: " + QByteArray::number(settings.longestTalkLine) + " characters at most.");
+    return true;
+}
+
 qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
 {
-    if (!roster.contains(id))
+    if (refuseLongLine(id, typed) || !roster.contains(id))
         return kNotCorrect;
     const qint64 nowMs = clock.nowMs();
     // A line that comes in after the round's time is up, before the host's timer has

@@ -3,8 +3,10 @@
 // Qt Core code with no I/O of its own. A host (embedded in the client, or the network
 // host) drives it: players attach and detach, their requests come in as calls, and the
 // unsolicited messages go out through a MessageSink. Time comes from an injected Clock,
-// chance from an injected Random; the host calls tick() at nextDueMs().
+// chance from an injected Random; the host calls tick() at nextDueMs() (GameHost does).
 #pragma once
+
+#include "protocol/packets.h"
 
 #include <QByteArray>
 #include <QList>
@@ -67,6 +69,7 @@ struct Settings
     int idleRoundsBeforePause = 5; // 0: never pause
     int floodLines = 5;            // more than this many lines ...
     qint64 floodWindowMs = 3'000;  // ... within this window are dropped
+    int longestTalkLine = packets::TalkLineRoom; // bytes; a longer line is refused with a notice
     // A player who leaves and is back within this time is announced neither way, so that
     // logging in again and again cannot flood the others with notices.
     qint64 leaveNoticeDelayMs = 5'000;

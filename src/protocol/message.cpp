@@ -28,8 +28,11 @@ enum Type : quint8 {
     ClosingType = 0x93,
 };
 
-// Only the messages below have a type code; naming any other type fails to compile.
-template <typename M> constexpr Type typeOf = M::hasNoWireType;
+// Only the specializations below are ever used: a message without a type fails to build.
+template <typename M> constexpr Type typeOf = [] {
+    static_assert(sizeof(M) == 0, "a message needs its wire type");
+    return Type{};
+}();
 template <> constexpr Type typeOf<Hello> = HelloType;
 template <> constexpr Type typeOf<Login> = LoginType;
 template <> constexpr Type typeOf<Announce> = AnnounceType;

@@ -2,34 +2,19 @@
 #include "server/accountstore.h"
 
 #include "server/passwordhash.h"
+#include "storage/database.h"
 
 #include <QCryptographicHash>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
 #include <algorithm>
-#include <atomic>
 
 namespace zorbix::server {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcAccounts, "zorbix.host.accounts")
-
-std::atomic<int> connectionCount = 0;
-
 constexpr qsizetype LongestName = 16;
 constexpr qsizetype TokenBytes = 32;
-
-// The token table sits beside the store's own tables and outside its schema versions:
-// the store never touches it, and a host without it simply has no tokens yet.
-const char* const tokenSchema[] = {
-    "CREATE TABLE IF NOT EXISTS host_tokens (hash TEXT PRIMARY KEY NOT NULL,"
-    " account TEXT NOT NULL, last_used INTEGER NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS host_tokens_by_account ON host_tokens (account, last_used)",
-};
 
 QString hashOfToken(QByteArrayView token)
 {
@@ -56,113 +41,96 @@ bool AccountStore::isValidName(QByteArrayView normalized)
            });
 }
 
-AccountStore::AccountStore(storage::SqliteStore& store)
-    : m_store(store),
-      m_connection(QStringLiteral("zorbix-accounts-%1").arg(++connectionCount)),
-      m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection))
+AccountStore::AccountStore(storage::Database& database)
+    : m_db(database)
 {
-}
-
-AccountStore::~AccountStore()
-{
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
-}
-
-bool AccountStore::open(const QString& path, QString* error)
-{
-    m_db.setDatabaseName(path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    bool ready = m_db.open() && exec(QStringLiteral("PRAGMA synchronous = FULL"), {});
-    for (const char* statement : tokenSchema)
-        ready = ready && exec(QString::fromLatin1(statement), {});
-    if (!ready && error)
-        *error = QStringLiteral("%1: %2").arg(path, m_db.lastError().text());
-    return ready;
 }
 
 AccountStore::Outcome AccountStore::add(const QByteArray& name, QByteArrayView password, bool sysop)
 {
-    if (m_store.account(name))
+    if (find(name))
         return Outcome::NameTaken;
     const QByteArray hash = passwordhash::make(password);
-    if (hash.isEmpty() || !m_store.addAccount({name, hash, sysop}))
+    if (hash.isEmpty())
         return Outcome::Failed;
-    return Outcome::Done;
+    const std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("INSERT INTO accounts (name, hash, sysop) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"),
+                     {text(name), text(hash), int(sysop)});
+    if (!query)
+        return Outcome::Failed;
+    // Another admin command may have made the same name in the meantime.
+    return query->numRowsAffected() == 1 ? Outcome::Done : Outcome::NameTaken;
 }
 
 AccountStore::Outcome AccountStore::setPassword(const QByteArray& name, QByteArrayView password)
 {
-    if (!m_store.account(name))
+    if (!find(name))
         return Outcome::NoSuchAccount;
     const QByteArray hash = passwordhash::make(password);
-    if (hash.isEmpty() || !m_store.setAccountHash(name, hash) || !withdrawTokens(name))
-        return Outcome::Failed;
-    return Outcome::Done;
+    const bool changed = !hash.isEmpty() && m_db.inTransaction([&] {
+        return updateAccount(QStringLiteral("UPDATE accounts SET hash = ? WHERE name = ?"), text(hash),
+                             name)
+            && withdrawTokens(name);
+    });
+    return changed ? Outcome::Done : Outcome::Failed;
 }
 
 AccountStore::Outcome AccountStore::setSysop(const QByteArray& name, bool sysop)
 {
-    if (!m_store.account(name))
+    if (!find(name))
         return Outcome::NoSuchAccount;
-    return m_store.setAccountSysop(name, sysop) ? Outcome::Done : Outcome::Failed;
+    return updateAccount(QStringLiteral("UPDATE accounts SET sysop = ? WHERE name = ?"), int(sysop), name)
+        ? Outcome::Done
+        : Outcome::Failed;
 }
 
-std::optional<storage::Account> AccountStore::find(const QByteArray& name)
+std::optional<Account> AccountStore::find(const QByteArray& name)
 {
-    return m_store.account(name);
+    std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("SELECT hash, sysop FROM accounts WHERE name = ?"), {text(name)});
+    if (!query || !query->next())
+        return std::nullopt;
+    return Account{name, query->value(0).toString().toUtf8(), query->value(1).toBool()};
 }
 
-QList<storage::Account> AccountStore::list()
+QList<Account> AccountStore::list()
 {
-    QList<storage::Account> accounts;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT name, sysop FROM accounts ORDER BY name"))) {
-        qCWarning(lcAccounts) << "cannot list the accounts:" << query.lastError().text();
-        return accounts;
-    }
-    while (query.next())
-        accounts.append({query.value(0).toString().toUtf8(), {}, query.value(1).toBool()});
+    QList<Account> accounts;
+    std::optional<QSqlQuery> query = m_db.execute(QStringLiteral("SELECT name, sysop FROM accounts ORDER BY name"));
+    while (query && query->next())
+        accounts.append({query->value(0).toString().toUtf8(), {}, query->value(1).toBool()});
     return accounts;
 }
 
 QByteArray AccountStore::issueToken(const QByteArray& name, qint64 nowSecs)
 {
-    if (!m_store.account(name))
+    if (!find(name))
         return {};
     QByteArray secret(TokenBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(secret.begin(), secret.end());
     const QByteArray token = secret.toHex();
-    const bool stored = m_db.transaction()
-        && exec(QStringLiteral("DELETE FROM host_tokens WHERE last_used < ?"), {nowSecs - TokenLifetimeSecs})
-        && exec(QStringLiteral("INSERT INTO host_tokens (hash, account, last_used) VALUES (?, ?, ?)"),
-                {hashOfToken(token), text(name), nowSecs})
-        && exec(QStringLiteral("DELETE FROM host_tokens WHERE account = ? AND hash NOT IN"
-                               " (SELECT hash FROM host_tokens WHERE account = ?"
-                               " ORDER BY last_used DESC LIMIT ?)"),
-                {text(name), text(name), TokensPerAccount})
-        && m_db.commit();
-    if (!stored) {
-        m_db.rollback();
-        return {};
-    }
-    return token;
+    const bool stored = m_db.inTransaction([&] {
+        return exec(QStringLiteral("DELETE FROM host_tokens WHERE last_used < ?"), {nowSecs - TokenLifetimeSecs})
+            && exec(QStringLiteral("INSERT INTO host_tokens (hash, account, last_used) VALUES (?, ?, ?)"),
+                    {hashOfToken(token), text(name), nowSecs})
+            && exec(QStringLiteral("DELETE FROM host_tokens WHERE account = ? AND hash NOT IN"
+                                   " (SELECT hash FROM host_tokens WHERE account = ?"
+                                   " ORDER BY last_used DESC LIMIT ?)"),
+                    {text(name), text(name), TokensPerAccount});
+    });
+    return stored ? token : QByteArray();
 }
 
-std::optional<storage::Account> AccountStore::redeemToken(const QByteArray& name, QByteArrayView token,
-                                                          qint64 nowSecs)
+std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs)
 {
     const QString hash = hashOfToken(token);
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT account, last_used FROM host_tokens WHERE hash = ?"));
-    query.addBindValue(hash);
-    if (!query.exec() || !query.next())
+    std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("SELECT account, last_used FROM host_tokens WHERE hash = ?"), {hash});
+    if (!query || !query->next())
         return std::nullopt;
-    const QString owner = query.value(0).toString();
-    const qint64 lastUsedSecs = query.value(1).toLongLong();
-    query.finish();
+    const QString owner = query->value(0).toString();
+    const qint64 lastUsedSecs = query->value(1).toLongLong();
+    query.reset();
     if (owner != text(name))
         return std::nullopt;
     if (nowSecs - lastUsedSecs > TokenLifetimeSecs) {
@@ -171,7 +139,7 @@ std::optional<storage::Account> AccountStore::redeemToken(const QByteArray& name
     }
     if (!exec(QStringLiteral("UPDATE host_tokens SET last_used = ? WHERE hash = ?"), {nowSecs, hash}))
         return std::nullopt;
-    return m_store.account(name);
+    return find(name);
 }
 
 bool AccountStore::withdrawTokens(const QByteArray& name)
@@ -181,18 +149,13 @@ bool AccountStore::withdrawTokens(const QByteArray& name)
 
 bool AccountStore::exec(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query(m_db);
-    if (!query.prepare(sql)) {
-        qCWarning(lcAccounts) << "cannot prepare" << sql << query.lastError().text();
-        return false;
-    }
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qCWarning(lcAccounts) << "cannot run" << sql << query.lastError().text();
-        return false;
-    }
-    return true;
+    return m_db.execute(sql, values).has_value();
+}
+
+bool AccountStore::updateAccount(const QString& sql, const QVariant& value, const QByteArray& name)
+{
+    const std::optional<QSqlQuery> query = m_db.execute(sql, {value, text(name)});
+    return query && query->numRowsAffected() == 1;
 }
 
 } // namespace zorbix::server

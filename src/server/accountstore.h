@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's accounts and their remember-me tokens. Accounts live in the game store's
-// accounts table; what that store does not keep (the token hashes, the list of all
-// accounts) goes through a second connection on the same database file.
+// The host's accounts and their remember-me tokens, in the host's one Database beside the
+// game's words and scores.
 #pragma once
-
-#include "game/storage/sqlitestore.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
+namespace zorbix::storage {
+class Database;
+}
+
 namespace zorbix::server {
+
+struct Account
+{
+    QByteArray name;
+    QByteArray hash; // a password hash string, never the password
+    bool sysop = false;
+};
 
 class AccountStore
 {
@@ -28,35 +36,29 @@ public:
     static QByteArray normalizedName(QByteArrayView name);
     static bool isValidName(QByteArrayView normalized);
 
-    explicit AccountStore(storage::SqliteStore& store);
-    ~AccountStore();
-    AccountStore(const AccountStore&) = delete;
-    AccountStore& operator=(const AccountStore&) = delete;
-
-    // path is the file the store has open.
-    bool open(const QString& path, QString* error = nullptr);
+    // database is open, and outlives the store.
+    explicit AccountStore(storage::Database& database);
 
     // name is normalized; the password is hashed here and never kept.
     Outcome add(const QByteArray& name, QByteArrayView password, bool sysop);
     // Also withdraws every token of the account.
     Outcome setPassword(const QByteArray& name, QByteArrayView password);
     Outcome setSysop(const QByteArray& name, bool sysop);
-    std::optional<storage::Account> find(const QByteArray& name);
+    std::optional<Account> find(const QByteArray& name);
     // Every account by name; the hashes are left out.
-    QList<storage::Account> list();
+    QList<Account> list();
 
     // A new token for the account (64 hex digits); only its hash is stored. Empty on failure.
     QByteArray issueToken(const QByteArray& name, qint64 nowSecs);
     // The account the token belongs to, when it is that name's and has not lapsed.
-    std::optional<storage::Account> redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs);
+    std::optional<Account> redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs);
 
 private:
     bool exec(const QString& sql, const QVariantList& values);
+    bool updateAccount(const QString& sql, const QVariant& value, const QByteArray& name);
     bool withdrawTokens(const QByteArray& name);
 
-    storage::SqliteStore& m_store;
-    QString m_connection;
-    QSqlDatabase m_db;
+    storage::Database& m_db;
 };
 
 } // namespace zorbix::server

@@ -94,7 +94,7 @@ void Authenticator::checkPassword(quint64 ticket, const protocol::Login& login)
 {
     ++m_checking;
     const QByteArray name = AccountStore::normalizedName(login.user);
-    const std::optional<storage::Account> account = m_accounts.find(name);
+    const std::optional<Account> account = m_accounts.find(name);
     m_pool.start([this, ticket, name, account, password = login.secret, remember = login.remember] {
         const bool correct =
             account ? passwordhash::matches(account->hash, password) : passwordhash::matchesNothing(password);

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/storage/sqlitestore.h"
 #include "protocol/message.h"
+#include "server/accountstore.h"
 #include "server/loginqueue.h"
 #include "server/loginrate.h"
 
@@ -21,15 +21,13 @@
 #include <optional>
 
 namespace zorbix::server {
-
-class AccountStore;
 struct HostSettings;
 
 struct Verdict
 {
-    std::optional<storage::Account> account; // set when the login is accepted
-    bool tokenWanted = false;                // a password login that asked to be remembered
-    QByteArray turnedAway;                   // why, when the login was refused unjudged
+    std::optional<Account> account; // set when the login is accepted
+    bool tokenWanted = false;       // a password login that asked to be remembered
+    QByteArray turnedAway;          // why, when the login was refused unjudged
 };
 
 class Authenticator : public QObject

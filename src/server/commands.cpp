@@ -104,7 +104,7 @@ int setSysop(HostData& data, const QByteArray& name, const QString& onOrOff)
 
 int listUsers(HostData& data)
 {
-    for (const storage::Account& account : data.accounts().list())
+    for (const Account& account : data.accounts().list())
         say(nameOf(account.name) + (account.sysop ? QStringLiteral("\tsysop") : QString()));
     return Success;
 }

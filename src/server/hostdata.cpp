@@ -21,7 +21,7 @@ QString HostData::folder(const QString& given)
 }
 
 HostData::HostData()
-    : m_accounts(m_store)
+    : m_store(m_database), m_accounts(m_database)
 {
 }
 
@@ -42,7 +42,7 @@ bool HostData::open(const QString& folder, QString* error)
     if (!makeFolder(folder, error))
         return false;
     m_file = QDir(folder).filePath(DatabaseName);
-    return m_store.open(m_file, error) && m_accounts.open(m_file, error);
+    return m_database.open(m_file, error);
 }
 
 } // namespace zorbix::server

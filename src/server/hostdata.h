@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's data folder and the one database file in it, opened as the game store and
-// the account store together, for serve and for the admin commands alike.
+// The host's data folder and the one database file in it, on one connection that the game
+// store and the account store share, for serve and for the admin commands alike.
 #pragma once
 
-#include "game/storage/sqlitestore.h"
 #include "server/accountstore.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
 
 #include <QString>
 
@@ -23,12 +24,13 @@ public:
     bool open(const QString& folder, QString* error);
     QString databaseFile() const { return m_file; }
 
-    storage::SqliteStore& store() { return m_store; }
+    storage::GameStore& store() { return m_store; }
     AccountStore& accounts() { return m_accounts; }
 
 private:
     QString m_file;
-    storage::SqliteStore m_store;
+    storage::Database m_database;
+    storage::GameStore m_store;
     AccountStore m_accounts;
 };
 

@@ -45,7 +45,6 @@ struct HostSettings
     std::chrono::milliseconds pingAfter = 30s;
     std::chrono::milliseconds idleTimeout = 90s;
     std::chrono::milliseconds goodbyeGrace = 3s; // for a closing connection to take its last frames
-    int longestTalkLine = 100;
 
     game::Settings game;
 };

@@ -137,10 +137,10 @@ void raiseDescriptorLimit(int connections)
                            << connections << "connections will fit";
 }
 
-void fillEmptyDictionary(storage::SqliteStore& store)
+void fillEmptyDictionary(storage::GameStore& store)
 {
     QString error;
-    if (!store.importWordListsIfEmpty(storage::SqliteStore::commonWordLists(), &error))
+    if (!store.importWordListsIfEmpty(storage::GameStore::commonWordLists(), &error))
         qCWarning(lcServe).noquote() << "cannot fill the empty dictionary:" << error;
     const qsizetype words = store.words().size();
     if (words == 0)

@@ -15,8 +15,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcServer, "zorbix.host")
 
 constexpr std::chrono::seconds AcceptRetry(1);
-const QByteArray TalkOut = QByteArrayLiteral("sau:tlkout");
-const QByteArray Talking = QByteArrayLiteral("sa:tlking");
 
 } // namespace
 
@@ -27,7 +25,6 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_clock(clock),
       m_accounts(accounts),
       m_game(clock, random, store, *this, m_settings.game),
-      m_driver(m_game, clock),
       m_authenticator(accounts, clock, m_settings),
       m_listener(m_settings.tls)
 {
@@ -158,14 +155,11 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     m_players.insert(player, session);
     m_byAccount.insert(name, session);
     session->accept(player, name, token);
-    m_driver.reschedule();
 }
 
 protocol::Reply Server::request(game::PlayerId player, const Request& request)
 {
-    protocol::Reply reply = std::visit([&](const auto& r) { return answer(player, r); }, request);
-    m_driver.reschedule();
-    return reply;
+    return std::visit([&](const auto& r) { return answer(player, r); }, request);
 }
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Announce& request)
@@ -180,13 +174,6 @@ protocol::Reply Server::answer(game::PlayerId player, const protocol::Read& requ
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Write& request)
 {
-    // The client's talk line holds no more; a longer line is not one of its players'.
-    if (request.name == TalkOut && request.data.size() > m_settings.longestTalkLine) {
-        const QByteArray notice =
-            "That line is too long: " + QByteArray::number(m_settings.longestTalkLine) + " characters at most.";
-        deliver(std::span(&player, 1), Talking, notice);
-        return {request.id, 0, {}};
-    }
     protocol::Reply reply{request.id, 0, {}};
     reply.result = m_game.write(player, request.name, request.data, reply.text);
     return reply;
@@ -200,7 +187,6 @@ void Server::sessionEnded(Session& session)
         m_perAddress.erase(found);
     m_sessions.remove(session.serial());
     session.deleteLater();
-    m_driver.reschedule();
     if (m_stopping && m_sessions.isEmpty())
         emit stopped();
 }

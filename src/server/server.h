@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/gamedriver.h"
+#include "game/gamehost.h"
 #include "server/authenticator.h"
 #include "server/hostsettings.h"
 #include "server/listener.h"
@@ -60,8 +60,7 @@ private:
     const HostSettings m_settings;
     game::Clock& m_clock;
     AccountStore& m_accounts;
-    game::Game m_game;
-    game::GameDriver m_driver;
+    game::GameHost m_game;
     Authenticator m_authenticator;
     Listener m_listener;
 

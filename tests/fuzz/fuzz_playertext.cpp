@@ -15,6 +15,7 @@
 #include "game/dictionary.h"
 #include "game/game.h"
 #include "game/playertext.h"
+#include "support/gamefakes.h"
 
 #include <QList>
 #include <QSet>
@@ -41,13 +42,6 @@ bool carriesNoControls(const QByteArray& value, bool tabsAllowed)
     return std::none_of(value.begin(), value.end(),
                         [tabsAllowed](char c) { return isControlCharacter(c) && !(tabsAllowed && c == '\t'); });
 }
-
-class ScriptClock final : public Clock
-{
-public:
-    qint64 nowMs() const override { return now; }
-    qint64 now = 0;
-};
 
 // The same numbers for the same script, so that a crash replays.
 class SteadyRandom final : public Random
@@ -144,7 +138,7 @@ struct Table
 
     void step(Script& script);
 
-    ScriptClock clock;
+    testing::FakeClock clock;
     SteadyRandom random;
     CheckingStore store;
     CheckingSink sink;

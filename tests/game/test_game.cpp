@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamefakes.h"
+#include "support/gamefakes.h"
 
 #include "game/game.h"
-#include "game/gamedriver.h"
+#include "game/gamehost.h"
+#include "protocol/packets.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -15,12 +16,16 @@ using namespace zorbix::game::testing;
 
 namespace {
 
-const QByteArray kWord = "sa:word";
-const QByteArray kAnswer = "sa:answer";
-const QByteArray kGotAnswer = "sa:gotans";
-const QByteArray kTalking = "sa:tlking";
-const QByteArray kTalkOut = "sau:tlkout";
-const QByteArray kAddWord = "sau:addwor";
+using namespace zorbix;
+
+const QByteArray kWord = packets::Word;
+const QByteArray kAnswer = packets::Answer;
+const QByteArray kGotAnswer = packets::GotAnswer;
+const QByteArray kTalking = packets::Talking;
+const QByteArray kTalkOut = packets::TalkOut;
+const QByteArray kAddWord = packets::AddWord;
+const QByteArray kEnterGame = packets::EnterGame;
+const QByteArray kExitGame = packets::ExitGame;
 const QByteArray kSlowDown = "Slow down: lines are being dropped.";
 const QByteArray kPaused = "The game is paused: say something to start the next round.";
 
@@ -115,6 +120,8 @@ private slots:
     void controlCharactersInTalkBecomeBlanks();
     void controlCharactersInNamesBecomeBlanks();
     void floodLimitDropsExtraLines();
+    void talkLineLongerThanTheLimitIsRefused_data();
+    void talkLineLongerThanTheLimitIsRefused();
     void idleRoundsPauseUntilSomeoneTalks();
     void talkKeepsRoundsGoing();
     void enteringMidRoundGetsCurrentWordAndHint();
@@ -132,7 +139,7 @@ private slots:
     void addWordChecksTheWord();
     void readsPlayersScoresAndSysop();
     void pointsThatCannotBeStoredAreReported();
-    void driverTicksWhenDue();
+    void gameHostTicksWhenDueAfterEveryCall();
 };
 
 void TestGame::roundSolvedByFirstCorrectLine()
@@ -401,6 +408,37 @@ void TestGame::floodLimitDropsExtraLines()
 
     table.clock.now = 4'000;
     QCOMPARE(table.say(alice, "cider"), qint16(1));
+}
+
+void TestGame::talkLineLongerThanTheLimitIsRefused_data()
+{
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("refused");
+    const int room = packets::TalkLineRoom;
+    QTest::newRow("as long as the client's talk line") << room << QByteArray(room, 'x') << false;
+    QTest::newRow("one byte longer") << room << QByteArray(room + 1, 'x') << true;
+    QTest::newRow("the answer, padded past the limit") << room << "cider" + QByteArray(room, ' ') << true;
+    QTest::newRow("a host's own limit") << 10 << QByteArray("eleven byte") << true;
+}
+
+void TestGame::talkLineLongerThanTheLimitIsRefused()
+{
+    QFETCH(int, longest);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, refused);
+    Settings settings;
+    settings.longestTalkLine = longest;
+    Table table({"cider"}, settings);
+    const PlayerId alice = table.join("alice");
+    const PlayerId bob = table.join("bob");
+    table.sink.deliveries.clear();
+
+    QCOMPARE(table.say(alice, line), qint16(0));
+    const QByteArray notice = "That line is too long: " + QByteArray::number(longest) + " characters at most.";
+    QCOMPARE(table.sink.received(alice, kTalking), refused ? QList<QByteArray>{notice} : QList<QByteArray>{});
+    QCOMPARE(table.sink.received(bob, kTalking).size(), refused ? 0 : 1);
+    QVERIFY(table.store.scores.isEmpty());
 }
 
 void TestGame::idleRoundsPauseUntilSomeoneTalks()
@@ -676,24 +714,32 @@ void TestGame::pointsThatCannotBeStoredAreReported()
              QList<QByteArray>{"Your points could not be saved."});
 }
 
-void TestGame::driverTicksWhenDue()
+void TestGame::gameHostTicksWhenDueAfterEveryCall()
 {
-    Table table({"cider"});
-    GameDriver driver(*table.game, table.clock);
-    driver.reschedule();
-    QVERIFY(!driver.isArmed());
+    FakeClock clock;
+    ScriptedRandom random;
+    MemoryStore store;
+    store.wordList = {"cider"};
+    RecordingSink sink;
+    GameHost host(clock, random, store, sink);
+    const PlayerId alice = host.attach("alice", false);
+    QVERIFY(!host.isArmed());
 
-    const PlayerId alice = table.join("alice");
-    driver.reschedule();
-    QVERIFY(driver.isArmed());
-    table.clock.now = 20'000;
-    driver.reschedule();
-    QTRY_COMPARE(table.sink.received(alice, kWord).size(), 2);
-    QVERIFY(driver.isArmed());
+    QCOMPARE(host.announce(alice, kEnterGame), qint16(-1));
+    QVERIFY(host.isArmed());
+    // The first hint falls due at a third of the round; a read, which runs nothing due
+    // itself, re-arms the timer, and the timer fires for the hint.
+    clock.now = 20'000;
+    host.read(alice, packets::Users);
+    QTRY_COMPARE(sink.received(alice, kWord).size(), 2);
+    QVERIFY(host.isArmed());
 
-    table.game->announce(alice, "sau:extgam");
-    driver.reschedule();
-    QVERIFY(!driver.isArmed());
+    QCOMPARE(host.announce(alice, kExitGame), qint16(-1));
+    QVERIFY(!host.isArmed());
+    host.announce(alice, kEnterGame);
+    QVERIFY(host.isArmed());
+    host.detach(alice);
+    QVERIFY(!host.isArmed());
 }
 
 QTEST_GUILESS_MAIN(TestGame)

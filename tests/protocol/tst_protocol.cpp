@@ -2,7 +2,9 @@
 #include "protocol/fingerprint.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
+#include "protocol/packets.h"
 
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
@@ -70,6 +72,8 @@ private slots:
     void messagesOnlyDecodeInTheirDirection();
     void encoderCutsTextsThePeerWouldRefuse();
     void fingerprintIsTheHashOfTheCertificate();
+
+    void everyPacketFitsTheWire();
 };
 
 void ProtocolTest::frameWaitsForItsHeaderAndBody()
@@ -277,6 +281,32 @@ void ProtocolTest::fingerprintIsTheHashOfTheCertificate()
 {
     QCOMPARE(certificateFingerprint("abc"),
              QStringLiteral("SHA256:ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+}
+
+// Each of the eleven names once, each text its room allows within what a frame carries.
+void ProtocolTest::everyPacketFitsTheWire()
+{
+    namespace packets = zorbix::packets;
+    QSet<QByteArray> names;
+    int unsolicited = 0;
+    for (const packets::Packet& packet : packets::All) {
+        const QByteArray name(packet.name.data(), qsizetype(packet.name.size()));
+        QVERIFY2(!names.contains(name), name.constData());
+        names.insert(name);
+        QVERIFY2(name.size() <= MaxNameLength, name.constData());
+        QCOMPARE(packet.sentRoom > 0, packet.kind == packets::Kind::Write);
+        if (packet.kind == packets::Kind::Write) {
+            const Write full{1, name, QByteArray(packet.sentRoom, 'd')};
+            QCOMPARE(decodeClientMessage(bodyOf(toFrame(full), MaxFrameToHost)), ClientMessage(full));
+        }
+        if (packets::directionOf(packet.kind) == packets::Direction::HostToClient) {
+            ++unsolicited;
+            const Unsolicited full{name, QByteArray(packet.receivedRoom, 'v')};
+            QCOMPARE(decodeHostMessage(bodyOf(toFrame(full), MaxFrameToClient)), HostMessage(full));
+        }
+    }
+    QCOMPARE(names.size(), 11);
+    QCOMPARE(unsolicited, 4);
 }
 
 QTEST_GUILESS_MAIN(ProtocolTest)

@@ -5,7 +5,7 @@
 // lost with the host may or may not have counted, once). ZORBIX_CRASH_ROUNDS sets the
 // number of rounds (scripts/soak runs many and prints the figures).
 #include "support/hostprocess.h"
-#include "testclient.h"
+#include "support/testclient.h"
 
 #include <QDir>
 #include <QElapsedTimer>

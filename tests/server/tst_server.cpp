@@ -4,11 +4,12 @@
 // harm no other.
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
+#include "protocol/packets.h"
 #include "server/certificate.h"
 #include "server/hostdata.h"
 #include "server/server.h"
-#include "testclient.h"
-#include "testhost.h"
+#include "support/testclient.h"
+#include "support/testhost.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +84,7 @@ QList<QByteArray> containing(const QList<QByteArray>& lines, QByteArrayView part
 
 bool sawTalk(TestClient& client, const QByteArray& line)
 {
-    return client.waitFor<Unsolicited>([&line](const Unsolicited& m) { return m.name == "sa:tlking" && m.value == line; })
+    return client.waitFor<Unsolicited>([&line](const Unsolicited& m) { return m.name == packets::Talking && m.value == line; })
         .has_value();
 }
 
@@ -174,26 +175,26 @@ void ServerTest::playersShareARound()
     QVERIFY(ann.enter("ann", AnnPassword));
     QVERIFY(bob.enter("bob", BobPassword));
 
-    const std::optional<QByteArray> annSees = ann.waitForUnsolicited("sa:word");
-    const std::optional<QByteArray> bobSees = bob.waitForUnsolicited("sa:word");
+    const std::optional<QByteArray> annSees = ann.waitForUnsolicited(packets::Word);
+    const std::optional<QByteArray> bobSees = bob.waitForUnsolicited(packets::Word);
     QVERIFY(annSees && bobSees);
     QCOMPARE(field(*bobSees, 0), field(*annSees, 0));
     QCOMPARE(sortedLetters(field(*annSees, 0)), sortedLetters(Word.toUpper()));
     QVERIFY(field(*annSees, 0) != Word.toUpper());
     QVERIFY(sawTalk(ann, "BOB has entered the game."));
 
-    QCOMPARE(ann.write("sau:tlkout", "hello bob")->result, 0);
+    QCOMPARE(ann.write(packets::TalkOut, "hello bob")->result, 0);
     QVERIFY(sawTalk(bob, "ANN: hello bob"));
 
-    QCOMPARE(bob.write("sau:tlkout", " Planet ")->result, 1);
-    QCOMPARE(ann.waitForUnsolicited("sa:gotans"), QByteArray("bob\tPLANET"));
-    QVERIFY(bob.unsolicited("sa:gotans").isEmpty());
-    QVERIFY(containing(bob.unsolicited("sa:tlking"), "Planet").isEmpty());
+    QCOMPARE(bob.write(packets::TalkOut, " Planet ")->result, 1);
+    QCOMPARE(ann.waitForUnsolicited(packets::GotAnswer), QByteArray("bob\tPLANET"));
+    QVERIFY(bob.unsolicited(packets::GotAnswer).isEmpty());
+    QVERIFY(containing(bob.unsolicited(packets::Talking), "Planet").isEmpty());
 
-    QCOMPARE(ann.read("sa:hihsco")->text, QByteArray("bob\t6"));
-    QCOMPARE(ann.read("sa:usrsca")->text, QByteArray("ann\tbob"));
-    QCOMPARE(bob.read("sau:sysop")->text, QByteArray("1"));
-    QCOMPARE(ann.read("sau:sysop")->text, QByteArray("0"));
+    QCOMPARE(ann.read(packets::HighScores)->text, QByteArray("bob\t6"));
+    QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann\tbob"));
+    QCOMPARE(bob.read(packets::Sysop)->text, QByteArray("1"));
+    QCOMPARE(ann.read(packets::Sysop)->text, QByteArray("0"));
 }
 
 void ServerTest::onlyASysopAddsWords()
@@ -207,9 +208,9 @@ void ServerTest::onlyASysopAddsWords()
     QVERIFY(ann.enter("ann", AnnPassword));
     QVERIFY(bob.enter("bob", BobPassword));
 
-    QVERIFY(ann.write("sau:addwor", "zebra          ")->text != "*");
+    QVERIFY(ann.write(packets::AddWord, "zebra          ")->text != "*");
     QVERIFY(!host.data.store().words().contains("zebra"));
-    QCOMPARE(bob.write("sau:addwor", "zebra          ")->text, QByteArray("*"));
+    QCOMPARE(bob.write(packets::AddWord, "zebra          ")->text, QByteArray("*"));
     QVERIFY(host.data.store().words().contains("zebra"));
 }
 
@@ -234,7 +235,7 @@ void ServerTest::badInputHarmsNoOtherPlayer_data()
     QTest::newRow("a host's message") << toFrame(Welcome{}) << protocolError;
     QTest::newRow("login before hello") << toFrame(Login{"ann", LoginMethod::Password, AnnPassword, false})
                                         << protocolError;
-    QTest::newRow("request before login") << hello() + toFrame(Read{1, "sa:usrsca"}) << protocolError;
+    QTest::newRow("request before login") << hello() + toFrame(Read{1, packets::Users}) << protocolError;
     QTest::newRow("second hello") << hello() + hello() << protocolError;
     QTest::newRow("wrong magic") << toFrame(Hello{0x12345678, Version, "QLRZBM"}) << protocolError;
     QTest::newRow("other version") << toFrame(Hello{Magic, 2, "QLRZBM"}) << QByteArray("unsupported protocol version");
@@ -262,9 +263,9 @@ void ServerTest::badInputHarmsNoOtherPlayer()
     QCOMPARE(closing->reason, reason);
     QVERIFY(intruder.waitUntilClosed());
 
-    QCOMPARE(bob.write("sau:tlkout", "still here?")->result, 0);
+    QCOMPARE(bob.write(packets::TalkOut, "still here?")->result, 0);
     QVERIFY(sawTalk(ann, "BOB: still here?"));
-    QCOMPARE(ann.read("sa:usrsca")->text, QByteArray("ann\tbob"));
+    QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann\tbob"));
     QTRY_COMPARE(host.server->sessionCount(), 2);
 }
 
@@ -284,7 +285,7 @@ void ServerTest::frameCutThenPeerGone()
     carl.socket().abort();
 
     QVERIFY(sawTalk(ann, "CARL has left the game."));
-    QCOMPARE(ann.read("sa:usrsca")->text, QByteArray("ann"));
+    QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann"));
     QTRY_COMPARE(host.server->sessionCount(), 1);
 }
 
@@ -315,7 +316,7 @@ void ServerTest::refusedLogins()
     QCOMPARE(result->status, LoginStatus::Refused);
     QVERIFY(result->token.isEmpty());
     QVERIFY(guesser.waitUntilClosed());
-    QCOMPARE(ann.read("sa:usrsca")->text, QByteArray("ann"));
+    QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann"));
 
     // After the failure the right password still gets in, only later.
     TestClient bob;
@@ -328,7 +329,7 @@ void ServerTest::requestsBehindTheLoginWaitForIt()
 {
     Host host(m_database, testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
-    const QByteArray readSysop = toFrame(Read{7, "sau:sysop"});
+    const QByteArray readSysop = toFrame(Read{7, packets::Sysop});
 
     TestClient bob;
     QVERIFY(bob.connectTo(host.port()));
@@ -362,7 +363,7 @@ void ServerTest::tokenStandsInForThePassword()
     const std::optional<LoginResult> byToken = again.logIn("ann", remembered->token, LoginMethod::Token, true);
     QCOMPARE(byToken->status, LoginStatus::Accepted);
     QVERIFY(byToken->token.isEmpty());
-    QCOMPARE(again.read("sau:sysop")->text, QByteArray("0"));
+    QCOMPARE(again.read(packets::Sysop)->text, QByteArray("0"));
 
     TestClient asBob;
     QVERIFY(asBob.connectTo(host.port()));
@@ -391,8 +392,8 @@ void ServerTest::secondLoginTakesOver()
     QVERIFY(later.enter("ann", AnnPassword));
     QCOMPARE(earlier.waitFor<Closing>()->reason, QByteArray("logged in elsewhere"));
     QVERIFY(earlier.waitUntilClosed());
-    QCOMPARE(bob.read("sa:usrsca")->text, QByteArray("bob\tann"));
-    QCOMPARE(bob.write("sau:tlkout", "welcome back")->result, 0);
+    QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob\tann"));
+    QCOMPARE(bob.write(packets::TalkOut, "welcome back")->result, 0);
     QVERIFY(sawTalk(later, "BOB: welcome back"));
 }
 
@@ -411,16 +412,16 @@ void ServerTest::talkFloodIsRefusedWithANotice()
 
     QList<quint32> ids;
     for (int i = 0; i < 12; ++i)
-        ids.append(ann.writeLater("sau:tlkout", "line " + QByteArray::number(i)));
+        ids.append(ann.writeLater(packets::TalkOut, "line " + QByteArray::number(i)));
     for (quint32 id : std::as_const(ids))
         QVERIFY(ann.replyTo(id));
     // Bob's own request is answered after everything the flood sent him.
-    QVERIFY(bob.read("sa:usrsca"));
+    QVERIFY(bob.read(packets::Users));
 
-    const QList<QByteArray> heard = containing(bob.unsolicited("sa:tlking"), "ANN: line");
+    const QList<QByteArray> heard = containing(bob.unsolicited(packets::Talking), "ANN: line");
     QCOMPARE(heard, QList<QByteArray>({"ANN: line 0", "ANN: line 1", "ANN: line 2", "ANN: line 3", "ANN: line 4"}));
-    QCOMPARE(containing(ann.unsolicited("sa:tlking"), "Slow down").size(), 1);
-    QVERIFY(containing(bob.unsolicited("sa:tlking"), "Slow down").isEmpty());
+    QCOMPARE(containing(ann.unsolicited(packets::Talking), "Slow down").size(), 1);
+    QVERIFY(containing(bob.unsolicited(packets::Talking), "Slow down").isEmpty());
 }
 
 void ServerTest::talkLinesOverTheLimitAreRefused()
@@ -434,13 +435,13 @@ void ServerTest::talkLinesOverTheLimitAreRefused()
     QVERIFY(ann.enter("ann", AnnPassword));
     QVERIFY(bob.enter("bob", BobPassword));
 
-    const QByteArray longest(100, 'a');
-    QCOMPARE(ann.write("sau:tlkout", longest + "b")->result, 0);
+    const QByteArray longest(packets::TalkLineRoom, 'a');
+    QCOMPARE(ann.write(packets::TalkOut, longest + "b")->result, 0);
     QVERIFY(sawTalk(ann, "That line is too long: 100 characters at most."));
-    QCOMPARE(ann.write("sau:tlkout", longest)->result, 0);
+    QCOMPARE(ann.write(packets::TalkOut, longest)->result, 0);
     QVERIFY(sawTalk(bob, "ANN: " + longest));
-    QVERIFY(containing(bob.unsolicited("sa:tlking"), "ab").isEmpty());
-    QVERIFY(containing(bob.unsolicited("sa:tlking"), "too long").isEmpty());
+    QVERIFY(containing(bob.unsolicited(packets::Talking), "ab").isEmpty());
+    QVERIFY(containing(bob.unsolicited(packets::Talking), "too long").isEmpty());
 }
 
 void ServerTest::slowReaderIsCutOff()
@@ -464,21 +465,21 @@ void ServerTest::slowReaderIsCutOff()
     carl.stopReading();
 
     const QByteArray line(90, 'z');
-    const auto carlGone = [&ann] { return ann.unsolicited("sa:tlking").contains("CARL has left the game."); };
+    const auto carlGone = [&ann] { return ann.unsolicited(packets::Talking).contains("CARL has left the game."); };
     int sent = 0;
     // Bounded: far more than the kernel's buffers and the host's limit together hold.
     for (int batch = 0; batch < 400 && !carlGone(); ++batch) {
         quint32 last = 0;
         for (int i = 0; i < 100; ++i, ++sent)
-            last = ann.writeLater("sau:tlkout", line);
+            last = ann.writeLater(packets::TalkOut, line);
         QVERIFY(ann.replyTo(last));
     }
     QVERIFY(ann.waitUntil(carlGone));
 
-    QCOMPARE(ann.write("sau:tlkout", "still here")->result, 0);
+    QCOMPARE(ann.write(packets::TalkOut, "still here")->result, 0);
     QVERIFY(sawTalk(bob, "ANN: still here"));
-    QCOMPARE(bob.unsolicited("sa:tlking").count("ANN: " + line), sent);
-    QCOMPARE(ann.read("sa:usrsca")->text, QByteArray("ann\tbob"));
+    QCOMPARE(bob.unsolicited(packets::Talking).count("ANN: " + line), sent);
+    QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann\tbob"));
 }
 
 void ServerTest::connectionsAreLimited_data()
@@ -656,14 +657,14 @@ void ServerTest::tlsCarriesTheGame()
     QVERIFY(ann.connectTo(host.port(), true));
     QCOMPARE(fingerprintOf(static_cast<QSslSocket&>(ann.socket()).peerCertificate()), fingerprint);
     QVERIFY(ann.enter("ann", AnnPassword));
-    QCOMPARE(ann.read("sau:sysop")->text, QByteArray("0"));
+    QCOMPARE(ann.read(packets::Sysop)->text, QByteArray("0"));
 
     TestClient plain;
     QVERIFY(plain.connectTo(host.port()));
     plain.sendRaw(hello());
     QVERIFY(plain.waitUntilClosed());
     QCOMPARE(plain.count<Welcome>(), 0);
-    QCOMPARE(ann.read("sa:usrsca")->text, QByteArray("ann"));
+    QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann"));
 }
 
 QTEST_GUILESS_MAIN(ServerTest)

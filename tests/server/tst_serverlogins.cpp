@@ -2,8 +2,8 @@
 // Logins under attack, over real loopback sockets from many loopback addresses: guesses
 // are slowed per address and per account, logins sent together wait for each other, an
 // honest login is not stuck behind an attacker's, and logging in again and again is limited.
-#include "testclient.h"
-#include "testhost.h"
+#include "support/testclient.h"
+#include "support/testhost.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

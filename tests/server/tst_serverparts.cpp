@@ -3,13 +3,16 @@
 // listen address and the account store with its tokens.
 #include "server/accountstore.h"
 #include "server/framebudget.h"
+#include "server/hostdata.h"
 #include "server/hostsettings.h"
 #include "server/loginqueue.h"
 #include "server/loginrate.h"
 #include "server/loginrecords.h"
 #include "server/passwordhash.h"
 #include "server/serve.h"
+#include "storage/database.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,10 +77,14 @@ private slots:
     void tokenLapsesUnlessUsed();
     void newPasswordWithdrawsTokens();
     void oldestTokensGiveWayToNewOnes();
+    void hostDataOfSchemaOneKeepsItsAccounts();
 
 private:
+    // An account without the cost of hashing a password, for the token tests.
+    void addAccountRow(const QByteArray& name);
+
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<storage::SqliteStore> m_store;
+    std::unique_ptr<storage::Database> m_database;
     std::unique_ptr<AccountStore> m_accounts;
 };
 
@@ -86,17 +93,22 @@ void ServerPartsTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     const QString file = m_dir->filePath(QStringLiteral("host.sqlite"));
-    m_store = std::make_unique<storage::SqliteStore>();
-    QVERIFY(m_store->open(file));
-    m_accounts = std::make_unique<AccountStore>(*m_store);
-    QVERIFY(m_accounts->open(file));
+    m_database = std::make_unique<storage::Database>();
+    QVERIFY(m_database->open(file));
+    m_accounts = std::make_unique<AccountStore>(*m_database);
 }
 
 void ServerPartsTest::cleanup()
 {
     m_accounts.reset();
-    m_store.reset();
+    m_database.reset();
     m_dir.reset();
+}
+
+void ServerPartsTest::addAccountRow(const QByteArray& name)
+{
+    QVERIFY(m_database->execute(QStringLiteral("INSERT INTO accounts (name, hash) VALUES (?, 'unused hash')"),
+                                {QString::fromUtf8(name)}));
 }
 
 void ServerPartsTest::budgetAllowsABurstThenTheRate()
@@ -411,7 +423,7 @@ void ServerPartsTest::accountsKeepHashesNotPasswords()
     QCOMPARE(m_accounts->add("bob", "second password", true), AccountStore::Outcome::Done);
     QCOMPARE(m_accounts->add("ann", "another", true), AccountStore::Outcome::NameTaken);
 
-    const std::optional<storage::Account> ann = m_accounts->find("ann");
+    const std::optional<Account> ann = m_accounts->find("ann");
     QVERIFY(ann);
     QVERIFY(!ann->hash.contains("first password"));
     QVERIFY(passwordhash::matches(ann->hash, "first password"));
@@ -420,7 +432,7 @@ void ServerPartsTest::accountsKeepHashesNotPasswords()
 
     QCOMPARE(m_accounts->setSysop("ann", true), AccountStore::Outcome::Done);
     QCOMPARE(m_accounts->setSysop("bob", false), AccountStore::Outcome::Done);
-    const QList<storage::Account> listed = m_accounts->list();
+    const QList<Account> listed = m_accounts->list();
     QCOMPARE(listed.size(), 2);
     QCOMPARE(listed.at(0).name, QByteArray("ann"));
     QVERIFY(listed.at(0).sysop);
@@ -438,13 +450,13 @@ void ServerPartsTest::accountChangesNeedAnAccount()
 
 void ServerPartsTest::tokenBelongsToItsAccount()
 {
-    QVERIFY(m_store->addAccount({"ann", "unused hash", false}));
-    QVERIFY(m_store->addAccount({"bob", "unused hash", true}));
+    addAccountRow("ann");
+    addAccountRow("bob");
     const QByteArray token = m_accounts->issueToken("ann", 1000);
     QCOMPARE(token.size(), 64);
     QVERIFY(QByteArray::fromHex(token).toHex() == token);
 
-    const std::optional<storage::Account> ann = m_accounts->redeemToken("ann", token, 1001);
+    const std::optional<Account> ann = m_accounts->redeemToken("ann", token, 1001);
     QVERIFY(ann);
     QCOMPARE(ann->name, QByteArray("ann"));
     QVERIFY(!m_accounts->redeemToken("bob", token, 1001));
@@ -455,7 +467,7 @@ void ServerPartsTest::tokenBelongsToItsAccount()
 
 void ServerPartsTest::tokenLapsesUnlessUsed()
 {
-    QVERIFY(m_store->addAccount({"ann", "unused hash", false}));
+    addAccountRow("ann");
     const qint64 lifetime = AccountStore::TokenLifetimeSecs;
     const QByteArray kept = m_accounts->issueToken("ann", 0);
     const QByteArray left = m_accounts->issueToken("ann", 0);
@@ -478,13 +490,35 @@ void ServerPartsTest::newPasswordWithdrawsTokens()
 
 void ServerPartsTest::oldestTokensGiveWayToNewOnes()
 {
-    QVERIFY(m_store->addAccount({"ann", "unused hash", false}));
+    addAccountRow("ann");
     QList<QByteArray> tokens;
     for (int i = 0; i <= AccountStore::TokensPerAccount; ++i)
         tokens.append(m_accounts->issueToken("ann", i));
     QVERIFY(!m_accounts->redeemToken("ann", tokens.first(), 100));
     for (qsizetype i = 1; i < tokens.size(); ++i)
         QVERIFY2(m_accounts->redeemToken("ann", tokens.at(i), 100), qPrintable(QString::number(i)));
+}
+
+// A data folder as zorbix-host wrote it before the token table joined the schema.
+void ServerPartsTest::hostDataOfSchemaOneKeepsItsAccounts()
+{
+    const QString fixture = qEnvironmentVariable("ZORBIX_TEST_DATA") + QStringLiteral("/schema1-host-with-tokens.sqlite");
+    const QString copy = m_dir->filePath(QStringLiteral("zorbix-host.sqlite"));
+    QVERIFY(QFile::copy(fixture, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    HostData data;
+    QString error;
+    QVERIFY2(data.open(m_dir->path(), &error), qPrintable(error));
+    QCOMPARE(data.databaseFile(), copy);
+
+    const std::optional<Account> ann = data.accounts().find("ann");
+    QVERIFY(ann && !ann->sysop);
+    QVERIFY(passwordhash::matches(ann->hash, "ann's password"));
+    QVERIFY(data.accounts().find("bob")->sysop);
+    const QByteArray token = data.accounts().issueToken("ann", 1000);
+    QVERIFY(!token.isEmpty());
+    QVERIFY(data.accounts().redeemToken("ann", token, 1001));
+    QCOMPARE(data.store().words(), (QList<QByteArray>{"planet", "lemon"}));
 }
 
 QTEST_GUILESS_MAIN(ServerPartsTest)

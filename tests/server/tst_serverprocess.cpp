@@ -2,16 +2,21 @@
 // The zorbix-host program itself, run as a child process: its admin commands, and a host
 // on a loopback port that SIGTERM stops in good order and kill -9 stops at once.
 #include "server/certificate.h"
-#include "testclient.h"
+#include "support/hostprocess.h"
+#include "support/testclient.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSslCertificate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
 
 using namespace zorbix::protocol;
 
@@ -21,70 +26,49 @@ const QString Host = QStringLiteral(ZORBIX_HOST_BINARY);
 const QByteArray AnnPassword = "ann's password";
 const QByteArray BobPassword = "bob's password";
 constexpr int CommandTimeoutMs = 60'000;
+const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
+// File modes do not stop root: as root, the tests that need them run the host as nobody.
+constexpr uid_t NobodyId = 65534;
 
 struct Finished
 {
-    int exitCode = -1;
+    int exitCode = -1; // also when the command crashed or did not end in time
     QByteArray output; // standard output, then standard error
 };
 
-Finished run(const QStringList& arguments, const QByteArray& input = {})
+Finished runProgram(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs)
 {
     QProcess process;
-    process.start(Host, arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(CommandTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return {};
+    }
     return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
 }
 
-// zorbix-host serve on a free loopback port, found in its log.
-class RunningHost
+Finished run(const QStringList& arguments, const QByteArray& input = {})
 {
-public:
-    ~RunningHost()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            m_process.waitForFinished(TestClient::WaitMs);
-        }
-    }
+    return runProgram(Host, arguments, input, CommandTimeoutMs);
+}
 
-    bool start(const QStringList& arguments)
-    {
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
-            m_log += m_process.readAllStandardError();
-        });
-        m_process.start(Host, QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
-                                          QStringLiteral("127.0.0.1:0")}
-                                  + arguments);
-        static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
-        QRegularExpressionMatch match;
-        const bool up = QTest::qWaitFor(
-            [&] {
-                match = listening.match(QString::fromUtf8(m_log));
-                return match.hasMatch() || m_process.state() == QProcess::NotRunning;
-            },
-            TestClient::WaitMs);
-        m_port = up && match.hasMatch() ? quint16(match.captured(1).toUInt()) : 0;
-        return m_port != 0;
-    }
-
-    bool waitForExit()
-    {
-        return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, TestClient::WaitMs);
-    }
-
-    QProcess& process() { return m_process; }
-    quint16 port() const { return m_port; }
-    const QByteArray& log() const { return m_log; }
-
-private:
-    QProcess m_process;
-    QByteArray m_log;
-    quint16 m_port = 0;
-};
+// The command as a user whom the folder's modes bind: this one, or nobody when this is root
+// (who then hands nobody the folders on the way).
+Finished runBoundByModes(const QString& folder, const QStringList& arguments, int timeoutMs)
+{
+    if (geteuid() != 0)
+        return runProgram(Host, arguments, {}, timeoutMs);
+    for (QDir dir(folder); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
+        chown(QFile::encodeName(dir.path()).constData(), NobodyId, NobodyId);
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        chown(QFile::encodeName(file.filePath()).constData(), NobodyId, NobodyId);
+    const QString uid = QString::number(NobodyId);
+    return runProgram(QStringLiteral("setpriv"),
+                      QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
+}
 
 } // namespace
 
@@ -105,6 +89,10 @@ private slots:
     void newPasswordReachesARunningHost();
     void selfSignedCertificateServesTls();
     void certificateGoesIntoTheDataFolder();
+    void readOnlyDatabaseIsRefusedAtStart_data();
+    void readOnlyDatabaseIsRefusedAtStart();
+    void lockedDatabaseIsReportedAsLocked();
+    void firstStartsAtOnceAllSucceed();
 
 private:
     QStringList withData(QStringList arguments) const
@@ -203,8 +191,8 @@ void ServerProcessTest::wordsAreImportedAddedAndListed()
 
 void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
 {
-    RunningHost host;
-    QVERIFY2(host.start(withData({})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     TestClient bob;
     QVERIFY(ann.connectTo(host.port()));
@@ -213,41 +201,39 @@ void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
     QVERIFY(remembered && remembered->status == LoginStatus::Accepted);
     QVERIFY(bob.enter("bob", BobPassword));
 
-    host.process().terminate();
+    QVERIFY(host.stop(SIGTERM));
+    QCOMPARE(host.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.process().exitCode(), 0);
     for (TestClient* client : {&ann, &bob}) {
         const std::optional<Shutdown> shutdown = client->waitFor<Shutdown>();
         QVERIFY(shutdown);
         QCOMPARE(shutdown->text, QByteArray("System shutdown"));
         QVERIFY(client->waitUntilClosed());
     }
-    QVERIFY(host.waitForExit());
-    QCOMPARE(host.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(host.process().exitCode(), 0);
     for (const QByteArray& secret : {AnnPassword, BobPassword, remembered->token})
         QVERIFY2(!host.log().contains(secret), host.log().constData());
 }
 
 void ServerProcessTest::killClosesTheSockets()
 {
-    RunningHost host;
-    QVERIFY2(host.start(withData({})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     TestClient stranger;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(stranger.connectTo(host.port()));
     QVERIFY(ann.enter("ann", AnnPassword));
 
-    host.process().kill();
+    QVERIFY(host.stop(SIGKILL));
+    QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
     QVERIFY(ann.waitUntilClosed());
     QVERIFY(stranger.waitUntilClosed());
-    QVERIFY(host.waitForExit());
-    QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
 }
 
 void ServerProcessTest::newPasswordReachesARunningHost()
 {
-    RunningHost host;
-    QVERIFY2(host.start(withData({})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
     const QByteArray newPassword = "bob's new password";
     QCOMPARE(run(withData({"user", "passwd", "bob"}), newPassword + '\n').exitCode, 0);
 
@@ -276,17 +262,98 @@ void ServerProcessTest::selfSignedCertificateServesTls()
              QFile::Permissions());
     QCOMPARE(run({"cert", "--out", out, "--name", "localhost"}).exitCode, 1);
 
-    RunningHost host;
-    QVERIFY2(host.start(withData({"--cert", certificate, "--key", key})), host.log().constData());
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(out), host.log().constData());
     QVERIFY2(host.log().contains(fingerprint.toLatin1()), host.log().constData());
     TestClient ann;
     QVERIFY(ann.connectTo(host.port(), true));
     QCOMPARE(zorbix::server::fingerprintOf(static_cast<QSslSocket&>(ann.socket()).peerCertificate()), fingerprint);
     QVERIFY(ann.enter("ann", AnnPassword));
-    host.process().terminate();
-    QVERIFY(ann.waitFor<Shutdown>());
-    QVERIFY(host.waitForExit());
+    QVERIFY(host.stop(SIGTERM));
     QCOMPARE(host.process().exitCode(), 0);
+    QVERIFY(ann.waitFor<Shutdown>());
+}
+
+void ServerProcessTest::readOnlyDatabaseIsRefusedAtStart_data()
+{
+    QTest::addColumn<QFile::Permissions>("fileMode");
+    QTest::addColumn<QFile::Permissions>("folderMode");
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions readOnly = QFile::ReadOwner;
+    const QFile::Permissions folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QTest::newRow("read-only file") << readOnly << folder;
+    QTest::newRow("read-only folder") << readWrite << (folder & ~QFile::Permissions(QFile::WriteOwner));
+}
+
+void ServerProcessTest::readOnlyDatabaseIsRefusedAtStart()
+{
+    QFETCH(QFile::Permissions, fileMode);
+    QFETCH(QFile::Permissions, folderMode);
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    QCOMPARE(run({"words", "add", "planet", "--data", data}).exitCode, 0);
+    const QString database = QDir(data).filePath(DatabaseName);
+    QVERIFY(QFile::setPermissions(database, fileMode));
+    QVERIFY(QFile::setPermissions(data, folderMode));
+
+    // A host that wrongly starts is stopped by the time limit and fails the test.
+    const Finished served = runBoundByModes(data, {"serve", "--listen", "127.0.0.1:0", "--data", data}, 15'000);
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(served.exitCode, 1);
+    QVERIFY2(served.output.contains("read-only") && served.output.contains(database.toUtf8()),
+             served.output.constData());
+    QVERIFY2(!served.output.contains("listening"), served.output.constData());
+}
+
+void ServerProcessTest::lockedDatabaseIsReportedAsLocked()
+{
+    QTemporaryDir dir;
+    QCOMPARE(run({"words", "add", "planet", "--data", dir.path()}).exitCode, 0);
+    {
+        // Another program's connection that keeps the file to itself while it writes.
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(dir.filePath(DatabaseName));
+        QVERIFY(holder.open());
+        QSqlQuery query(holder);
+        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
+        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
+
+        const Finished listed = run({"words", "list", "--data", dir.path()});
+        QCOMPARE(listed.exitCode, 1);
+        QVERIFY2(listed.output.contains("locked by another process"), listed.output.constData());
+        QVERIFY2(!listed.output.contains("damaged"), listed.output.constData());
+        QVERIFY(query.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QCOMPARE(run({"words", "list", "--data", dir.path()}).output, QByteArray("planet\n"));
+}
+
+void ServerProcessTest::firstStartsAtOnceAllSucceed()
+{
+    const QList<QByteArray> words{"alpha", "bravo", "charlie", "delta", "echo",   "foxtrot",
+                                  "golf",  "hotel", "india",   "juliet", "kilo", "lima"};
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("data");
+        std::vector<std::unique_ptr<QProcess>> commands;
+        for (const QByteArray& word : words) {
+            commands.push_back(std::make_unique<QProcess>());
+            commands.back()->start(Host, {"words", "add", QString::fromLatin1(word), "--data", data});
+        }
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QProcess& command = *commands[size_t(i)];
+            QVERIFY(command.waitForFinished(CommandTimeoutMs));
+            const QByteArray said = command.readAllStandardOutput() + command.readAllStandardError();
+            QCOMPARE(said, "added " + words[i] + '\n');
+            QCOMPARE(command.exitCode(), 0);
+        }
+        QList<QByteArray> listed = run({"words", "list", "--data", data}).output.split('\n');
+        listed.removeAll(QByteArray());
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(listed, words);
+    }
 }
 
 // Like every other command, cert takes --data; without --out it writes to the folder's tls.

@@ -35,6 +35,8 @@ public:
     bool serve(const QString& certDir = {}, const QStringList& options = {});
     quint16 port() const { return m_port; }
     qint64 pid() const { return m_process.processId(); }
+    // How the host ended, once stop() has seen it end.
+    const QProcess& process() const { return m_process; }
     // Sends the signal and waits for the host to end.
     bool stop(int signal);
     QByteArray log() const { return m_log; }

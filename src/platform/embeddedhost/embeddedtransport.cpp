@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "embeddedhost/embeddedtransport.h"
 
-#include "game/gamedriver.h"
-#include "game/storage/sqlitestore.h"
+#include "game/gamehost.h"
 #include "hostcli/connectionprofile.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,10 +13,10 @@
 
 namespace hostcli {
 
-using zorbix::game::Game;
-using zorbix::game::GameDriver;
+using zorbix::game::GameHost;
 using zorbix::game::PlayerId;
-using zorbix::storage::SqliteStore;
+using zorbix::storage::Database;
+using zorbix::storage::GameStore;
 
 std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
 {
@@ -25,7 +26,8 @@ std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
 EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
     : m_home(std::move(home)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
-      m_wordLists(setup.wordLists.isEmpty() ? SqliteStore::commonWordLists() : setup.wordLists)
+      m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists),
+      m_playerIsSysop(setup.playerIsSysop)
 {
 }
 
@@ -46,10 +48,14 @@ bool EmbeddedTransport::openStore(QString& error)
         error = QStringLiteral("cannot make %1").arg(QFileInfo(path).path());
         return false;
     }
-    auto store = std::make_unique<SqliteStore>();
-    // The embedded host starts with the common word lists as its dictionary.
-    if (!store->open(path, &error) || !store->importWordListsIfEmpty(m_wordLists, &error))
+    auto database = std::make_unique<Database>();
+    if (!database->open(path, &error))
         return false;
+    auto store = std::make_unique<GameStore>(*database);
+    // The embedded host starts with the common word lists as its dictionary.
+    if (!store->importWordListsIfEmpty(m_wordLists, &error))
+        return false;
+    m_database = std::move(database);
     m_store = std::move(store);
     return true;
 }
@@ -60,39 +66,26 @@ bool EmbeddedTransport::open(TransportEvents& events, QString& error)
     if (!openStore(error))
         return false;
     MessageSink& sink = *this;
-    m_game = std::make_unique<Game>(m_clock, m_random, *m_store, sink);
-    m_driver = std::make_unique<GameDriver>(*m_game, m_clock);
-    m_player = m_game->attach(localPlayerName(), true);
+    m_game = std::make_unique<GameHost>(m_clock, m_random, *m_store, sink);
+    m_player = m_game->attach(localPlayerName(), m_playerIsSysop);
     m_events = &events;
     return true;
 }
 
 qint16 EmbeddedTransport::announce(const QByteArray& name)
 {
-    if (!m_game)
-        return 0;
-    const qint16 status = m_game->announce(m_player, name);
-    m_driver->reschedule();
-    return status;
+    return m_game ? m_game->announce(m_player, name) : 0;
 }
 
 QByteArray EmbeddedTransport::read(const QByteArray& name)
 {
-    if (!m_game)
-        return {};
-    const QByteArray value = m_game->read(m_player, name);
-    m_driver->reschedule();
-    return value;
+    return m_game ? m_game->read(m_player, name) : QByteArray();
 }
 
 qint16 EmbeddedTransport::write(const QByteArray& name, const QByteArray& data, QByteArray& reply)
 {
     reply.clear();
-    if (!m_game)
-        return 0;
-    const qint16 result = m_game->write(m_player, name, data, reply);
-    m_driver->reschedule();
-    return result;
+    return m_game ? m_game->write(m_player, name, data, reply) : 0;
 }
 
 void EmbeddedTransport::close()
@@ -101,9 +94,9 @@ void EmbeddedTransport::close()
     m_events = nullptr;
     if (m_game)
         m_game->detach(m_player);
-    m_driver.reset();
     m_game.reset();
     m_store.reset();
+    m_database.reset();
 }
 
 void EmbeddedTransport::deliver(std::span<const PlayerId> to, const QByteArray& name,

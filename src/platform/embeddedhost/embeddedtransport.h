@@ -15,22 +15,24 @@
 #include <memory>
 
 namespace zorbix::game {
-class GameDriver;
+class GameHost;
 }
 namespace zorbix::storage {
-class SqliteStore;
+class Database;
+class GameStore;
 }
 
 namespace hostcli {
 
 // What the embedded game runs on. The program keeps the defaults (the system clock and
-// chance, the common word lists); tests put in a clock, a random source and word lists of
-// their own.
+// chance, the common word lists, the local player a sysop); tests put in a clock, a random
+// source, word lists and a player of their own.
 struct EmbeddedSetup
 {
     zorbix::game::Clock* clock = nullptr;
     zorbix::game::Random* random = nullptr;
     QStringList wordLists;
+    bool playerIsSysop = true;
 };
 
 class EmbeddedTransport : public Transport, private zorbix::game::MessageSink
@@ -60,9 +62,10 @@ private:
     zorbix::game::Clock& m_clock;
     zorbix::game::Random& m_random;
     QStringList m_wordLists;
-    std::unique_ptr<zorbix::storage::SqliteStore> m_store;
-    std::unique_ptr<zorbix::game::Game> m_game;
-    std::unique_ptr<zorbix::game::GameDriver> m_driver;
+    bool m_playerIsSysop;
+    std::unique_ptr<zorbix::storage::Database> m_database;
+    std::unique_ptr<zorbix::storage::GameStore> m_store;
+    std::unique_ptr<zorbix::game::GameHost> m_game;
     zorbix::game::PlayerId m_player = 0;
 };
 

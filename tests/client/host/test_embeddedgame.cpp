@@ -7,7 +7,7 @@
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"
 
-#include "game/gamefakes.h"
+#include "support/gamefakes.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testhost.h"
+#include "support/testhost.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testclient.h"
+#include "support/testclient.h"
 
 #include <QSslSocket>
 #include <QTest>

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One game run on the Qt event loop: the Game and the one timer armed for its next due
+// time. Every call goes to the game and then re-arms the timer, so a host that carries
+// its players' requests (the embedded transport, the network server) cannot forget to.
+#pragma once
+
+#include "game/game.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace zorbix::game {
+
+class GameHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    // clock is the one the game runs on; every reference outlives the host.
+    GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings = {},
+             QObject* parent = nullptr);
+
+    PlayerId attach(const QByteArray& name, bool sysop);
+    void detach(PlayerId player);
+    qint16 announce(PlayerId player, const QByteArray& name);
+    QByteArray read(PlayerId player, const QByteArray& name);
+    qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data, QByteArray& reply);
+
+    // Whether the timer waits for something the game has due.
+    bool isArmed() const { return m_timer.isActive(); }
+
+private:
+    void reschedule();
+    void fire();
+
+    const Clock& m_clock;
+    Game m_game;
+    QTimer m_timer;
+};
+
+} // namespace zorbix::game

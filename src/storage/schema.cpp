@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/schema.h"
+
+namespace zorbix::storage::schema {
+
+namespace {
+
+const Migration all[] = {
+    // The dictionary, scores per player, and the network host's accounts (the embedded host
+    // leaves that table empty).
+    {1,
+     {"CREATE TABLE words (word TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE scores (name TEXT PRIMARY KEY NOT NULL, points BIGINT NOT NULL)",
+      "CREATE TABLE accounts (name TEXT PRIMARY KEY NOT NULL, hash TEXT NOT NULL,"
+      " sysop INTEGER NOT NULL DEFAULT 0)"}},
+    // The hashes of remembered logins. A host database of version 1 may have them already:
+    // the host used to keep the table beside the schema.
+    {2,
+     {"CREATE TABLE IF NOT EXISTS host_tokens (hash TEXT PRIMARY KEY NOT NULL,"
+      " account TEXT NOT NULL, last_used BIGINT NOT NULL)",
+      "CREATE INDEX IF NOT EXISTS host_tokens_by_account ON host_tokens (account, last_used)"}},
+};
+
+static_assert(std::size(all) == CurrentVersion);
+
+} // namespace
+
+std::span<const Migration> migrations()
+{
+    return all;
+}
+
+} // namespace zorbix::storage::schema

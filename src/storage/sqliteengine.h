@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The database in one SQLite file: write-ahead logging with a sync at every commit, the
+// schema version in the file's user_version, and a busy timeout so that the host and its
+// admin commands can share the file.
+#pragma once
+
+#include "storage/engine.h"
+
+namespace zorbix::storage {
+
+class SqliteEngine final : public Engine
+{
+public:
+    // How long a connection waits for another one's lock before it reports the file locked.
+    static constexpr int BusyTimeoutMs = 5000;
+
+    explicit SqliteEngine(QString path);
+
+    QString driverName() const override;
+    QString location() const override { return m_path; }
+    void prepare(QSqlDatabase& db) const override;
+    bool check(QSqlDatabase& db, QString* error) const override;
+    bool beginExclusive(QSqlDatabase& db, QString* error) const override;
+    std::optional<int> schemaVersion(QSqlDatabase& db, QString* error) const override;
+    bool setSchemaVersion(QSqlDatabase& db, int version, QString* error) const override;
+    bool configure(QSqlDatabase& db, QString* error) const override;
+    QString explain(const QSqlError& error) const override;
+
+private:
+    bool switchToWriteAheadLog(QSqlDatabase& db, QString* error) const;
+    // Runs a statement that returns nothing; false with the reason on failure.
+    bool run(QSqlDatabase& db, const QString& statement, QString* error) const;
+
+    QString m_path;
+};
+
+} // namespace zorbix::storage

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The same requests on both hosts: the embedded host in this process, and zorbix-host on a
+// loopback port spoken to over the wire. Each row is played by one player on a fresh host
+// of each kind, with the one word "planet" in the dictionary; the results, the replies and
+// the notices that player is sent must be the row's on both.
+#include "embeddedhost/embeddedtransport.h"
+#include "protocol/packets.h"
+#include "support/hostprocess.h"
+#include "support/testclient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace zorbix;
+
+namespace {
+
+const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
+const QByteArray Password = "a player's password";
+const QByteArray Answer = "planet";
+
+struct Step
+{
+    QByteArray name;
+    QByteArray data;
+};
+using Steps = QList<Step>;
+
+// What the player saw of its steps.
+struct Outcome
+{
+    QList<qint16> results;
+    QList<QByteArray> replies;
+    QList<QByteArray> notices; // the chat lines the host sent that player
+};
+
+Steps talk(const QList<QByteArray>& lines)
+{
+    Steps steps;
+    for (const QByteArray& line : lines)
+        steps.append({packets::TalkOut, line});
+    return steps;
+}
+
+Steps addWord(const QByteArray& word)
+{
+    return {{packets::AddWord, word.leftJustified(packets::AddWordWidth, ' ')}};
+}
+
+class Notices : public hostcli::TransportEvents
+{
+public:
+    void unsolicited(const QByteArray& name, const QByteArray& value) override
+    {
+        if (name == packets::Talking)
+            lines.append(value);
+    }
+    void ended(const QString&) override {}
+
+    QList<QByteArray> lines;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class HostParityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bothHostsAnswerAlike_data();
+    void bothHostsAnswerAlike();
+
+private:
+    std::optional<Outcome> playEmbedded(const Steps& steps, bool sysop);
+    std::optional<Outcome> playNetwork(const Steps& steps, bool sysop);
+
+    QTemporaryDir m_dir;
+    QString m_wordList;
+    QString m_hostData; // accounts "player" and "sysop", the one word
+};
+
+void HostParityTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_wordList = m_dir.filePath("words.txt");
+    QFile list(m_wordList);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(Answer + '\n');
+    list.close();
+    m_hostData = m_dir.filePath("host");
+    HostProcess host(m_hostData);
+    QVERIFY(host.addUser("player", Password));
+    QVERIFY(host.command({"user", "add", "sysop", "--sysop"}, Password + '\n'));
+    QVERIFY(host.importWords(m_wordList));
+}
+
+std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sysop)
+{
+    QTemporaryDir home;
+    hostcli::EmbeddedSetup setup;
+    setup.wordLists = {m_wordList};
+    setup.playerIsSysop = sysop;
+    hostcli::EmbeddedTransport host(home.path(), setup);
+    Notices notices;
+    QString error;
+    if (!host.open(notices, error)) {
+        qWarning() << "embedded host:" << error;
+        return std::nullopt;
+    }
+    host.announce(packets::EnterGame);
+    Outcome outcome;
+    for (const Step& step : steps) {
+        QByteArray reply;
+        outcome.results.append(host.write(step.name, step.data, reply));
+        outcome.replies.append(reply);
+    }
+    outcome.notices = notices.lines;
+    host.close();
+    return outcome;
+}
+
+std::optional<Outcome> HostParityTest::playNetwork(const Steps& steps, bool sysop)
+{
+    QTemporaryDir data;
+    if (!QFile::copy(QDir(m_hostData).filePath(DatabaseName), data.filePath(DatabaseName)))
+        return std::nullopt;
+    HostProcess host(data.path());
+    TestClient player;
+    if (!host.serve() || !player.connectTo(host.port())
+        || !player.enter(sysop ? "sysop" : "player", Password)) {
+        qWarning() << "zorbix-host:" << host.log();
+        return std::nullopt;
+    }
+    Outcome outcome;
+    for (const Step& step : steps) {
+        const std::optional<protocol::Reply> reply = player.write(step.name, step.data);
+        if (!reply)
+            return std::nullopt;
+        outcome.results.append(reply->result);
+        outcome.replies.append(reply->text);
+    }
+    // The host answers in order: once this is answered, every notice of the steps is in.
+    if (!player.read(packets::Sysop))
+        return std::nullopt;
+    outcome.notices = player.unsolicited(packets::Talking);
+    return outcome;
+}
+
+void HostParityTest::bothHostsAnswerAlike_data()
+{
+    QTest::addColumn<bool>("sysop");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QList<qint16>>("results");
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<QList<QByteArray>>("notices");
+    const int longest = packets::TalkLineRoom;
+    const QByteArray slowDown = "Slow down: lines are being dropped.";
+    QList<QByteArray> flood;
+    for (int line = 1; line <= 7; ++line)
+        flood.append("line " + QByteArray::number(line));
+
+    QTest::newRow("a 100-character line") << false << talk({QByteArray(longest, 'x')}) << QList<qint16>{0}
+                                          << QList<QByteArray>{""} << QList<QByteArray>{};
+    QTest::newRow("a 101-character line")
+        << false << talk({QByteArray(longest + 1, 'x')}) << QList<qint16>{0} << QList<QByteArray>{""}
+        << QList<QByteArray>{"That line is too long: 100 characters at most."};
+    QTest::newRow("a blank line") << false << talk({"     "}) << QList<qint16>{0} << QList<QByteArray>{""}
+                                  << QList<QByteArray>{};
+    QTest::newRow("the answer again during the pause after the round")
+        << false << talk({Answer, Answer}) << QList<qint16>{1, 0} << QList<QByteArray>{"", ""} << QList<QByteArray>{};
+    QTest::newRow("a flood") << false << talk(flood) << QList<qint16>(7, 0) << QList<QByteArray>(7, "")
+                             << QList<QByteArray>{slowDown};
+    QTest::newRow("add-word by a non-sysop") << false << addWord("zebra") << QList<qint16>{0}
+                                             << QList<QByteArray>{"-"} << QList<QByteArray>{};
+    QTest::newRow("a 3-letter word by the sysop") << true << addWord("cat") << QList<qint16>{0}
+                                                  << QList<QByteArray>{"-"} << QList<QByteArray>{};
+    QTest::newRow("a new word by the sysop") << true << addWord("zebra") << QList<qint16>{1}
+                                             << QList<QByteArray>{"*"} << QList<QByteArray>{};
+}
+
+void HostParityTest::bothHostsAnswerAlike()
+{
+    QFETCH(bool, sysop);
+    QFETCH(Steps, steps);
+    QFETCH(QList<qint16>, results);
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(QList<QByteArray>, notices);
+    const std::optional<Outcome> embedded = playEmbedded(steps, sysop);
+    QVERIFY(embedded);
+    const std::optional<Outcome> network = playNetwork(steps, sysop);
+    QVERIFY(network);
+
+    QCOMPARE(embedded->results, network->results);
+    QCOMPARE(embedded->replies, network->replies);
+    QCOMPARE(embedded->notices, network->notices);
+    QCOMPARE(embedded->results, results);
+    QCOMPARE(embedded->replies, replies);
+    QCOMPARE(embedded->notices, notices);
+}
+
+QTEST_GUILESS_MAIN(HostParityTest)
+#include "tst_hostparity.moc"
