@@ -2,28 +2,47 @@
 # One helper for a module and one for a test, so that every folder and every
 # test is declared the same way.
 
-# Headers are included by their folder: "game/game.h", "hostcli/hostcli.h",
-# "widgets/panel3d.h", "shared/layout.h", "windows/zormain.h", ...
-set(ZORBIX_INCLUDE_DIRS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform
-    ${PROJECT_SOURCE_DIR}/src/client)
+# Headers are included by their folder's name: "game/game.h", "hostcli/hostcli.h",
+# "widgets/panel3d.h", "shared/layout.h", ... Each target exposes only its own folder, through
+# an include root of its own in the build tree that holds a link named after the folder, so a
+# header of a target that is not a dependency does not compile.
 
-# zorbix_module(NAME SOURCES ... LINK ...): a static library.
+# zorbix_include_root(TARGET SCOPE PATH...): TARGET's include root, holding a link to each PATH
+# (a folder, or a single header) under the name of its folder.
+function(zorbix_include_root target scope)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(path IN LISTS ARGN)
+    if(IS_DIRECTORY ${path})
+      get_filename_component(folder ${path} NAME)
+      file(MAKE_DIRECTORY ${root})
+      file(CREATE_LINK ${path} ${root}/${folder} SYMBOLIC)
+    else()
+      get_filename_component(folder ${path} DIRECTORY)
+      get_filename_component(folder ${folder} NAME)
+      get_filename_component(header ${path} NAME)
+      file(MAKE_DIRECTORY ${root}/${folder})
+      file(CREATE_LINK ${path} ${root}/${folder}/${header} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# zorbix_module(NAME SOURCES ... LINK ...): a static library of the current folder.
 function(zorbix_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  zorbix_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   # Public headers may include the module's generated ui_*.h.
-  target_include_directories(${name} PUBLIC ${ZORBIX_INCLUDE_DIRS}
-    ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
 # zorbix_test(NAME SOURCES ... LINK ...): a Qt Test executable run by ctest
-# without a display.
+# without a display. It reaches the headers of what it links and of its own folder.
 function(zorbix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINK})
-  target_include_directories(${name} PRIVATE ${ZORBIX_INCLUDE_DIRS} ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"

@@ -310,4 +310,4 @@ void ProtocolTest::everyPacketFitsTheWire()
 }
 
 QTEST_GUILESS_MAIN(ProtocolTest)
-#include "tst_protocol.moc"
+#include "test_protocol.moc"

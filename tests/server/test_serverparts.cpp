@@ -522,4 +522,4 @@ void ServerPartsTest::hostDataOfSchemaOneKeepsItsAccounts()
 }
 
 QTEST_GUILESS_MAIN(ServerPartsTest)
-#include "tst_serverparts.moc"
+#include "test_serverparts.moc"

@@ -257,4 +257,4 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
 }
 
 QTEST_GUILESS_MAIN(CrashRoundsTest)
-#include "tst_crashrounds.moc"
+#include "test_crashrounds.moc"

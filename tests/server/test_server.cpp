@@ -668,4 +668,4 @@ void ServerTest::tlsCarriesTheGame()
 }
 
 QTEST_GUILESS_MAIN(ServerTest)
-#include "tst_server.moc"
+#include "test_server.moc"

@@ -374,4 +374,4 @@ void ServerProcessTest::certificateGoesIntoTheDataFolder()
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)
-#include "tst_serverprocess.moc"
+#include "test_serverprocess.moc"

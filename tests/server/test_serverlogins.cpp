@@ -278,4 +278,4 @@ void ServerLoginsTest::loggingInAgainAndAgainIsLimited()
 }
 
 QTEST_MAIN(ServerLoginsTest)
-#include "tst_serverlogins.moc"
+#include "test_serverlogins.moc"

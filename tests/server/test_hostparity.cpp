@@ -205,4 +205,4 @@ void HostParityTest::bothHostsAnswerAlike()
 }
 
 QTEST_GUILESS_MAIN(HostParityTest)
-#include "tst_hostparity.moc"
+#include "test_hostparity.moc"
