@@ -38,13 +38,29 @@ function(zorbix_module name)
 endfunction()
 
 # zorbix_test(NAME SOURCES ... LINK ...): a Qt Test executable run by ctest
-# without a display. It reaches the headers of what it links and of its own folder.
+# without a display, and with no zorbix-host configuration file but its own. It reaches the headers of what it links and of its own folder.
 function(zorbix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINK})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ZORBIX_HOST_CONFIG=/dev/null"
+    TIMEOUT 300)
+endfunction()
+
+# zorbix_test_on_screen(NAME TEST SCREEN [ENV ...] [FUNCTIONS ...]): runs the test executable
+# TEST again (only the named test functions, when given) on another screen: SCREEN names a
+# screen description tests/data/screens/SCREEN.json (size, dots per inch) or is "default";
+# ENV adds variables such as QT_SCALE_FACTOR.
+function(zorbix_test_on_screen name test screen)
+  cmake_parse_arguments(ARG "" "" "ENV;FUNCTIONS" ${ARGN})
+  set(platform "offscreen")
+  if(NOT screen STREQUAL "default")
+    set(platform "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/data/screens/${screen}.json")
+  endif()
+  add_test(NAME ${name} COMMAND ${test} ${ARG_FUNCTIONS})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;${ARG_ENV}"
     TIMEOUT 300)
 endfunction()

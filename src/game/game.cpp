@@ -4,6 +4,7 @@
 #include "game/dealer.h"
 #include "game/dictionary.h"
 #include "game/floodlimiter.h"
+#include "game/gameobserver.h"
 #include "game/leavenotices.h"
 #include "game/playertext.h"
 #include "game/roster.h"
@@ -146,9 +147,16 @@ struct Game::State
     std::optional<qint64> nextDueMs() const;
     std::optional<qint64> nextRoundDueMs() const;
 
+    void playersChanged() const
+    {
+        if (observer)
+            observer->playersInGame(qsizetype(roster.everyone().size()));
+    }
+
     Clock& clock;
     Store& store;
     MessageSink& sink;
+    GameObserver* observer = nullptr;
     const Settings settings;
     Dictionary dictionary;
     Dealer dealer;
@@ -173,6 +181,7 @@ qint16 Game::State::enter(PlayerId id)
     const qint64 nowMs = clock.nowMs();
     runDue(nowMs);
     roster.enter(id);
+    playersChanged();
     if (!leaveNotices.withdraw(player->name))
         send(roster.everyoneBut(id), message::talking, player->shout + " has entered the game.");
     switch (phase) {
@@ -195,6 +204,7 @@ qint16 Game::State::leave(PlayerId id)
 {
     if (!roster.leave(id))
         return kNothingDone;
+    playersChanged();
     if (roster.isEmpty()) {
         // Nobody is left to tell.
         leaveNotices.clear();
@@ -261,6 +271,8 @@ qint16 Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
         tell(id, message::talking, pointsLostNotice);
     }
     send(roster.everyoneBut(id), message::gotAnswer, player.name + '\t' + guess.toUpper());
+    if (observer)
+        observer->roundSolved(nowMs - round->startMs());
     quietRounds = 0;
     afterRound(nowMs);
     return kCorrect;
@@ -343,12 +355,16 @@ void Game::State::startRound(qint64 nowMs)
     }
     round.emplace(*deal, nowMs, settings.roundMs);
     phase = Phase::Playing;
+    if (observer)
+        observer->roundDealt();
     send(roster.everyone(), message::word, round->wordMessage());
 }
 
 void Game::State::timeOut(qint64 nowMs)
 {
     send(roster.everyone(), message::answer, round->word().toUpper());
+    if (observer)
+        observer->roundUnsolved();
     quietRounds = talkHeard ? 0 : quietRounds + 1;
     afterRound(nowMs);
 }
@@ -451,6 +467,20 @@ qint16 Game::write(PlayerId player, const QByteArray& name, const QByteArray& da
     if (name == message::talkOut)
         return d->talk(player, data);
     return kNotCorrect;
+}
+
+void Game::replaceWords(const QList<QByteArray>& words)
+{
+    d->dictionary = Dictionary();
+    for (const QByteArray& word : words)
+        d->dictionary.add(word);
+    if (d->phase == Phase::Stopped && !d->roster.isEmpty())
+        d->startRound(d->clock.nowMs());
+}
+
+void Game::setObserver(GameObserver* observer)
+{
+    d->observer = observer;
 }
 
 void Game::tick()

@@ -17,6 +17,7 @@
 
 namespace zorbix::game {
 
+class GameObserver;
 using PlayerId = quint32;
 
 class Clock
@@ -96,6 +97,12 @@ public:
     // "sau:tlkout" (result 1 = correct answer) and "sau:addwor" (reply "*" = added).
     qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data,
                  QByteArray& reply);
+
+    // The dictionary becomes these words (the store's, read again); the round on keeps its
+    // word. A stopped game with players starts a round when words have come.
+    void replaceWords(const QList<QByteArray>& words);
+    // Told of rounds and players from now on; nullptr for none. It outlives the game.
+    void setObserver(GameObserver* observer);
 
     // Does whatever has fallen due at the clock's now; the host calls it at nextDueMs().
     void tick();

@@ -50,6 +50,12 @@ qint16 GameHost::write(PlayerId player, const QByteArray& name, const QByteArray
     return result;
 }
 
+void GameHost::replaceWords(const QList<QByteArray>& words)
+{
+    m_game.replaceWords(words);
+    reschedule();
+}
+
 void GameHost::reschedule()
 {
     const std::optional<qint64> due = m_game.nextDueMs();

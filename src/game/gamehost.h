@@ -26,6 +26,9 @@ public:
     QByteArray read(PlayerId player, const QByteArray& name);
     qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data, QByteArray& reply);
 
+    void replaceWords(const QList<QByteArray>& words);
+    void setObserver(GameObserver* observer) { m_game.setObserver(observer); }
+
     // Whether the timer waits for something the game has due.
     bool isArmed() const { return m_timer.isActive(); }
 

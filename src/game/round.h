@@ -22,6 +22,7 @@ public:
 
     // When the next hint is due, or the round ends once both hints have shown.
     qint64 nextDueMs() const;
+    qint64 startMs() const { return m_startMs; }
     qint64 endMs() const { return m_startMs + m_lengthMs; }
     // Shows every hint due by nowMs; false when none was.
     bool revealHintsDue(qint64 nowMs);

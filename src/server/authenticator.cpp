@@ -49,7 +49,7 @@ void Authenticator::judge(quint64 ticket, const QHostAddress& from, const protoc
     const QByteArray name = AccountStore::normalizedName(login.user);
     const qint64 nowMs = m_clock.nowMs();
     if (!m_rate.allows(name, nowMs))
-        return turnAway(ticket, TooManyLogins);
+        return turnAway(ticket, login.method, TooManyLogins);
     if (login.method == protocol::LoginMethod::Token) {
         QMetaObject::invokeMethod(this, [this, ticket, login] { redeemToken(ticket, login); }, Qt::QueuedConnection);
         return;
@@ -57,7 +57,7 @@ void Authenticator::judge(quint64 ticket, const QHostAddress& from, const protoc
     m_waiting.insert(ticket, login);
     if (const std::optional<quint64> refused = m_queue.add(ticket, from, name, nowMs)) {
         m_waiting.remove(*refused);
-        turnAway(*refused, NoRoom);
+        turnAway(*refused, protocol::LoginMethod::Password, NoRoom);
     }
     startChecks();
 }
@@ -71,7 +71,8 @@ void Authenticator::forget(quint64 ticket)
 void Authenticator::redeemToken(quint64 ticket, const protocol::Login& login)
 {
     const QByteArray name = AccountStore::normalizedName(login.user);
-    conclude(ticket, name, {m_accounts.redeemToken(name, login.secret, QDateTime::currentSecsSinceEpoch()), false, {}});
+    conclude(ticket, name,
+             {m_accounts.redeemToken(name, login.secret, QDateTime::currentSecsSinceEpoch()), false, login.method, {}});
 }
 
 void Authenticator::startChecks()
@@ -98,7 +99,7 @@ void Authenticator::checkPassword(quint64 ticket, const protocol::Login& login)
     m_pool.start([this, ticket, name, account, password = login.secret, remember = login.remember] {
         const bool correct =
             account ? passwordhash::matches(account->hash, password) : passwordhash::matchesNothing(password);
-        const Verdict verdict{correct ? account : std::nullopt, correct && remember, {}};
+        const Verdict verdict{correct ? account : std::nullopt, correct && remember, protocol::LoginMethod::Password, {}};
         QMetaObject::invokeMethod(
             this, [this, ticket, name, verdict] { passwordChecked(ticket, name, verdict); }, Qt::QueuedConnection);
     });
@@ -122,15 +123,16 @@ void Authenticator::conclude(quint64 ticket, const QByteArray& account, Verdict 
         if (m_rate.allows(account, nowMs))
             m_rate.loggedIn(account, nowMs);
         else
-            verdict = {std::nullopt, false, TooManyLogins.toByteArray()};
+            verdict = {std::nullopt, false, verdict.method, TooManyLogins.toByteArray()};
     }
     emit judged(ticket, verdict);
 }
 
-void Authenticator::turnAway(quint64 ticket, QByteArrayView reason)
+void Authenticator::turnAway(quint64 ticket, protocol::LoginMethod method, QByteArrayView reason)
 {
     QMetaObject::invokeMethod(
-        this, [this, ticket, reason = reason.toByteArray()] { emit judged(ticket, {std::nullopt, false, reason}); },
+        this,
+        [this, ticket, method, reason = reason.toByteArray()] { emit judged(ticket, {std::nullopt, false, method, reason}); },
         Qt::QueuedConnection);
 }
 

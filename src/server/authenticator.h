@@ -27,7 +27,8 @@ struct Verdict
 {
     std::optional<Account> account; // set when the login is accepted
     bool tokenWanted = false;       // a password login that asked to be remembered
-    QByteArray turnedAway;          // why, when the login was refused unjudged
+    protocol::LoginMethod method = protocol::LoginMethod::Password;
+    QByteArray turnedAway; // why, when the login was refused unjudged
 };
 
 class Authenticator : public QObject
@@ -57,7 +58,7 @@ private:
     void checkPassword(quint64 ticket, const protocol::Login& login);
     void passwordChecked(quint64 ticket, const QByteArray& account, const Verdict& verdict);
     void conclude(quint64 ticket, const QByteArray& account, Verdict verdict);
-    void turnAway(quint64 ticket, QByteArrayView reason);
+    void turnAway(quint64 ticket, protocol::LoginMethod method, QByteArrayView reason);
 
     AccountStore& m_accounts;
     const game::Clock& m_clock;

@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/commandline.h"
 
+#include "server/logline.h"
+#include "server/settingtable.h"
+
 #include <QTextStream>
 
 namespace zorbix::server::commandline {
 
-QCommandLineOption dataOption()
+QCommandLineOption configOption()
 {
-    return QCommandLineOption(QStringLiteral("data"),
-                              QStringLiteral("The host's data folder (default: $ZORBIX_HOST_DATA, else "
-                                             "~/.local/share/zorbix-host)."),
-                              QStringLiteral("DIR"));
+    return QCommandLineOption(QStringLiteral("config"),
+                              QStringLiteral("The configuration file (default: $%1, else %2 when it exists).")
+                                  .arg(QLatin1String(ConfigurationVariable), installedConfigurationFile()),
+                              QStringLiteral("FILE"));
+}
+
+void addSettingOptions(QCommandLineParser& parser, const QStringList& keys)
+{
+    for (const Setting& setting : settingTable()) {
+        if (!keys.isEmpty() && !keys.contains(setting.key))
+            continue;
+        const QString byDefault = setting.defaultText();
+        const QString description = byDefault.isEmpty()
+            ? setting.description
+            : QStringLiteral("%1 (default %2)").arg(setting.description, byDefault);
+        parser.addOption(QCommandLineOption(setting.key, description, setting.valueName));
+    }
 }
 
 std::optional<int> parseOrExit(QCommandLineParser& parser, const QStringList& arguments)
@@ -35,15 +51,41 @@ void say(const QString& line)
 
 int fail(const QString& line)
 {
-    QTextStream(stderr) << "zorbix-host: " << line << '\n';
+    logline::write(QtCriticalMsg, line);
     return Failure;
+}
+
+ConfigurationSources sourcesFrom(const QCommandLineParser& parser)
+{
+    ConfigurationSources sources = sourcesWithout(QProcessEnvironment::systemEnvironment());
+    if (parser.isSet(QStringLiteral("config"))) {
+        sources.file = parser.value(QStringLiteral("config"));
+        sources.fileNamed = true;
+    }
+    for (const Setting& setting : settingTable()) {
+        if (parser.optionNames().contains(setting.key))
+            sources.commandLine.append({setting.key, parser.value(setting.key)});
+    }
+    return sources;
+}
+
+std::optional<Configuration> configurationFrom(const QCommandLineParser& parser)
+{
+    QStringList errors;
+    std::optional<Configuration> configuration = loadConfiguration(sourcesFrom(parser), &errors);
+    for (const QString& error : std::as_const(errors))
+        fail(error);
+    return configuration;
 }
 
 std::unique_ptr<HostData> openData(const QCommandLineParser& parser)
 {
+    const std::optional<Configuration> configuration = configurationFrom(parser);
+    if (!configuration)
+        return nullptr;
     auto data = std::make_unique<HostData>();
     QString error;
-    if (!data->open(HostData::folder(parser.value(QStringLiteral("data"))), &error)) {
+    if (!data->open(configuration->settings.data, &error)) {
         fail(error);
         return nullptr;
     }

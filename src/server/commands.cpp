@@ -4,6 +4,8 @@
 #include "game/dictionary.h"
 #include "server/certificate.h"
 #include "server/commandline.h"
+#include "server/configcommand.h"
+#include "server/ctlcommand.h"
 #include "server/passwordprompt.h"
 #include "server/serve.h"
 
@@ -24,6 +26,15 @@ const QString Usage = QStringLiteral(
     "       zorbix-host --help | --version\n"
     "\n"
     "  serve                          run the game host\n"
+    "  config check                   print the settings serve would run with, and where each comes from\n"
+    "  config example                 print them as a configuration file, every key explained\n"
+    "  ctl players                    who is connected to the running host, from where, since when\n"
+    "  ctl kick NAME [--ban DURATION] close a player's connection, and ban the account for a while\n"
+    "  ctl unban NAME                 lift a ban\n"
+    "  ctl bans                       list the bans in force\n"
+    "  ctl say TEXT                   a notice to every player\n"
+    "  ctl shutdown [--in SECONDS]    warn the players, then stop the host\n"
+    "  ctl words reload               read the dictionary again\n"
     "  cert [--out DIR] [--name HOST] make a self-signed certificate and key\n"
     "  user add NAME [--sysop]        make an account (the password is asked for)\n"
     "  user passwd NAME               change an account's password\n"
@@ -33,6 +44,8 @@ const QString Usage = QStringLiteral(
     "  words add WORD                 add one word\n"
     "  words list                     list the dictionary\n"
     "\n"
+    "\n"
+    "Every command takes --config FILE and --data DIR.\n"
     "zorbix-host COMMAND --help tells a command's options; zorbix-host(6) tells more.\n");
 
 QString nameOf(const QByteArray& account)
@@ -115,7 +128,8 @@ int userCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Manages the host's accounts."));
     parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("add, passwd, sysop or list"));
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("the account"), QStringLiteral("[NAME]"));
-    parser.addOption(dataOption());
+    parser.addOption(configOption());
+    addSettingOptions(parser, {QStringLiteral("data")});
     const QCommandLineOption sysop(QStringLiteral("sysop"), QStringLiteral("With add: the account is a sysop."));
     parser.addOption(sysop);
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
@@ -184,10 +198,12 @@ int wordsCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Manages the host's dictionary. A running host sees words "
-                                                    "added here from its next start."));
+                                                    "added here once it is reloaded (zorbix-host ctl words reload, "
+                                                    "or SIGHUP) or restarted."));
     parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("import, add or list"));
     parser.addPositionalArgument(QStringLiteral("what"), QStringLiteral("the file or the word"), QStringLiteral("[FILE|WORD]"));
-    parser.addOption(dataOption());
+    parser.addOption(configOption());
+    addSettingOptions(parser, {QStringLiteral("data")});
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
     const QStringList words = parser.positionalArguments();
@@ -216,7 +232,10 @@ std::optional<QString> certificateFolder(const QCommandLineParser& parser, const
         fail(QStringLiteral("say where with --out DIR"));
         return std::nullopt;
     }
-    const QString data = HostData::folder(parser.value(QStringLiteral("data")));
+    const std::optional<Configuration> configuration = configurationFrom(parser);
+    if (!configuration)
+        return std::nullopt;
+    const QString data = configuration->settings.data;
     QString error;
     if (!HostData::makeFolder(data, &error)) {
         fail(error);
@@ -237,7 +256,8 @@ int certCommand(const QStringList& arguments)
                                   QStringLiteral("The host name or address players connect to (default: this "
                                                  "machine's name)."),
                                   QStringLiteral("HOST"), QSysInfo::machineHostName());
-    parser.addOptions({out, name, dataOption()});
+    parser.addOptions({out, name, configOption()});
+    addSettingOptions(parser, {QStringLiteral("data")});
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
     const std::optional<QString> folder = certificateFolder(parser, out);
@@ -264,6 +284,10 @@ int runCommand(const QStringList& arguments)
     const QStringList own = arguments.mid(1);
     if (command == QLatin1String("serve"))
         return serveCommand(own);
+    if (command == QLatin1String("config"))
+        return configCommand(own);
+    if (command == QLatin1String("ctl"))
+        return ctlCommand(own);
     if (command == QLatin1String("cert"))
         return certCommand(own);
     if (command == QLatin1String("user"))

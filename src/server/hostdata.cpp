@@ -10,18 +10,13 @@ namespace {
 const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 }
 
-QString HostData::folder(const QString& given)
+QString HostData::defaultFolder()
 {
-    if (!given.isEmpty())
-        return given;
-    const QString fromEnvironment = qEnvironmentVariable("ZORBIX_HOST_DATA");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 HostData::HostData()
-    : m_store(m_database), m_accounts(m_database)
+    : m_store(m_database), m_accounts(m_database), m_bans(m_database)
 {
 }
 

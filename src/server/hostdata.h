@@ -4,6 +4,7 @@
 #pragma once
 
 #include "server/accountstore.h"
+#include "server/banstore.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 
@@ -14,8 +15,8 @@ namespace zorbix::server {
 class HostData
 {
 public:
-    // The folder given, else $ZORBIX_HOST_DATA, else the user's application data folder.
-    static QString folder(const QString& given);
+    // The user's application data folder: ~/.local/share/zorbix-host.
+    static QString defaultFolder();
     // Makes the folder, readable by its owner only, when it is missing.
     static bool makeFolder(const QString& folder, QString* error);
 
@@ -26,12 +27,14 @@ public:
 
     storage::GameStore& store() { return m_store; }
     AccountStore& accounts() { return m_accounts; }
+    BanStore& bans() { return m_bans; }
 
 private:
     QString m_file;
     storage::Database m_database;
     storage::GameStore m_store;
     AccountStore m_accounts;
+    BanStore m_bans;
 };
 
 } // namespace zorbix::server

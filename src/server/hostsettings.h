@@ -5,8 +5,9 @@
 #pragma once
 
 #include "game/game.h"
+#include "server/endpoint.h"
 
-#include <QHostAddress>
+#include <QList>
 #include <QSslConfiguration>
 #include <chrono>
 
@@ -18,8 +19,7 @@ struct HostSettings
 {
     static constexpr quint16 DefaultPort = 7780;
 
-    QHostAddress address = QHostAddress(QHostAddress::LocalHost);
-    quint16 port = DefaultPort; // 0: any free port
+    QList<Endpoint> listen{{QHostAddress(QHostAddress::LocalHost), DefaultPort}};
     // Without a certificate the host speaks plain TCP, which it allows on loopback only.
     std::optional<QSslConfiguration> tls;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zorbix-host: the Zorbix Frenzy game host and its admin commands.
 #include "server/commands.h"
+#include "server/logline.h"
 
 #include <QCoreApplication>
 #include <sys/stat.h>
@@ -15,6 +16,6 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorbix-host"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
-    qSetMessagePattern(QStringLiteral("zorbix-host: %{if-warning}warning: %{endif}%{if-critical}error: %{endif}%{message}"));
+    zorbix::server::logline::install();
     return zorbix::server::runCommand(QCoreApplication::arguments());
 }

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The serve command: the host's settings from its options, then the host itself, until
-// SIGTERM or SIGINT tells every player "System shutdown" and ends it with exit code 0.
+// The serve command: the host's settings from the command line, the environment and the
+// configuration file, then the host itself, until SIGTERM or SIGINT tells every player
+// "System shutdown" and ends it with exit code 0; SIGHUP reloads.
 #pragma once
 
-#include <QHostAddress>
-#include <QString>
+#include "server/configuration.h"
+
 #include <QStringList>
+#include <optional>
 
 namespace zorbix::server {
 
-// ADDR:PORT as in "127.0.0.1:7780", "[::1]:7780", "0.0.0.0:7780" or "localhost:0";
-// port 0 takes any free port.
-bool parseListenAddress(const QString& text, QHostAddress* address, quint16* port);
+// The host's settings of a configuration, TLS loaded, checked as listening would check
+// them; nullopt with the reason in error.
+std::optional<HostSettings> hostSettingsOf(const Configuration& configuration, QString* error);
 
 int serveCommand(const QStringList& arguments);
 

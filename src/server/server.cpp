@@ -2,8 +2,10 @@
 #include "server/server.h"
 
 #include "server/accountstore.h"
+#include "server/banstore.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSslSocket>
 #include <QTimer>
@@ -15,30 +17,37 @@ namespace {
 Q_LOGGING_CATEGORY(lcServer, "zorbix.host")
 
 constexpr std::chrono::seconds AcceptRetry(1);
+constexpr double NanosecondsPerSecond = 1e9;
 
 } // namespace
 
 Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
-               AccountStore& accounts, QObject* parent)
+               AccountStore& accounts, BanStore& bans, QObject* parent)
     : QObject(parent),
       m_settings(std::move(settings)),
       m_clock(clock),
       m_accounts(accounts),
-      m_game(clock, random, store, *this, m_settings.game),
-      m_authenticator(accounts, clock, m_settings),
-      m_listener(m_settings.tls)
+      m_bans(bans),
+      m_store(store, m_metrics.databaseWriteFailures),
+      m_game(clock, random, m_store, *this, m_settings.game),
+      m_authenticator(accounts, clock, m_settings)
 {
-    connect(&m_listener, &Listener::arrived, this, &Server::admit);
-    // Qt stops accepting after an error such as running out of file descriptors; the
-    // host tries again shortly rather than stay deaf for good.
-    connect(&m_listener, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+    m_game.setObserver(this);
+    connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
+}
+
+// Qt stops accepting after an error such as running out of file descriptors; the host
+// tries again shortly rather than stay deaf for good.
+void Server::watchAccepting(Listener& listener)
+{
+    connect(&listener, &Listener::arrived, this, &Server::admit);
+    connect(&listener, &QTcpServer::acceptError, this, [this, &listener](QAbstractSocket::SocketError error) {
         qCWarning(lcServer) << "cannot accept a connection:" << error << "- trying again in a second";
-        QTimer::singleShot(AcceptRetry, this, [this] {
+        QTimer::singleShot(AcceptRetry, &listener, [this, &listener] {
             if (!m_stopping)
-                m_listener.resumeAccepting();
+                listener.resumeAccepting();
         });
     });
-    connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
 }
 
 // The sessions go before the settings, the game and this owner that they refer to.
@@ -53,11 +62,15 @@ Server::~Server()
 
 bool Server::checkSettings(const HostSettings& settings, QString* error)
 {
-    if (!settings.tls && !settings.address.isLoopback()) {
-        *error = QStringLiteral("without a certificate the host listens on a loopback address only;"
-                                " give --cert and --key to listen on %1")
-                     .arg(settings.address.toString());
-        return false;
+    if (settings.tls)
+        return true;
+    for (const Endpoint& endpoint : settings.listen) {
+        if (!endpoint.address.isLoopback()) {
+            *error = QStringLiteral("without a certificate the host listens on a loopback address only;"
+                                    " give --cert and --key to listen on %1")
+                         .arg(endpoint.toString());
+            return false;
+        }
     }
     return true;
 }
@@ -66,14 +79,83 @@ bool Server::listen(QString* error)
 {
     if (!checkSettings(m_settings, error))
         return false;
-    if (!m_listener.listen(m_settings.address, m_settings.port)) {
-        *error = QStringLiteral("cannot listen on %1 port %2: %3")
-                     .arg(m_settings.address.toString())
-                     .arg(m_settings.port)
-                     .arg(m_listener.errorString());
-        return false;
+    for (const Endpoint& endpoint : m_settings.listen) {
+        auto listener = std::make_unique<Listener>(m_settings.tls);
+        if (!listener->listen(endpoint.address, endpoint.port)) {
+            *error = QStringLiteral("cannot listen on %1: %2").arg(endpoint.toString(), listener->errorString());
+            m_listeners.clear();
+            return false;
+        }
+        watchAccepting(*listener);
+        m_listeners.push_back(std::move(listener));
     }
     return true;
+}
+
+QList<Endpoint> Server::listening() const
+{
+    QList<Endpoint> endpoints;
+    for (const std::unique_ptr<Listener>& listener : m_listeners)
+        endpoints.append({listener->serverAddress(), listener->serverPort()});
+    return endpoints;
+}
+
+QList<Connected> Server::connections() const
+{
+    QList<Connected> connections;
+    for (const Session* session : std::as_const(m_sessions))
+        connections.append({session->account(), session->peerAddress(), session->peerPort(),
+                            session->connectedAtSecs()});
+    std::sort(connections.begin(), connections.end(),
+              [](const Connected& a, const Connected& b) { return a.sinceSecs < b.sinceSecs; });
+    return connections;
+}
+
+bool Server::kick(const QByteArray& account, CloseReason why, QByteArrayView text)
+{
+    Session* session = m_byAccount.value(account);
+    if (!session)
+        return false;
+    leaveGame(*session);
+    session->close(why, text);
+    return true;
+}
+
+qsizetype Server::tellEveryone(const QByteArray& line)
+{
+    const QList<game::PlayerId> everyone = m_players.keys();
+    deliver(std::span(everyone.constData(), std::size_t(everyone.size())), QByteArray(packets::Talking), line);
+    return everyone.size();
+}
+
+void Server::replaceWords(const QList<QByteArray>& words)
+{
+    m_game.replaceWords(words);
+}
+
+void Server::changeSettings(const HostSettings& settings)
+{
+    const HostSettings kept = m_settings;
+    m_settings = settings;
+    m_settings.listen = kept.listen;
+    m_settings.tls = kept.tls;
+    m_settings.game = kept.game;
+}
+
+QByteArray Server::metricsText(const QByteArray& version) const
+{
+    Gauges gauges;
+    gauges.connections = m_sessions.size();
+    gauges.playersConnected = m_players.size();
+    for (const Session* session : std::as_const(m_sessions))
+        gauges.queuedOutputBytes += session->queuedOutput();
+    return prometheusText(m_metrics, gauges, version);
+}
+
+void Server::roundSolved(qint64 afterMs)
+{
+    ++m_metrics.roundsSolved;
+    m_metrics.solveSeconds.observe(double(afterMs) / 1000);
 }
 
 void Server::shutdown()
@@ -81,7 +163,8 @@ void Server::shutdown()
     if (m_stopping)
         return;
     m_stopping = true;
-    m_listener.close();
+    for (const std::unique_ptr<Listener>& listener : m_listeners)
+        listener->close();
     qCInfo(lcServer) << "shutting down; telling" << m_sessions.size() << "connections";
     for (Session* session : std::as_const(m_sessions))
         session->shutdown();
@@ -98,22 +181,24 @@ void Server::deliver(std::span<const game::PlayerId> to, const QByteArray& name,
     }
 }
 
+
 void Server::admit(QTcpSocket* socket)
 {
     const QHostAddress address = socket->peerAddress();
     if (m_sessions.size() >= m_settings.maxConnections)
-        return turnAway(socket, "too many connections");
+        return turnAway(socket, TurnedAway::TooManyConnections, "too many connections");
     if (m_perAddress.value(address) >= m_settings.maxConnectionsPerAddress)
-        return turnAway(socket, "too many connections from your address");
+        return turnAway(socket, TurnedAway::TooManyFromAddress, "too many connections from your address");
     ++m_perAddress[address];
     auto* session = new Session(++m_lastSerial, socket, m_settings, m_clock, *this, this);
     m_sessions.insert(session->serial(), session);
 }
 
 // A plain connection is told why; a TLS one is cut before its handshake costs anything.
-void Server::turnAway(QTcpSocket* socket, QByteArrayView reason)
+void Server::turnAway(QTcpSocket* socket, TurnedAway limit, QByteArrayView reason)
 {
     qCInfo(lcServer).noquote() << "turned away" << socket->peerAddress().toString() << "-" << reason;
+    m_metrics.connectionsTurnedAway.add(limit);
     socket->setParent(this);
     if (qobject_cast<QSslSocket*>(socket)) {
         socket->abort();
@@ -138,19 +223,30 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     if (!session || m_stopping)
         return;
     if (!verdict.account) {
-        if (verdict.turnedAway.isEmpty())
-            session->refuse();
-        else
-            session->close(verdict.turnedAway);
+        if (!verdict.turnedAway.isEmpty()) {
+            m_metrics.loginsRefused.add(LoginRefusal::TurnedAway);
+            session->close(CloseReason::LoginRefused, verdict.turnedAway);
+            return;
+        }
+        m_metrics.loginsRefused.add(verdict.method == protocol::LoginMethod::Token ? LoginRefusal::Token
+                                                                                   : LoginRefusal::Password);
+        session->refuse();
         return;
     }
     const QByteArray& name = verdict.account->name;
+    if (const std::optional<qint64> lapses = m_bans.bannedUntil(name, QDateTime::currentSecsSinceEpoch())) {
+        m_metrics.loginsRefused.add(LoginRefusal::Banned);
+        session->close(CloseReason::Banned, "banned until " + utcText(*lapses).toLatin1());
+        return;
+    }
+    ++m_metrics.loginsAccepted;
     if (Session* earlier = m_byAccount.value(name)) {
         leaveGame(*earlier);
-        earlier->close("logged in elsewhere");
+        earlier->close(CloseReason::LoggedInElsewhere, "logged in elsewhere");
     }
     const QByteArray token =
         verdict.tokenWanted ? m_accounts.issueToken(name, QDateTime::currentSecsSinceEpoch()) : QByteArray();
+    m_metrics.databaseWriteFailures += verdict.tokenWanted && token.isEmpty() ? 1 : 0;
     const game::PlayerId player = m_game.attach(name, verdict.account->sysop);
     m_players.insert(player, session);
     m_byAccount.insert(name, session);
@@ -159,7 +255,11 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
 
 protocol::Reply Server::request(game::PlayerId player, const Request& request)
 {
-    return std::visit([&](const auto& r) { return answer(player, r); }, request);
+    QElapsedTimer timer;
+    timer.start();
+    protocol::Reply reply = std::visit([&](const auto& r) { return answer(player, r); }, request);
+    m_metrics.requestSeconds.observe(double(timer.nsecsElapsed()) / NanosecondsPerSecond);
+    return reply;
 }
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Announce& request)
@@ -182,6 +282,7 @@ protocol::Reply Server::answer(game::PlayerId player, const protocol::Write& req
 void Server::sessionEnded(Session& session)
 {
     m_authenticator.forget(session.serial());
+    m_metrics.connectionsClosed.add(session.closeReason());
     leaveGame(session);
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);

@@ -7,34 +7,65 @@
 
 #include "game/game.h"
 #include "game/gamehost.h"
+#include "game/gameobserver.h"
 #include "server/authenticator.h"
+#include "server/countingstore.h"
 #include "server/hostsettings.h"
 #include "server/listener.h"
+#include "server/metrics.h"
 #include "server/session.h"
 
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <memory>
+#include <vector>
 
 namespace zorbix::server {
 
 class AccountStore;
+class BanStore;
 
-class Server : public QObject, private game::MessageSink, private SessionOwner
+// A connection as the operator's listing shows it.
+struct Connected
+{
+    QByteArray account; // empty until logged in
+    QHostAddress address;
+    quint16 port = 0;
+    qint64 sinceSecs = 0;
+};
+
+class Server : public QObject, private game::MessageSink, private SessionOwner, private game::GameObserver
 {
     Q_OBJECT
 
 public:
     Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
-           AccountStore& accounts, QObject* parent = nullptr);
+           AccountStore& accounts, BanStore& bans, QObject* parent = nullptr);
     ~Server() override;
 
     // What listen() refuses before it tries: plain TCP off loopback.
     static bool checkSettings(const HostSettings& settings, QString* error);
+    // On every address of the settings, or on none.
     bool listen(QString* error);
-    QHostAddress address() const { return m_listener.serverAddress(); }
-    quint16 port() const { return m_listener.serverPort(); }
+    bool isListening() const { return !m_listeners.empty() && !m_stopping; }
+    // Where it listens, with the ports taken for port 0; the first of them alone below.
+    QList<Endpoint> listening() const;
+    QHostAddress address() const { return listening().value(0).address; }
+    quint16 port() const { return listening().value(0).port; }
     qsizetype sessionCount() const { return m_sessions.size(); }
+
+    // For the operator, while the host runs.
+    QList<Connected> connections() const;
+    // Closes the account's connection, telling its client why; false when it has none.
+    bool kick(const QByteArray& account, CloseReason why, QByteArrayView text);
+    // A line in the talk of every player logged in; how many they are.
+    qsizetype tellEveryone(const QByteArray& line);
+    void replaceWords(const QList<QByteArray>& words);
+    // Takes new settings for what a reload may change (the limits checked as the host
+    // goes); where it listens, TLS and the game's settings stay as they are.
+    void changeSettings(const HostSettings& settings);
+    QByteArray metricsText(const QByteArray& version) const;
 
     // Tells every player "System shutdown" and closes every connection; stopped() follows
     // once all are gone.
@@ -48,21 +79,30 @@ private:
     void loginReceived(Session& session, const protocol::Login& login) override;
     protocol::Reply request(game::PlayerId player, const Request& request) override;
     void sessionEnded(Session& session) override;
+    Metrics& metrics() override { return m_metrics; }
+    void roundDealt() override { ++m_metrics.roundsDealt; }
+    void roundSolved(qint64 afterMs) override;
+    void roundUnsolved() override { ++m_metrics.roundsUnsolved; }
+    void playersInGame(qsizetype count) override { m_metrics.playersPlaying = count; }
 
     void admit(QTcpSocket* socket);
-    void turnAway(QTcpSocket* socket, QByteArrayView reason);
+    void turnAway(QTcpSocket* socket, TurnedAway limit, QByteArrayView reason);
+    void watchAccepting(Listener& listener);
     void loginJudged(quint64 ticket, const Verdict& verdict);
     void leaveGame(Session& session);
     protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Write& request);
 
-    const HostSettings m_settings;
+    HostSettings m_settings;
     game::Clock& m_clock;
     AccountStore& m_accounts;
+    BanStore& m_bans;
+    Metrics m_metrics;
+    CountingStore m_store;
     game::GameHost m_game;
     Authenticator m_authenticator;
-    Listener m_listener;
+    std::vector<std::unique_ptr<Listener>> m_listeners;
 
     QHash<quint64, Session*> m_sessions;       // by serial, every connection
     QHash<game::PlayerId, Session*> m_players; // the logged-in ones, by player

@@ -6,6 +6,7 @@
 
 #include "server/hostsettings.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QSslSocket>
 
@@ -32,6 +33,7 @@ Session::Session(quint64 serial, QTcpSocket* socket, const HostSettings& setting
       m_tls(qobject_cast<QSslSocket*>(socket)),
       m_peerAddress(socket->peerAddress()),
       m_peerPort(socket->peerPort()),
+      m_connectedAtSecs(QDateTime::currentSecsSinceEpoch()),
       m_settings(settings),
       m_clock(clock),
       m_owner(owner),
@@ -52,7 +54,7 @@ Session::Session(quint64 serial, QTcpSocket* socket, const HostSettings& setting
     });
 
     m_loginDeadline.setSingleShot(true);
-    connect(&m_loginDeadline, &QTimer::timeout, this, [this] { close("login timed out"); });
+    connect(&m_loginDeadline, &QTimer::timeout, this, [this] { close(CloseReason::LoginTimeout, "login timed out"); });
     m_loginDeadline.start(settings.loginDeadline);
     m_budgetWait.setSingleShot(true);
     connect(&m_budgetWait, &QTimer::timeout, this, &Session::readInput);
@@ -77,6 +79,7 @@ void Session::accept(game::PlayerId player, const QByteArray& account, const QBy
 void Session::refuse()
 {
     qCInfo(lcSession).noquote() << who() << "login refused";
+    m_closeReason = CloseReason::LoginRefused;
     send(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Refused, {}}));
     end();
 }
@@ -89,16 +92,18 @@ void Session::send(const QByteArray& frame)
     if (queuedOutput() > m_settings.maxQueuedOutput) {
         qCWarning(lcSession).noquote() << who() << "reads too slowly; closing";
         m_state = State::Ending;
+        m_closeReason = CloseReason::SlowReader;
         QMetaObject::invokeMethod(this, &Session::abort, Qt::QueuedConnection);
     }
 }
 
-void Session::close(QByteArrayView reason)
+void Session::close(CloseReason why, QByteArrayView text)
 {
     if (m_state == State::Ending)
         return;
-    qCInfo(lcSession).noquote() << who() << "closing:" << reason;
-    send(protocol::toFrame(protocol::Closing{reason.toByteArray()}));
+    qCInfo(lcSession).noquote() << who() << "closing:" << text;
+    send(protocol::toFrame(protocol::Closing{text.toByteArray()}));
+    m_closeReason = why;
     end();
 }
 
@@ -107,6 +112,7 @@ void Session::shutdown()
     if (m_state == State::Ending)
         return;
     send(protocol::toFrame(protocol::Shutdown{protocol::ShutdownText.toByteArray()}));
+    m_closeReason = CloseReason::Shutdown;
     end();
 }
 
@@ -129,7 +135,9 @@ void Session::readInput()
         std::optional<QByteArray> body = m_decoder.take();
         if (!body) {
             if (m_decoder.error() != protocol::FrameDecoder::Error::None)
-                return close(ProtocolError);
+                return refuseFrame(m_decoder.error() == protocol::FrameDecoder::Error::EmptyFrame
+                                       ? FrameRefusal::Empty
+                                       : FrameRefusal::Oversized);
             const QByteArray bytes = m_socket->read(ReadChunk);
             if (bytes.isEmpty())
                 return;
@@ -146,18 +154,24 @@ void Session::handle(const QByteArray& body)
 {
     const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(body);
     if (!message)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::Malformed);
     std::visit([this](const auto& m) { handleMessage(m); }, *message);
 }
 
 void Session::handleMessage(const protocol::Hello& hello)
 {
-    if (m_state != State::AwaitingHello || hello.magic != protocol::Magic)
-        return close(ProtocolError);
-    if (hello.version != protocol::Version)
-        return close("unsupported protocol version");
-    if (hello.application != protocol::ZorbixApplication)
-        return close("unknown application");
+    if (m_state != State::AwaitingHello)
+        return refuseFrame(FrameRefusal::OutOfOrder);
+    if (hello.magic != protocol::Magic)
+        return refuseFrame(FrameRefusal::Malformed);
+    if (hello.version != protocol::Version) {
+        m_owner.metrics().framesRefused.add(FrameRefusal::UnsupportedVersion);
+        return close(CloseReason::ProtocolError, "unsupported protocol version");
+    }
+    if (hello.application != protocol::ZorbixApplication) {
+        m_owner.metrics().framesRefused.add(FrameRefusal::UnknownApplication);
+        return close(CloseReason::ProtocolError, "unknown application");
+    }
     m_state = State::AwaitingLogin;
     send(protocol::toFrame(protocol::Welcome{protocol::Version}));
 }
@@ -165,7 +179,7 @@ void Session::handleMessage(const protocol::Hello& hello)
 void Session::handleMessage(const protocol::Login& login)
 {
     if (m_state != State::AwaitingLogin)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::OutOfOrder);
     m_loginDeadline.stop();
     m_state = State::Judging;
     m_owner.loginReceived(*this, login);
@@ -189,28 +203,34 @@ void Session::handleMessage(const protocol::Write& request)
 void Session::handleMessage(const protocol::Ping& ping)
 {
     if (m_state == State::AwaitingHello)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::OutOfOrder);
     send(protocol::toFrame(protocol::Pong{ping.nonce}));
 }
 
 void Session::handleMessage(const protocol::Pong&)
 {
     if (m_state == State::AwaitingHello)
-        close(ProtocolError);
+        refuseFrame(FrameRefusal::OutOfOrder);
 }
 
 void Session::answer(const Request& request)
 {
     if (m_state != State::Playing || !m_player)
-        return close(ProtocolError);
+        return refuseFrame(FrameRefusal::OutOfOrder);
     send(protocol::toFrame(m_owner.request(*m_player, request)));
+}
+
+void Session::refuseFrame(FrameRefusal fault)
+{
+    m_owner.metrics().framesRefused.add(fault);
+    close(CloseReason::ProtocolError, ProtocolError);
 }
 
 void Session::keepAlive()
 {
     const qint64 silentMs = m_clock.nowMs() - m_lastHeardMs;
     if (silentMs >= m_settings.idleTimeout.count())
-        close("idle timeout");
+        close(CloseReason::IdleTimeout, "idle timeout");
     else if (silentMs >= m_settings.pingAfter.count())
         send(protocol::toFrame(protocol::Ping{++m_lastPing}));
 }

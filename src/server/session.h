@@ -9,6 +9,7 @@
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
 #include "server/framebudget.h"
+#include "server/metrics.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -34,6 +35,7 @@ public:
     virtual protocol::Reply request(game::PlayerId player, const Request& request) = 0;
     // The connection is gone; the owner drops the session.
     virtual void sessionEnded(Session& session) = 0;
+    virtual Metrics& metrics() = 0;
 };
 
 class Session : public QObject
@@ -47,8 +49,14 @@ public:
 
     quint64 serial() const { return m_serial; }
     const QHostAddress& peerAddress() const { return m_peerAddress; }
+    quint16 peerPort() const { return m_peerPort; }
     std::optional<game::PlayerId> player() const { return m_player; }
     const QByteArray& account() const { return m_account; }
+    qint64 connectedAtSecs() const { return m_connectedAtSecs; }
+    // Why the connection ended, or is ending; ClientLeft until the host closes it.
+    CloseReason closeReason() const { return m_closeReason; }
+    // Output the kernel has not taken yet.
+    qint64 queuedOutput() const;
 
     void accept(game::PlayerId player, const QByteArray& account, const QByteArray& token);
     void refuse();
@@ -58,8 +66,8 @@ public:
     // Queues a whole frame, already encoded (once, for all the recipients of a message).
     // A connection whose unread output passes the limit is closed, from the event loop.
     void send(const QByteArray& frame);
-    // Tells the client why, then closes.
-    void close(QByteArrayView reason);
+    // Tells the client why (text), then closes.
+    void close(CloseReason why, QByteArrayView text);
     // Tells the client the host is stopping, then closes.
     void shutdown();
     // Closes at once, without waiting for the output to drain.
@@ -78,10 +86,11 @@ private:
     void handleMessage(const protocol::Ping& ping);
     void handleMessage(const protocol::Pong& pong);
     void answer(const Request& request);
+    // Closes with "protocol error", counting the frame's fault.
+    void refuseFrame(FrameRefusal fault);
     void keepAlive();
     void end();
     void finish();
-    qint64 queuedOutput() const;
     QString who() const;
 
     const quint64 m_serial;
@@ -89,6 +98,7 @@ private:
     QSslSocket* m_tls; // the same socket when it is encrypted, else null
     const QHostAddress m_peerAddress;
     const quint16 m_peerPort;
+    const qint64 m_connectedAtSecs;
     const HostSettings& m_settings;
     const game::Clock& m_clock;
     SessionOwner& m_owner;
@@ -104,6 +114,7 @@ private:
     quint32 m_lastPing = 0;
     std::optional<game::PlayerId> m_player;
     QByteArray m_account;
+    CloseReason m_closeReason = CloseReason::ClientLeft;
     bool m_finished = false;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Turns SIGTERM and SIGINT into a Qt signal, read from a signalfd on the event loop, so
-// that the host stops in its own time and never inside a signal handler. Create it before
-// any other thread starts: the two signals are blocked in the creating thread, and the
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal, read from a signalfd on the event
+// loop, so that the host stops or reloads in its own time and never inside a signal
+// handler. Create it before
+// any other thread starts: the signals are blocked in the creating thread, and the
 // threads started later inherit that.
 #pragma once
 

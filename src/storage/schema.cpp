@@ -19,6 +19,9 @@ const Migration all[] = {
      {"CREATE TABLE IF NOT EXISTS host_tokens (hash TEXT PRIMARY KEY NOT NULL,"
       " account TEXT NOT NULL, last_used BIGINT NOT NULL)",
       "CREATE INDEX IF NOT EXISTS host_tokens_by_account ON host_tokens (account, last_used)"}},
+    // The network host's bans: an account may not log in before lapses_at (seconds since
+    // the epoch).
+    {3, {"CREATE TABLE bans (account TEXT PRIMARY KEY NOT NULL, lapses_at BIGINT NOT NULL)"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

@@ -49,6 +49,11 @@ QString unitPath()
     return QStringLiteral("usr/lib/systemd/system/zorbix-host.service");
 }
 
+QString hostConfigPath()
+{
+    return QStringLiteral("etc/zorbix-host/zorbix-host.ini");
+}
+
 QList<Entry> entries()
 {
     const QString& client = ClientPackage;
@@ -69,6 +74,7 @@ QList<Entry> entries()
 
         {QStringLiteral("usr/games/zorbix-host"), Kind::Program, host, {}},
         file(unitPath(), host),
+        file(hostConfigPath(), host),
         file(QStringLiteral("usr/lib/sysusers.d/zorbix-host.conf"), host),
         file(manPagePath(host), host),
         file(QStringLiteral("usr/share/doc/zorbix-host/copyright"), host),

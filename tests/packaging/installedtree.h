@@ -30,6 +30,7 @@ QString desktopEntryPath();
 QString metainfoPath();
 QString manPagePath(const QString& program);
 QString unitPath();
+QString hostConfigPath();
 
 QList<Entry> entries();
 

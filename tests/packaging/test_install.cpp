@@ -84,6 +84,8 @@ private slots:
     void unitRunsTheHostOfItsPrefix_data();
     void unitRunsTheHostOfItsPrefix();
     void unitPassesSystemdVerification();
+    void unitIsHardenedToOkOrBetter();
+    void installedConfigurationPassesTheCheck();
     void sysusersMakesTheUserTheUnitRunsAs();
 
     void validatorsAcceptTheDesktopFiles_data();
@@ -95,6 +97,8 @@ private slots:
     void scalableIconDrawsWhatTheLargestShows();
 
 private:
+    QString unitCopyIn(const QTemporaryDir& work) const;
+
     Installation m_install;
 };
 
@@ -160,35 +164,78 @@ void TestInstall::installHoldsNothingElse()
 void TestInstall::unitRunsTheHostOfItsPrefix_data()
 {
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("Debian") << QStringLiteral("/usr");
-    QTest::newRow("local") << QStringLiteral("/usr/local");
-    QTest::newRow("own folder") << QStringLiteral("/opt/zorbix");
+    QTest::addColumn<QString>("configuration"); // the system configuration folder GNUInstallDirs gives it
+    QTest::newRow("Debian") << QStringLiteral("/usr") << QStringLiteral("/etc");
+    QTest::newRow("local") << QStringLiteral("/usr/local") << QStringLiteral("/usr/local/etc");
+    QTest::newRow("own folder") << QStringLiteral("/opt/zorbix") << QStringLiteral("/etc/opt/zorbix");
 }
 
 void TestInstall::unitRunsTheHostOfItsPrefix()
 {
     QFETCH(QString, prefix);
+    QFETCH(QString, configuration);
     const Installation install(prefix);
     QVERIFY2(install.ok(), qPrintable(install.report()));
     const QByteArray unit = contentsOf(install.path(prefix + QStringLiteral("/lib/systemd/system/zorbix-host.service")));
-    const QString program = keyValue(unit, QStringLiteral("ExecStart")).section(u' ', 0, 0);
-    QCOMPARE(program, prefix + QStringLiteral("/games/zorbix-host"));
-    QVERIFY(QFileInfo(install.path(program)).isExecutable());
+    const QStringList command = keyValue(unit, QStringLiteral("ExecStart")).split(u' ');
+    QCOMPARE(command.value(0), prefix + QStringLiteral("/games/zorbix-host"));
+    QVERIFY(QFileInfo(install.path(command.value(0))).isExecutable());
+    QCOMPARE(command.mid(1), (QStringList{"serve", "--config", configuration + QStringLiteral("/zorbix-host/zorbix-host.ini")}));
+    QVERIFY(QFileInfo(install.path(command.value(3))).isFile());
+}
+
+// systemd-analyze checks that the program exists, so this copy names it in the DESTDIR.
+QString TestInstall::unitCopyIn(const QTemporaryDir& work) const
+{
+    const QByteArray unit = contentsOf(m_install.path(installedtree::unitPath()));
+    const QString copy = work.filePath(QStringLiteral("zorbix-host.service"));
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QByteArray(unit).replace("ExecStart=/usr/games/zorbix-host",
+                                        "ExecStart=" + m_install.path(QStringLiteral("usr/games/zorbix-host")).toUtf8()));
+    return copy;
 }
 
 void TestInstall::unitPassesSystemdVerification()
 {
-    // systemd-analyze checks that the program exists, so this copy names it in the DESTDIR.
     QTemporaryDir work;
-    const QByteArray unit = contentsOf(m_install.path(installedtree::unitPath()));
-    const QString copy = work.filePath(QStringLiteral("zorbix-host.service"));
-    QFile file(copy);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(unit).replace("ExecStart=/usr/games/zorbix-host",
-                                        "ExecStart=" + m_install.path(QStringLiteral("usr/games/zorbix-host")).toUtf8()));
-    file.close();
-    const ToolRun verify = runTool(QStringLiteral("systemd-analyze"), {QStringLiteral("--man=no"), QStringLiteral("verify"), copy});
+    const ToolRun verify =
+        runTool(QStringLiteral("systemd-analyze"), {QStringLiteral("--man=no"), QStringLiteral("verify"), unitCopyIn(work)});
     QVERIFY2(verify.succeeded() && verify.err.isEmpty(), qPrintable(verify.report()));
+}
+
+void TestInstall::unitIsHardenedToOkOrBetter()
+{
+    QTemporaryDir work;
+    const ToolRun security = runTool(QStringLiteral("systemd-analyze"),
+                                     {QStringLiteral("security"), QStringLiteral("--offline=yes"), unitCopyIn(work)});
+    QVERIFY2(security.succeeded(), qPrintable(security.report()));
+    const QRegularExpressionMatch level =
+        QRegularExpression(QStringLiteral(R"(Overall exposure level for zorbix-host\.service: (\d+\.\d) (\w+))"))
+            .match(QString::fromUtf8(security.out));
+    QVERIFY2(level.hasMatch(), qPrintable(security.report()));
+    qInfo().noquote() << "systemd-analyze security:" << level.captured(1) << level.captured(2);
+    QVERIFY2(QStringList({QStringLiteral("SAFE"), QStringLiteral("OK")}).contains(level.captured(2)),
+             qPrintable(security.report()));
+}
+
+// The packaged file is one the installed host reads without a fault; with loopback and
+// no certificate in place of the service's, the check passes without the service's files.
+void TestInstall::installedConfigurationPassesTheCheck()
+{
+    const QString configuration = m_install.path(installedtree::hostConfigPath());
+    const ToolRun check = runTool(m_install.path(QStringLiteral("usr/games/zorbix-host")),
+                                  {QStringLiteral("config"), QStringLiteral("check"), QStringLiteral("--config"),
+                                   configuration, QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                                   QStringLiteral("--cert="), QStringLiteral("--key=")});
+    QVERIFY2(check.succeeded(), qPrintable(check.report()));
+    QVERIFY2(QRegularExpression(QStringLiteral("^data = /var/lib/zorbix-host +# .*zorbix-host.ini:\\d+$"),
+                                QRegularExpression::MultilineOption)
+                 .match(QString::fromUtf8(check.out))
+                 .hasMatch(),
+             qPrintable(check.report()));
+    QVERIFY2(check.out.contains("round-seconds = 60"), qPrintable(check.report()));
 }
 
 void TestInstall::sysusersMakesTheUserTheUnitRunsAs()
@@ -204,7 +251,7 @@ void TestInstall::sysusersMakesTheUserTheUnitRunsAs()
     const QString user = keyValue(unit, QStringLiteral("User"));
     const QString stateFolder = QStringLiteral("/var/lib/") + keyValue(unit, QStringLiteral("StateDirectory"));
     QCOMPARE(keyValue(unit, QStringLiteral("Group")), user);
-    QVERIFY(unit.contains("--data " + stateFolder.toUtf8()));
+    QVERIFY(contentsOf(m_install.path(installedtree::hostConfigPath())).contains("\ndata = " + stateFolder.toUtf8() + '\n'));
     QVERIFY(QFileInfo(m_install.path(stateFolder)).isDir());
 
     // name:x:uid:gid:gecos:home:shell

@@ -31,7 +31,7 @@ QList<QStringList> helpCalls(const QString& program)
     if (program == installedtree::ClientPackage)
         return {{QStringLiteral("--help")}};
     QList<QStringList> calls{{QStringLiteral("--help")}};
-    for (const char* command : {"serve", "cert", "user", "words"})
+    for (const char* command : {"serve", "config", "ctl", "cert", "user", "words"})
         calls.append({QString::fromLatin1(command), QStringLiteral("--help")});
     return calls;
 }

@@ -39,8 +39,7 @@ const QByteArray CarlPassword = "carl's password";
 HostSettings testSettings()
 {
     HostSettings settings;
-    settings.address = QHostAddress(QHostAddress::LocalHost);
-    settings.port = 0;
+    settings.listen = {{QHostAddress(QHostAddress::LocalHost), 0}};
     settings.firstLoginDelay = 10ms;
     settings.longestAddressDelay = 40ms;
     settings.longestAccountDelay = 40ms;
@@ -217,7 +216,7 @@ void ServerTest::onlyASysopAddsWords()
 void ServerTest::plainTcpListensOnLoopbackOnly()
 {
     HostSettings settings = testSettings();
-    settings.address = QHostAddress(QHostAddress::AnyIPv4);
+    settings.listen = {{QHostAddress(QHostAddress::AnyIPv4), 0}};
     Host host(m_database, settings);
     QVERIFY(!host.server);
     QVERIFY2(host.error.contains("loopback"), qPrintable(host.error));
@@ -227,25 +226,32 @@ void ServerTest::badInputHarmsNoOtherPlayer_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<QByteArray>("refusal"); // as the metrics count it
     const QByteArray protocolError = "protocol error";
-    QTest::newRow("garbage before the handshake") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << protocolError;
-    QTest::newRow("2 GiB frame announced") << header(0x80000000u) << protocolError;
-    QTest::newRow("empty frame") << header(0) << protocolError;
-    QTest::newRow("unknown message") << header(1) + "\x7f" << protocolError;
-    QTest::newRow("a host's message") << toFrame(Welcome{}) << protocolError;
+    QTest::newRow("garbage before the handshake") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << protocolError
+                                                  << QByteArray("oversized");
+    QTest::newRow("2 GiB frame announced") << header(0x80000000u) << protocolError << QByteArray("oversized");
+    QTest::newRow("empty frame") << header(0) << protocolError << QByteArray("empty");
+    QTest::newRow("unknown message") << header(1) + "\x7f" << protocolError << QByteArray("malformed");
+    QTest::newRow("a host's message") << toFrame(Welcome{}) << protocolError << QByteArray("malformed");
     QTest::newRow("login before hello") << toFrame(Login{"ann", LoginMethod::Password, AnnPassword, false})
-                                        << protocolError;
-    QTest::newRow("request before login") << hello() + toFrame(Read{1, packets::Users}) << protocolError;
-    QTest::newRow("second hello") << hello() + hello() << protocolError;
-    QTest::newRow("wrong magic") << toFrame(Hello{0x12345678, Version, "QLRZBM"}) << protocolError;
-    QTest::newRow("other version") << toFrame(Hello{Magic, 2, "QLRZBM"}) << QByteArray("unsupported protocol version");
-    QTest::newRow("other application") << toFrame(Hello{Magic, Version, "OTHER"}) << QByteArray("unknown application");
+                                        << protocolError << QByteArray("out_of_order");
+    QTest::newRow("request before login") << hello() + toFrame(Read{1, packets::Users}) << protocolError
+                                          << QByteArray("out_of_order");
+    QTest::newRow("second hello") << hello() + hello() << protocolError << QByteArray("out_of_order");
+    QTest::newRow("wrong magic") << toFrame(Hello{0x12345678, Version, "QLRZBM"}) << protocolError
+                                 << QByteArray("malformed");
+    QTest::newRow("other version") << toFrame(Hello{Magic, 2, "QLRZBM"}) << QByteArray("unsupported protocol version")
+                                   << QByteArray("unsupported_version");
+    QTest::newRow("other application") << toFrame(Hello{Magic, Version, "OTHER"}) << QByteArray("unknown application")
+                                       << QByteArray("unknown_application");
 }
 
 void ServerTest::badInputHarmsNoOtherPlayer()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, reason);
+    QFETCH(QByteArray, refusal);
     Host host(m_database, testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
@@ -267,6 +273,9 @@ void ServerTest::badInputHarmsNoOtherPlayer()
     QVERIFY(sawTalk(ann, "BOB: still here?"));
     QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann\tbob"));
     QTRY_COMPARE(host.server->sessionCount(), 2);
+    const QByteArray metrics = host.server->metricsText("test");
+    QVERIFY2(metrics.contains("zorbix_host_frames_refused_total{reason=\"" + refusal + "\"} 1\n"), metrics.constData());
+    QVERIFY2(metrics.contains("zorbix_host_connections_closed_total{reason=\"protocol_error\"} 1\n"), metrics.constData());
 }
 
 void ServerTest::frameCutThenPeerGone()

@@ -25,8 +25,7 @@ const QByteArray Wrong = "a wrong password";
 HostSettings loginSettings()
 {
     HostSettings settings;
-    settings.address = QHostAddress(QHostAddress::LocalHost);
-    settings.port = 0;
+    settings.listen = {{QHostAddress(QHostAddress::LocalHost), 0}};
     settings.firstLoginDelay = 100ms;
     settings.longestAddressDelay = 1600ms;
     settings.longestAccountDelay = 1600ms;
@@ -234,6 +233,8 @@ void ServerLoginsTest::honestLoginIsJudgedAheadOfAnAttack()
     const auto turnedAway = std::count_if(attack.all().begin(), attack.all().end(),
                                           [](const std::unique_ptr<Attempt>& a) { return a->client->count<Closing>() == 1; });
     QVERIFY2(turnedAway > 0, "no login was turned away for want of room");
+    const QByteArray counted = "zorbix_host_logins_refused_total{reason=\"turned_away\"} " + QByteArray::number(turnedAway);
+    QVERIFY2(host.server->metricsText("test").contains(counted), counted.constData());
 }
 
 // Logging in with a token in a loop: the host takes a few logins a minute for an account

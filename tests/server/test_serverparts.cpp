@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's parts that need no network: the frame budget, the login queue and rate, the
-// listen address and the account store with its tokens.
+// listen address, a ban's duration and the account store with its tokens.
 #include "server/accountstore.h"
+#include "server/ctlcommand.h"
+#include "server/endpoint.h"
 #include "server/framebudget.h"
 #include "server/hostdata.h"
 #include "server/hostsettings.h"
@@ -9,7 +11,6 @@
 #include "server/loginrate.h"
 #include "server/loginrecords.h"
 #include "server/passwordhash.h"
-#include "server/serve.h"
 #include "storage/database.h"
 
 #include <QFile>
@@ -68,6 +69,10 @@ private slots:
 
     void listenAddresses_data();
     void listenAddresses();
+    void listenAddressLists_data();
+    void listenAddressLists();
+    void banDurations_data();
+    void banDurations();
 
     void accountNames_data();
     void accountNames();
@@ -375,6 +380,9 @@ void ServerPartsTest::listenAddresses_data()
     QTest::newRow("port too large") << "127.0.0.1:65536" << false << "" << 0;
     QTest::newRow("negative port") << "127.0.0.1:-1" << false << "" << 0;
     QTest::newRow("a name to look up") << "example.com:7780" << false << "" << 0;
+    QTest::newRow("any IPv6") << "[::]:7780" << true << "::" << 7780;
+    QTest::newRow("IPv6 and IPv4 on one socket") << "*:7780" << true << "*" << 7780;
+    QTest::newRow("blanks around") << " 127.0.0.1:7780 " << true << "127.0.0.1" << 7780;
 }
 
 void ServerPartsTest::listenAddresses()
@@ -383,13 +391,59 @@ void ServerPartsTest::listenAddresses()
     QFETCH(bool, valid);
     QFETCH(QString, address);
     QFETCH(int, port);
-    QHostAddress parsedAddress;
-    quint16 parsedPort = 1;
-    QCOMPARE(parseListenAddress(text, &parsedAddress, &parsedPort), valid);
+    const std::optional<Endpoint> parsed = parseEndpoint(text);
+    QCOMPARE(parsed.has_value(), valid);
     if (valid) {
-        QCOMPARE(parsedAddress, QHostAddress(address));
-        QCOMPARE(int(parsedPort), port);
+        const QHostAddress expected = address == QLatin1String("*") ? QHostAddress(QHostAddress::Any) : QHostAddress(address);
+        QCOMPARE(parsed->address, expected);
+        QCOMPARE(int(parsed->port), port);
+        QCOMPARE(parseEndpoint(parsed->toString()), parsed);
     }
+}
+
+void ServerPartsTest::listenAddressLists_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count"); // -1: refused
+    QTest::newRow("none") << "" << 0;
+    QTest::newRow("one") << "[::1]:7780" << 1;
+    QTest::newRow("IPv6 and IPv4") << "[::]:7780, 0.0.0.0:7780" << 2;
+    QTest::newRow("one bad of two") << "127.0.0.1:7780, 127.0.0.1" << -1;
+    QTest::newRow("an empty one") << "127.0.0.1:7780,," << -1;
+}
+
+void ServerPartsTest::listenAddressLists()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    const std::optional<QList<Endpoint>> parsed = parseEndpoints(text);
+    QCOMPARE(parsed ? int(parsed->size()) : -1, count);
+    if (parsed)
+        QCOMPARE(parseEndpoints(toString(*parsed)), parsed);
+}
+
+void ServerPartsTest::banDurations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds"); // -1: refused
+    QTest::newRow("bare seconds") << "90" << qint64(90);
+    QTest::newRow("seconds") << "90s" << qint64(90);
+    QTest::newRow("minutes") << "30m" << qint64(1800);
+    QTest::newRow("hours") << "12h" << qint64(12 * 3600);
+    QTest::newRow("days") << "7d" << qint64(7 * 86'400);
+    QTest::newRow("weeks") << "2w" << qint64(14 * 86'400);
+    QTest::newRow("nothing") << "" << qint64(-1);
+    QTest::newRow("a unit alone") << "h" << qint64(-1);
+    QTest::newRow("another unit") << "3y" << qint64(-1);
+    QTest::newRow("negative") << "-5m" << qint64(-1);
+    QTest::newRow("past what a number holds") << "9223372036854775807w" << qint64(-1);
+}
+
+void ServerPartsTest::banDurations()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    QCOMPARE(parseDuration(text).value_or(-1), seconds);
 }
 
 void ServerPartsTest::accountNames_data()

@@ -137,10 +137,10 @@ void ServerProcessTest::adminCommandErrors_data()
     QTest::newRow("not a word") << QStringList{"words", "add", "ab"} << QByteArray() << 1
                                 << QByteArray("ab is not a word of 4 to 15 letters a-z");
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << QByteArray() << 2 << QByteArray("Usage:");
-    QTest::newRow("plain TCP off loopback") << QStringList{"serve", "--listen", "0.0.0.0:0"} << QByteArray() << 1
+    QTest::newRow("plain TCP off loopback") << QStringList{"serve", "--listen", "0.0.0.0:0"} << QByteArray() << 2
                                             << QByteArray("loopback address only");
     QTest::newRow("certificate without key") << QStringList{"serve", "--cert", "cert.pem"} << QByteArray() << 2
-                                             << QByteArray("--cert and --key go together");
+                                             << QByteArray("cert and key go together");
     QTest::newRow("listen without port") << QStringList{"serve", "--listen", "127.0.0.1"} << QByteArray() << 2
                                          << QByteArray("--listen wants ADDRESS:PORT");
     QTest::newRow("limit out of range") << QStringList{"serve", "--max-connections", "0"} << QByteArray() << 2

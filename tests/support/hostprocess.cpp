@@ -24,9 +24,8 @@ QProcessEnvironment hostEnvironment()
 
 } // namespace
 
-HostProcess::HostProcess(QString dataDir) : m_dataDir(std::move(dataDir))
+HostProcess::HostProcess(QString dataDir) : m_dataDir(std::move(dataDir)), m_environment(hostEnvironment())
 {
-    m_process.setProcessEnvironment(hostEnvironment());
     m_process.setStandardOutputFile(QProcess::nullDevice());
     // Where the host says it listens, and what a failing test shows of it.
     m_process.setReadChannel(QProcess::StandardError);
@@ -45,11 +44,19 @@ QString HostProcess::program()
     return QStringLiteral(ZORBIX_HOST_PROGRAM);
 }
 
+void HostProcess::setEnvironment(const QString& name, const QString& value)
+{
+    if (value.isEmpty())
+        m_environment.remove(name);
+    else
+        m_environment.insert(name, value);
+}
+
 bool HostProcess::command(QStringList arguments, const QByteArray& input)
 {
     arguments << QStringLiteral("--data") << m_dataDir;
     QProcess process;
-    process.setProcessEnvironment(hostEnvironment());
+    process.setProcessEnvironment(m_environment);
     process.start(program(), arguments);
     if (!process.waitForStarted(WaitMs))
         return false;
@@ -96,13 +103,17 @@ bool HostProcess::serve(const QString& certDir, const QStringList& options)
                   << QStringLiteral("--key") << QDir(certDir).filePath(QStringLiteral("key.pem"));
     m_log.clear();
     m_port = 0;
+    m_adminPort = 0;
+    m_process.setProcessEnvironment(m_environment);
     m_process.start(program(), arguments + options);
     static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
+    static const QRegularExpression admin(QStringLiteral(R"(admin address on 127\.0\.0\.1:(\d+))"));
     const QDeadlineTimer deadline(WaitMs);
     while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
         const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log));
         if (match.hasMatch()) {
             m_port = quint16(match.captured(1).toUInt());
+            m_adminPort = quint16(admin.match(QString::fromUtf8(m_log)).captured(1).toUInt());
             return true;
         }
         m_process.waitForReadyRead(int(deadline.remainingTime()));
@@ -114,5 +125,10 @@ bool HostProcess::serve(const QString& certDir, const QStringList& options)
 bool HostProcess::stop(int signal)
 {
     ::kill(pid_t(m_process.processId()), signal);
-    return m_process.waitForFinished(WaitMs);
+    return waitUntilEnded();
+}
+
+bool HostProcess::waitUntilEnded()
+{
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(WaitMs);
 }

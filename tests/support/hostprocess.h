@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ public:
     HostProcess& operator=(const HostProcess&) = delete;
 
     static QString program();
+    // For the host and its commands from now on; an empty value removes the variable.
+    void setEnvironment(const QString& name, const QString& value);
     // Runs an admin command (the data folder is added); true when it exits with 0.
     bool command(QStringList arguments, const QByteArray& input = {});
     bool addUser(const QString& name, const QByteArray& password);
@@ -34,16 +37,22 @@ public:
     // waits until it listens.
     bool serve(const QString& certDir = {}, const QStringList& options = {});
     quint16 port() const { return m_port; }
+    // The admin address's port, when the host was given one on 127.0.0.1.
+    quint16 adminPort() const { return m_adminPort; }
     qint64 pid() const { return m_process.processId(); }
     // How the host ended, once stop() has seen it end.
     const QProcess& process() const { return m_process; }
     // Sends the signal and waits for the host to end.
     bool stop(int signal);
+    // Waits for the host to end by itself.
+    bool waitUntilEnded();
     QByteArray log() const { return m_log; }
 
 private:
     QString m_dataDir;
+    QProcessEnvironment m_environment;
     QProcess m_process;
     QByteArray m_log;
     quint16 m_port = 0;
+    quint16 m_adminPort = 0;
 };

@@ -13,16 +13,20 @@ TestClient::TestClient(QObject* parent)
 
 bool TestClient::connectTo(quint16 port, bool tls)
 {
-    if (tls) {
-        auto secure = std::make_unique<QSslSocket>();
-        secure->setPeerVerifyMode(QSslSocket::VerifyNone);
-        secure->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
-        m_socket = std::move(secure);
-    } else {
-        m_socket = std::make_unique<QTcpSocket>();
-        m_socket->connectToHost(QHostAddress::LocalHost, port);
-    }
-    return waitUntilConnected();
+    if (!tls)
+        return connectTo(QHostAddress(QHostAddress::LocalHost), port);
+    auto secure = std::make_unique<QSslSocket>();
+    secure->setPeerVerifyMode(QSslSocket::VerifyNone);
+    secure->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+    m_socket = std::move(secure);
+    return waitForConnection();
+}
+
+bool TestClient::connectTo(const QHostAddress& address, quint16 port)
+{
+    m_socket = std::make_unique<QTcpSocket>();
+    m_socket->connectToHost(address, port);
+    return waitForConnection();
 }
 
 bool TestClient::connectFrom(const QHostAddress& source, quint16 port)
@@ -31,10 +35,10 @@ bool TestClient::connectFrom(const QHostAddress& source, quint16 port)
     if (!m_socket->bind(source))
         return false;
     m_socket->connectToHost(QHostAddress::LocalHost, port);
-    return waitUntilConnected();
+    return waitForConnection();
 }
 
-bool TestClient::waitUntilConnected()
+bool TestClient::waitForConnection()
 {
     connect(m_socket.get(), &QTcpSocket::readyRead, this, &TestClient::readFrames);
     connect(m_socket.get(), &QTcpSocket::disconnected, this, [this] {

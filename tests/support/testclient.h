@@ -26,6 +26,8 @@ public:
 
     // Plain TCP, or TLS when tls is set (the certificate is checked by the caller).
     bool connectTo(quint16 port, bool tls = false);
+    // Plain TCP to another loopback address (::1).
+    bool connectTo(const QHostAddress& address, quint16 port);
     // Plain TCP from a loopback address of the caller's choice (any of 127.0.0.0/8), so
     // that one test can play players at many addresses.
     bool connectFrom(const QHostAddress& source, quint16 port);
@@ -105,7 +107,7 @@ signals:
     void messageArrived();
 
 private:
-    bool waitUntilConnected();
+    bool waitForConnection();
     void readFrames();
     template <typename M>
     std::optional<M> takeFirst(const std::function<bool(const M&)>& test)

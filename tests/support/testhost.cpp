@@ -9,7 +9,8 @@ Host::Host(const QString& database, zorbix::server::HostSettings settings)
     const QString copy = dir.filePath(QFileInfo(database).fileName());
     if (!QFile::copy(database, copy) || !data.open(dir.path(), &error))
         return;
-    server = std::make_unique<zorbix::server::Server>(std::move(settings), clock, random, data.store(), data.accounts());
+    server = std::make_unique<zorbix::server::Server>(std::move(settings), clock, random, data.store(), data.accounts(),
+                                                      data.bans());
     if (!server->listen(&error))
         server.reset();
 }

@@ -6,6 +6,7 @@
 #include "widgets/artwork.h"
 #include "widgets/standinfonts.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -35,7 +36,11 @@ ZorAbt::ZorAbt(QWidget* mainWindow)
     setPointSize(this, BasePoints);
     setPointSize(m_ui.Label1, MakerPoints);
     applyStandInFonts(this);
-    m_ui.Image1->setPixmap(QPixmap::fromImage(programIcon()));
+    m_ui.Image1->setPixmap(QPixmap::fromImage(programIcon(devicePixelRatioF())));
+    // The box has no caption; assistive technology still names it.
+    setAccessibleName(QStringLiteral("About Zorbix Frenzy"));
+    m_ui.Panel3D1->setAccessibleName(QStringLiteral("Program icon"));
+    m_ui.Image1->setAccessibleName(QStringLiteral("The letters of ZORBIX in six colours"));
     setAttribute(Qt::WA_DeleteOnClose);
     for (QWidget* clickable : std::initializer_list<QWidget*>{this, m_ui.Image1, m_ui.Label1,
                                                               m_ui.Label2, m_ui.Panel3D1})
@@ -57,16 +62,22 @@ bool ZorAbt::eventFilter(QObject* watched, QEvent* event)
 
 void ZorAbt::tick()
 {
-    if (m_closeCounter >= CloseCount) {
-        m_timer.stop();
+    if (m_closeCounter >= CloseCount)
         close();
-        if (m_mainWindow) {
-            m_mainWindow->show();
-            m_mainWindow->raise();
-            m_mainWindow->activateWindow();
-        }
-    }
     ++m_closeCounter;
+}
+
+// At start-up the main window is hidden until the box closes: a box closed from its frame
+// must show it as well, or the program would go on running with no window at all.
+void ZorAbt::closeEvent(QCloseEvent* event)
+{
+    m_timer.stop();
+    QFrame::closeEvent(event);
+    if (m_mainWindow) {
+        m_mainWindow->show();
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
 }
 
 } // namespace zorbix

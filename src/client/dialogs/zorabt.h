@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ZorAbt: the about box, also the start-up splash. It closes itself on its 11th timer tick,
-// or at the first tick after a click, and then brings the main window to the front.
+// or at the first tick after a click; however it closes (also from the window manager or
+// from code) it brings the main window to the front.
 #pragma once
 
 #include "ui_zorabt.h"
@@ -24,6 +25,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Ui::ZORABT m_ui;

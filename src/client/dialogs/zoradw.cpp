@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/zoradw.h"
 
+#include "dialogs/dialogkeys.h"
 #include "dialogs/formload.h"
 #include "hostcli/hostcli.h"
 #include "msgbox/messagebox.h"
+#include "shared/beep.h"
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
@@ -11,7 +13,6 @@
 #include "shared/placement.h"
 #include "widgets/standinfonts.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <array>
 
@@ -49,10 +50,15 @@ ZorAdw::ZorAdw(QWidget* mainWindow) : QWidget(mainWindow, SizableWithoutMinMax)
     setPointSize(m_ui.Label1, TextPoints);
     applyStandInFonts(this);
     fitDesignedLines(m_ui.Label1);
+    m_ui.WordText->setAccessibleName(QStringLiteral("Word to add"));
+    m_ui.WordText->setAccessibleDescription(m_ui.Label1->text());
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window has no icon; without one of its own it would show the main window's.
+    setWindowIcon(QIcon());
     m_ui.WordText->installEventFilter(this);
     connect(m_ui.OkBut, &QPushButton::clicked, this, &ZorAdw::send);
     connect(m_ui.CancelBut, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(this, m_ui.CancelBut);
     CenterForm(this, mainWindow);
 }
 
@@ -70,7 +76,7 @@ void ZorAdw::send()
 {
     const QString trimmed = trimTrailing(m_ui.WordText->text());
     if (SameText(trimmed, QString()) || trimmed.size() < ShortestWord) {
-        QApplication::beep();
+        MessageBeep(StandardBeep);
         ShowMessageBox(
             QStringLiteral("Sorry, but the word MUST be between 4 and 15 characters long."), 64,
             QStringLiteral("Zorbix Add Word Error"));

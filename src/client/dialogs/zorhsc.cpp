@@ -2,6 +2,7 @@
 #include "dialogs/zorhsc.h"
 
 #include "dialogs/activationwatcher.h"
+#include "dialogs/dialogkeys.h"
 #include "hostcli/hostcli.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
@@ -34,8 +35,14 @@ ZorHsc::ZorHsc(QWidget* parent) : QWidget(parent, Qt::Window)
     m_ui.setupUi(this);
     applyStandInFonts(this);
     setWindowIcon(barChartIcon());
+    m_ui.UserList->setAccessibleName(QStringLiteral("High scores"));
+    m_ui.UserList->setAccessibleDescription(QStringLiteral("Each player's name, then the score"));
+    m_ui.HSGraph->setAccessibleName(QStringLiteral("High score graph"));
+    m_ui.HSGraph->setAccessibleDescription(QStringLiteral("One bar per score of the list, in its order"));
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.Okbut, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEnter(this, m_ui.Okbut);
+    pressOnEscape(this, m_ui.Okbut);
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this,
             &ZorHsc::refreshTable);
     load();

@@ -2,6 +2,7 @@
 #include "dialogs/zorusr.h"
 
 #include "dialogs/activationwatcher.h"
+#include "dialogs/dialogkeys.h"
 #include "dialogs/formload.h"
 #include "hostcli/hostcli.h"
 #include "shared/fieldtext.h"
@@ -26,8 +27,11 @@ ZorUsr::ZorUsr(QWidget* parent) : QWidget(parent, Qt::Window)
     m_ui.setupUi(this);
     applyStandInFonts(this);
     setWindowIcon(eyeIcon());
+    m_ui.Userbox->setAccessibleName(QStringLiteral("Players in the game"));
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.OkBut, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEnter(this, m_ui.OkBut);
+    pressOnEscape(this, m_ui.OkBut);
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this, &ZorUsr::refreshList);
     load();
 }

@@ -85,11 +85,14 @@ void MainHandlers::fontCommand(RoundRow row)
                         hostcli::recordColour(record));
 }
 
+// The about box shows the main window whenever it closes; going down with the client, it
+// is taken away instead.
 void MainHandlers::closeDialogs()
 {
-    for (QWidget* dialog : std::initializer_list<QWidget*>{m_users, m_highScores, m_addWord, m_about})
+    for (QWidget* dialog : std::initializer_list<QWidget*>{m_users, m_highScores, m_addWord})
         if (dialog)
             dialog->close();
+    delete m_about;
 }
 
 } // namespace zorbix

@@ -3,13 +3,13 @@
 #include "host/mainhandlers.h"
 
 #include "hostcli/hostcli.h"
+#include "shared/beep.h"
 #include "shared/chatlog.h"
 #include "shared/fieldtext.h"
 #include "shared/hosttext.h"
 #include "shared/messages.h"
 #include "windows/zormain.h"
 
-#include <QApplication>
 #include <array>
 
 namespace zorbix {
@@ -27,7 +27,7 @@ void MainHandlers::talkLineEnter()
         AddChatLine(QStringLiteral("You got the answer correct!"));
         AddChatLine(QStringLiteral("The answer was ") + trimTrailing(line).toUpper());
         m_window.showAnswer(line.toUpper());
-        QApplication::beep();
+        MessageBeep(StandardBeep);
     } else {
         AddChatLine(QStringLiteral("--Message Sent--"));
     }

@@ -33,8 +33,11 @@ CliMsgBx::CliMsgBx(QWidget* parent) : QDialog(parent)
     setPalette(grey);
     setAutoFillBackground(true);
 
-    for (int element = 1; element <= 4; ++element)
-        msgicons(element)->setPixmap(messageIconPixmap(static_cast<MessageIcon>(element)));
+    for (int element = 1; element <= 4; ++element) {
+        const auto icon = static_cast<MessageIcon>(element);
+        msgicons(element)->setPixmap(messageIconPixmap(icon, devicePixelRatioF()));
+        msgicons(element)->setAccessibleName(messageIconName(icon));
+    }
 
     const std::pair<QPushButton*, qint16> codes[] = {
         {m_ui.okbut, ResultOk},         {m_ui.abortbut, ResultAbort}, {m_ui.retrybut, ResultRetry},

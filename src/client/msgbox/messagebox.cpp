@@ -3,6 +3,7 @@
 
 #include "msgbox/msgicons.h"
 #include "msgbox/msgtext.h"
+#include "shared/beep.h"
 #include "shared/placement.h"
 #include "shared/twips.h"
 
@@ -252,12 +253,6 @@ void placeButtons(const ButtonSet& set, double innerWidth, double top)
     }
 }
 
-MessageBeepCall& messageBeep()
-{
-    static MessageBeepCall beep = [](int) { QApplication::beep(); };
-    return beep;
-}
-
 qint16 showModeless(std::unique_ptr<CliMsgBx> box)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -332,15 +327,10 @@ qint16 ShowMessageBox(const QString& text, qint16 flags, const QString& title)
     if (built.buttonSet == ModelessSet)
         return showModeless(std::move(built.box));
     if (built.beep)
-        messageBeep()(*built.beep);
+        MessageBeep(*built.beep);
     built.box->exec();
     const QString result = built.box->resultText();
     return result.isEmpty() ? qint16(ResultCancel) : static_cast<qint16>(result.toInt());
-}
-
-MessageBeepCall setMessageBeep(MessageBeepCall beep)
-{
-    return std::exchange(messageBeep(), std::move(beep));
 }
 
 } // namespace zorbix

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,10 +52,5 @@ BuiltMessageBox buildMessageBox(const QString& text, qint16 flags, const QString
 // "Zorbix Frenzy". Long texts are cut to 1024 characters (255 when the first 255 hold no
 // space) and broken into lines.
 qint16 ShowMessageBox(const QString& text, qint16 flags, const QString& title);
-
-// The system beep of a given type; tests put a recorder in its place.
-using MessageBeepCall = std::function<void(int type)>;
-// Installs the beep ShowMessageBox uses from now on and returns the one it replaces.
-MessageBeepCall setMessageBeep(MessageBeepCall beep);
 
 } // namespace zorbix

@@ -57,10 +57,23 @@ void drawDisc(QPainter& painter, const QColor& ground, const QColor& ink, const 
 
 } // namespace
 
-QPixmap messageIconPixmap(MessageIcon icon)
+QString messageIconName(MessageIcon icon)
 {
-    QPixmap pixmap(MessageIconSize, MessageIconSize);
+    switch (icon) {
+    case MessageIcon::Stop: return QStringLiteral("Stop");
+    case MessageIcon::Question: return QStringLiteral("Question");
+    case MessageIcon::Exclamation: return QStringLiteral("Exclamation");
+    case MessageIcon::Information: return QStringLiteral("Information");
+    }
+    return QString();
+}
+
+QPixmap messageIconPixmap(MessageIcon icon, qreal scale)
+{
+    const int side = qRound(MessageIconSize * scale);
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(scale);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

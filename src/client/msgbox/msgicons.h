@@ -12,6 +12,9 @@ inline constexpr int MessageIconSize = 32;
 
 enum class MessageIcon { Stop = 1, Question = 2, Exclamation = 3, Information = 4 };
 
-QPixmap messageIconPixmap(MessageIcon icon);
+// Drawn at the scale (device pixels per logical pixel) of the screen it is shown on.
+QPixmap messageIconPixmap(MessageIcon icon, qreal scale = 1.0);
+// What the icon says, for assistive technology: "Stop", "Question", ...
+QString messageIconName(MessageIcon icon);
 
 } // namespace zorbix

@@ -9,9 +9,12 @@ namespace zorbix {
 
 MsgText::MsgText(QWidget* parent) : QWidget(parent) {}
 
+// The area paints its text itself: assistive technology reads it as the area's name, the
+// line breaks the box made being blanks again.
 void MsgText::setText(const QString& text)
 {
     m_text = text;
+    setAccessibleName(linesOf(text).join(u' '));
     update();
 }
 

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <cmath>
 #include <utility>
@@ -111,7 +112,7 @@ ZorMain::ZorMain(QWidget* parent)
     m_ui.setupUi(this);
     m_maincbk->setObjectName(QStringLiteral("Maincbk"));
     setChatLog(m_ui.ChatBox);
-    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+    setWindowIcon(programIconSet());
     // Menus are drawn in the system's menu font, whatever font the window uses: nothing of
     // the window's font may reach the menu bar.
     QFont menuFont = QApplication::font(m_ui.menubar);
@@ -119,6 +120,7 @@ ZorMain::ZorMain(QWidget* parent)
     m_ui.menubar->setFont(menuFont);
     applyStandInFonts(this);
     giveDesignClientSize();
+    describeControls();
 
     connect(m_ui.ChatBox, &QListWidget::currentRowChanged, this, &ZorMain::clearChatSelection);
     connect(m_ui.ChatBox, &QListWidget::itemSelectionChanged, this, &ZorMain::clearChatSelection);
@@ -128,6 +130,21 @@ ZorMain::ZorMain(QWidget* parent)
 }
 
 ZorMain::~ZorMain() = default;
+
+// What assistive technology tells of the controls that show no caption of their own. The
+// framed panels are named by their captions, the text fields by what they show.
+void ZorMain::describeControls()
+{
+    m_ui.CurQLab->setAccessibleDescription(QStringLiteral("The scrambled word of this round"));
+    m_ui.CurALab->setAccessibleDescription(
+        QStringLiteral("The hint, then the answer of the round"));
+    m_ui.TalkPan->setAccessibleName(QStringLiteral("Talk"));
+    m_ui.TalkText->setAccessibleName(QStringLiteral("Talk line"));
+    m_ui.TalkText->setAccessibleDescription(
+        QStringLiteral("Talk to the other players; a line that is the answer wins the round. "
+                       "Enter sends it, Page Up and Page Down scroll the chat log."));
+    m_ui.menubar->setAccessibleName(QStringLiteral("Menus"));
+}
 
 void ZorMain::connectMenus()
 {
@@ -275,7 +292,25 @@ bool ZorMain::eventFilter(QObject* watched, QEvent* event)
         emit talkLineEntered();
         return true;
     }
+    if (watched == m_ui.TalkText && scrollChat(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The chat log takes no focus from the keyboard, so the talk line's Page Up and Page Down,
+// which a one-line box has no use for, scroll it: the player reads back without the mouse.
+bool ZorMain::scrollChat(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier ||
+        (key->key() != Qt::Key_PageUp && key->key() != Qt::Key_PageDown))
+        return false;
+    m_ui.ChatBox->verticalScrollBar()->triggerAction(key->key() == Qt::Key_PageUp
+                                                         ? QAbstractSlider::SliderPageStepSub
+                                                         : QAbstractSlider::SliderPageStepAdd);
+    return true;
 }
 
 // Whatever selects a line (a click, the keys, or the chat log's newest line) leaves no line

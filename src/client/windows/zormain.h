@@ -60,6 +60,8 @@ public:
     // resize moves nothing.
     void captureLayout();
     bool layoutReady() const { return m_layoutReady; }
+    // Metric M1 to M12 as it is kept (M6 and M9 as whole numbers).
+    float layoutMetric(int number) const { return m_metrics.at(std::size_t(number - 1)); }
 
     // The font and text colour of a row's label.
     QFont rowFont(RoundRow row) const;
@@ -87,6 +89,8 @@ protected:
 
 private:
     void connectMenus();
+    void describeControls();
+    bool scrollChat(const QEvent* event);
     void giveDesignClientSize();
     void clearChatSelection();
     void repaintControls();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's page view: a text browser that reads qthelp:// pages, style sheets and
-// images from the help engine.
+// images from the help engine. A link to another page of the help file opens in the view;
+// a link to the web (or a mail address) goes to the desktop's browser.
 #pragma once
 
 #include <QTextBrowser>
@@ -18,6 +19,8 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    void followLink(const QUrl& link);
+
     QHelpEngineCore* m_engine;
 };
 

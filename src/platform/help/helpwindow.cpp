@@ -113,6 +113,9 @@ void HelpWindow::buildWindow()
 
     m_pageView = new HelpBrowser(m_engine);
     m_pageView->setObjectName(QStringLiteral("pageView"));
+    m_pageView->setAccessibleName(tr("Help page"));
+    contents->setAccessibleName(tr("Topics"));
+    index->setAccessibleName(tr("Keywords"));
     auto* splitter = new QSplitter;
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_pageView);
@@ -131,6 +134,11 @@ void HelpWindow::buildWindow()
     connect(m_pageView, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // A topic opens at a single click, as the contents tell the reader.
+    connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& topic) {
+        if (QHelpContentItem* item = m_engine->contentModel()->contentItemAt(topic))
+            showPage(item->url());
+    });
     connect(m_indexSearch, &QLineEdit::textChanged, index,
             [index](const QString& text) { index->filterIndices(text); });
     connect(m_indexSearch, &QLineEdit::returnPressed, index,
@@ -202,7 +210,8 @@ bool HelpWindow::showIdentifier(const QString& identifier)
 void HelpWindow::showPage(const QUrl& url)
 {
     m_contentsPending = false;
-    m_pageView->setSource(url);
+    if (url != m_pageView->source())
+        m_pageView->setSource(url);
 }
 
 void HelpWindow::showError(const QString& text)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -22,11 +23,26 @@ QHash<QString, QPointer<HelpWindow>>& openWindows()
     return windows;
 }
 
+// Centred on the window it helps with (or on the screen), and kept inside the screen's
+// free area: the window manager would otherwise put it in a corner.
+void placeOver(QWidget* window, const QWidget* owner)
+{
+    const QRect area = (owner ? owner->screen() : window->screen())->availableGeometry();
+    QRect placed(QPoint(), window->size().boundedTo(area.size()));
+    placed.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    window->setGeometry(placed);
+}
+
 HelpWindow* openWindow(QWidget* owner, const QString& path)
 {
     QPointer<HelpWindow>& window = openWindows()[path];
-    if (!window)
-        window = new HelpWindow(path, owner ? owner->window() : nullptr);
+    if (!window) {
+        QWidget* helped = owner ? owner->window() : nullptr;
+        window = new HelpWindow(path, helped);
+        placeOver(window, helped);
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 #include <array>
 
 namespace zorbix {
@@ -49,11 +50,13 @@ std::span<const IconLetter> programIconLetters()
     return IconLetters;
 }
 
-QImage programIcon()
+QImage programIcon(qreal scale)
 {
-    QImage drawn(ProgramIconSize, ProgramIconSize, QImage::Format_RGB32);
+    const int side = qRound(ProgramIconSize * scale);
+    QImage drawn(side, side, QImage::Format_RGB32);
     drawn.fill(Qt::black);
     QPainter painter(&drawn);
+    painter.scale(scale, scale);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(IconLetterPixels);
@@ -66,7 +69,22 @@ QImage programIcon()
         painter.drawText(letter.baseline, QString(letter.letter));
     }
     painter.end();
-    return drawn.convertToFormat(QImage::Format_Indexed8, standardColours(), Qt::ThresholdDither);
+    QImage icon =
+        drawn.convertToFormat(QImage::Format_Indexed8, standardColours(), Qt::ThresholdDither);
+    icon.setDevicePixelRatio(scale);
+    return icon;
+}
+
+// A window icon is chosen by its size in pixels, so each rendition is added at its own.
+QIcon programIconSet()
+{
+    QIcon icon;
+    for (qreal scale : CommonScales) {
+        QImage rendition = programIcon(scale);
+        rendition.setDevicePixelRatio(1);
+        icon.addPixmap(QPixmap::fromImage(rendition));
+    }
+    return icon;
 }
 
 QImage backgroundPicture()

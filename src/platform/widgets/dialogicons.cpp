@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/dialogicons.h"
 
+#include "widgets/artwork.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,15 +12,22 @@ namespace zorbix {
 
 namespace {
 
+// Drawn anew at every common scale, so that a window's icon is sharp on any screen.
 QIcon drawnIcon(const std::function<void(QPainter&)>& paint)
 {
-    QPixmap pixmap(DialogIconSize, DialogIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter);
-    painter.end();
-    return QIcon(pixmap);
+    QIcon icon;
+    for (qreal scale : CommonScales) {
+        const int side = qRound(DialogIconSize * scale);
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        paint(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/panel3d.h"
 
+#include "widgets/panel3daccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
 
 namespace zorbix {
 
@@ -19,57 +24,48 @@ const QColor LightFace(192, 192, 192);
 const QColor FieldFace(255, 255, 255);
 const QColor FieldText(128, 0, 128);
 
-// One pixel wide edge: top and left in one colour, bottom and right in another.
-void drawEdge(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
+// The blank of a hint ("C _ _ _ R").
+constexpr QChar Blank = u'_';
+
+// A ring of edges one logical pixel wide, in device pixels: top and left in one colour,
+// bottom and right in another. Whole device pixels keep the edges sharp at any scale.
+void drawEdge(QPainter& painter, const QRect& ring, int width, const QColor& topLeft,
+              const QColor& bottomRight)
 {
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.top(), width, ring.height()), topLeft);
+    painter.fillRect(QRect(ring.left(), ring.bottom() + 1 - width, ring.width(), width), bottomRight);
+    painter.fillRect(QRect(ring.right() + 1 - width, ring.top(), width, ring.height()), bottomRight);
 }
 
-// Screen readers read a panel as the static text it shows.
-class Panel3DAccessible : public QAccessibleWidget
+// The font's stems: the ink of a lower-case l is one stem wide.
+qreal stemWidth(const QFontMetricsF& metrics)
 {
-public:
-    explicit Panel3DAccessible(Panel3D* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const Panel3D*>(widget())->caption();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(Panel3D::staticMetaObject.className()) && object->isWidgetType())
-        return new Panel3DAccessible(static_cast<Panel3D*>(object));
-    return nullptr;
+    return std::max<qreal>(1.0, metrics.tightBoundingRect(QStringLiteral("l")).width());
 }
 
 } // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(panelAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    installPanel3DAccessible();
     setFocusPolicy(Qt::NoFocus);
     // The face is filled edge to edge, so nothing below needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A new caption (a new puzzle, a new answer) is told to assistive technology as changed
+// text, which screen readers speak, and as the panel's new name.
 void Panel3D::setCaption(const QString& caption)
 {
     if (caption == m_caption)
         return;
-    m_caption = caption;
+    const QString old = std::exchange(m_caption, caption);
     update();
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleTextUpdateEvent text(this, 0, old, caption);
+    QAccessible::updateAccessibility(&text);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
 }
 
 void Panel3D::setTextField(bool textField)
@@ -115,24 +111,82 @@ void Panel3D::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), faceColour());
     drawBevel(painter);
-    painter.setFont(font());
+    drawCaption(painter);
+}
+
+// The caption in one line, laid out in fractional pixels: centred in a text field, at the
+// left of a framed panel, vertically centred in both. In a text field a hint's blanks are
+// drawn as bars standing on the baseline, as heavy as the letters' stems: the font's own
+// underscore lies below the baseline, thin, where the field's bottom edge cuts it off.
+void Panel3D::drawCaption(QPainter& painter) const
+{
+    QTextLayout layout(m_caption, font(), const_cast<Panel3D*>(this));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    const QRectF room = captionRect();
+    const qreal left = m_textField ? room.left() + (room.width() - line.naturalTextWidth()) / 2
+                                   : room.left();
+    const qreal top = room.top() + (room.height() - line.height()) / 2;
+    const QPointF origin(left, top);
     painter.setPen(textColour());
-    const Qt::Alignment across = m_textField ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(captionRect(), across | Qt::AlignVCenter, m_caption);
+    if (!m_textField || !m_caption.contains(Blank)) {
+        line.draw(&painter, origin);
+        return;
+    }
+    drawAllButBlanks(painter, line, origin);
+    drawBlanks(painter, line, origin, stemWidth(QFontMetricsF(font(), this)));
+}
+
+// Only the glyphs of the characters between the blanks are drawn: a blank hidden by a
+// format would still leave the ends of its underscore that reach past its own cell.
+void Panel3D::drawAllButBlanks(QPainter& painter, const QTextLine& line,
+                               const QPointF& origin) const
+{
+    qsizetype start = 0;
+    while (start < m_caption.size()) {
+        const qsizetype blank = m_caption.indexOf(Blank, start);
+        const qsizetype end = blank < 0 ? m_caption.size() : blank;
+        if (end > start)
+            for (const QGlyphRun& run : line.glyphRuns(int(start), int(end - start)))
+                painter.drawGlyphRun(origin, run);
+        start = end + 1;
+    }
+}
+
+void Panel3D::drawBlanks(QPainter& painter, const QTextLine& line, const QPointF& origin,
+                         qreal stem) const
+{
+    const qreal baseline = origin.y() + line.ascent();
+    for (qsizetype i = 0; i < m_caption.size(); ++i) {
+        if (m_caption.at(i) != Blank)
+            continue;
+        const qreal from = origin.x() + line.cursorToX(int(i));
+        const qreal to = origin.x() + line.cursorToX(int(i) + 1);
+        painter.fillRect(QRectF(from, baseline - stem, to - from, stem),
+                         textColour());
+    }
 }
 
 // A framed panel stands out of the window; a text field is sunk into its panel.
 void Panel3D::drawBevel(QPainter& painter) const
 {
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    const qreal scale = devicePixelRatioF();
+    const int edge = std::max(1, qRound(scale));
+    const QRect outer(0, 0, qRound(width() * scale), qRound(height() * scale));
+    const QRect inner = outer.adjusted(edge, edge, -edge, -edge);
+    painter.save();
+    painter.scale(1 / scale, 1 / scale);
     if (m_textField) {
-        drawEdge(painter, outer, Shadow, Highlight);
-        drawEdge(painter, inner, DeepShadow, LightFace);
+        drawEdge(painter, outer, edge, Shadow, Highlight);
+        drawEdge(painter, inner, edge, DeepShadow, LightFace);
     } else {
-        drawEdge(painter, outer, Highlight, DeepShadow);
-        drawEdge(painter, inner, Highlight, Shadow);
+        drawEdge(painter, outer, edge, Highlight, DeepShadow);
+        drawEdge(painter, inner, edge, Highlight, Shadow);
     }
+    painter.restore();
 }
 
 } // namespace zorbix

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+class QTextLine;
+
 namespace zorbix {
 
 class Panel3D : public QWidget
@@ -40,6 +42,10 @@ protected:
 
 private:
     void drawBevel(QPainter& painter) const;
+    void drawCaption(QPainter& painter) const;
+    void drawAllButBlanks(QPainter& painter, const QTextLine& line, const QPointF& origin) const;
+    void drawBlanks(QPainter& painter, const QTextLine& line, const QPointF& origin,
+                    qreal stem) const;
 
     QString m_caption;
     bool m_textField = false;

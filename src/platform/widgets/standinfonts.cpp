@@ -3,7 +3,9 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 namespace zorbix {
@@ -17,18 +19,51 @@ struct StandIn
     int stretch = QFont::Unstretched;
 };
 
-// "Terminal" is fixed-pitch, so padded lists only line up in a fixed-pitch stand-in: the
-// family the system's fixed font really resolves to, not its alias.
-QString fixedPitchFamily()
+// The fixed-pitch face that the setup installs comes first, so that every machine that has
+// it shows the same one, whatever else is installed.
+const QString PackagedFixedPitch = QStringLiteral("DejaVu Sans Mono");
+
+// The game's texts are 8-bit: the printable characters of Latin-1.
+const QString& shownCharacters()
 {
-    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    static const QString characters = [] {
+        QString all;
+        for (char16_t c = 0x20; c <= 0xFF; ++c)
+            if (c < 0x7F || c >= 0xA0)
+                all.append(QChar(c));
+        return all;
+    }();
+    return characters;
+}
+
+bool hasEqualAdvances(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(shownCharacters().front());
+    return std::all_of(shownCharacters().cbegin(), shownCharacters().cend(),
+                       [&](QChar c) { return metrics.horizontalAdvance(c) == advance; });
+}
+
+// "Terminal" is fixed-pitch, so padded lists only line up in a stand-in whose characters
+// are all equally wide. The font flag is not enough: fontconfig does not report every
+// such face (Noto Sans Mono) as fixed-pitch, and the system's fixed font may be any of them.
+QString fixedPitchFamily(const QFont& font)
+{
+    const QString systemFixed = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    QStringList candidates{PackagedFixedPitch, systemFixed};
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family))
+            candidates.append(family);
+    const QString chosen = firstEvenlySpacedFamily(candidates, font);
+    return chosen.isEmpty() ? systemFixed : chosen;
 }
 
 // Times is a narrow face: at full width its captions outgrow the room they are given.
-std::optional<StandIn> standInFor(const QString& family)
+std::optional<StandIn> standInFor(const QFont& font)
 {
+    const QString family = font.family();
     if (family.compare(u"Terminal", Qt::CaseInsensitive) == 0)
-        return StandIn{fixedPitchFamily(), QFont::TypeWriter};
+        return StandIn{fixedPitchFamily(font), QFont::TypeWriter};
     if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0)
         return StandIn{QStringLiteral("DejaVu Sans"), QFont::SansSerif};
     if (family.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
@@ -41,7 +76,7 @@ bool replaceMissingFamily(QFont& font)
 {
     if (QFontDatabase::hasFamily(font.family()))
         return false;
-    const std::optional<StandIn> standIn = standInFor(font.family());
+    const std::optional<StandIn> standIn = standInFor(font);
     if (!standIn)
         return false;
     font.setFamily(standIn->family);
@@ -51,6 +86,19 @@ bool replaceMissingFamily(QFont& font)
 }
 
 } // namespace
+
+QString firstEvenlySpacedFamily(const QStringList& families, const QFont& font)
+{
+    for (const QString& family : families) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        QFont candidate = font;
+        candidate.setFamily(family);
+        if (hasEqualAdvances(candidate))
+            return family;
+    }
+    return QString();
+}
 
 QFont standInFont(const QString& family, double points, bool bold, bool italic)
 {

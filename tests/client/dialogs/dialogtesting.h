@@ -53,6 +53,24 @@ inline void acceptNextModalBox(QStringList* titles)
     });
 }
 
+// The keys that close a list dialog: Enter and keypad Enter press its default button (OK),
+// and so does Esc.
+inline void addClosingKeyRows()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+// A key pressed where the active window has its focus, as the player presses it.
+inline void pressKey(int key)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                  : QApplication::activeWindow();
+    QTest::keyClick(target, Qt::Key(key));
+}
+
 // Closes the window if it is still there and waits for it to be deleted.
 inline bool closeAndWait(QPointer<QWidget> window)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/zorabt.h"
 #include "dialogtesting.h"
+#include "support/windowevents.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -19,7 +20,10 @@ private slots:
     void clickClosesAtTheNextTick_data();
     void clickClosesAtTheNextTick();
     void leavesAVisibleMainWindowInFront();
+    void everyWayOfClosingShowsTheMainWindow_data();
+    void everyWayOfClosingShowsTheMainWindow();
     void hasNoTitleBar();
+    void iconDrawnForTheScreensScale();
 
 private:
     // Ticks driven by the test; the box's own timer is stopped so that it cannot tick too.
@@ -116,12 +120,53 @@ void TestZorAbt::leavesAVisibleMainWindowInFront()
     QTRY_COMPARE(QApplication::activeWindow(), m_main.data());
 }
 
+void TestZorAbt::everyWayOfClosingShowsTheMainWindow_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the timer") << "timer";
+    QTest::newRow("a click, then a tick") << "click";
+    QTest::newRow("the frame (close button, Alt+F4)") << "frame";
+    QTest::newRow("from code") << "code";
+}
+
+// At start-up the main window waits hidden for the box: whichever way the box goes, the
+// main window must come up, or the program runs on with no window.
+void TestZorAbt::everyWayOfClosingShowsTheMainWindow()
+{
+    QFETCH(QString, way);
+    openAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about));
+    QVERIFY(!m_main->isVisible());
+
+    if (way == u"timer") {
+        ticks(11);
+    } else if (way == u"click") {
+        QTest::mouseClick(m_about, Qt::LeftButton, {}, QPoint(2, 2));
+        m_about->tick();
+    } else if (way == u"frame") {
+        closeFromFrame(*m_about);
+    } else {
+        m_about->close();
+    }
+    QTRY_VERIFY(m_about.isNull());
+    QVERIFY(m_main->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.data());
+}
+
 void TestZorAbt::hasNoTitleBar()
 {
     openAbout();
     QVERIFY(m_about->isWindow());
     QVERIFY(m_about->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(m_about->windowTitle(), QString());
+}
+
+void TestZorAbt::iconDrawnForTheScreensScale()
+{
+    openAbout();
+    const QPixmap icon = m_about->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
+    QCOMPARE(icon.devicePixelRatio(), m_about->devicePixelRatioF());
+    QCOMPARE(icon.deviceIndependentSize(), QSizeF(32, 32));
 }
 
 QTEST_MAIN(TestZorAbt)

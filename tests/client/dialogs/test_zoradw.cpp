@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/zoradw.h"
 #include "dialogtesting.h"
-#include "msgbox/messagebox.h"
+#include "msgbox/climsgbx.h"
+#include "shared/beep.h"
 #include "shared/chatlog.h"
 
 #include <QLineEdit>
@@ -23,9 +24,12 @@ private slots:
     void enterInTheBoxSends_data();
     void enterInTheBoxSends();
     void enterInAnEmptyBoxShowsTheError();
+    void shortWordBeepsThenShowsTheInformationBox();
+    void hasNoIconOfItsOwnNorTheMainWindows();
     void typingStopsAtFifteenCharacters();
     void opensCentredOverTheMainWindow();
     void closeClosesAndDeletesTheWindow();
+    void escCloses();
 
 private:
     QLineEdit* wordText() const
@@ -43,6 +47,8 @@ private:
     QPointer<QWidget> m_main;
     QPointer<QWidget> m_addWord;
     QStringList m_boxTitles;
+    // What the player hears and sees, in order: "beep N" and the boxes that open.
+    QStringList m_happened;
 };
 
 namespace {
@@ -59,14 +65,16 @@ QString sent(const char* word)
 
 void TestZorAdw::initTestCase()
 {
-    zorbix::setMessageBeep([](int) {});
+    zorbix::setMessageBeep([this](int type) { m_happened << QStringLiteral("beep %1").arg(type); });
 }
 
 void TestZorAdw::init()
 {
     m_fake = installFakeHost();
     m_boxTitles.clear();
+    m_happened.clear();
     m_main = new QWidget;
+    m_main->setWindowIcon(QIcon(QPixmap(32, 32)));
     m_main->setGeometry(100, 100, 600, 400);
     m_chat = new QListWidget(m_main);
     zorbix::setChatLog(m_chat);
@@ -169,6 +177,34 @@ void TestZorAdw::enterInAnEmptyBoxShowsTheError()
     QCOMPARE(wordText()->text(), QString());
 }
 
+// The add-word window beeps first; the box then opens with its own (information) sound,
+// the information icon, one OK button and its title.
+void TestZorAdw::shortWordBeepsThenShowsTheInformationBox()
+{
+    wordText()->setText(QStringLiteral("abc"));
+    QTimer::singleShot(0, this, [this] {
+        auto* box = qobject_cast<zorbix::CliMsgBx*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        m_happened << QStringLiteral("box \"%1\"").arg(box->windowTitle());
+        for (int element = 1; element <= 4; ++element)
+            if (!box->msgicons(element)->isHidden())
+                m_happened << QStringLiteral("icon %1").arg(element);
+        m_happened << box->ui().msgtext->text().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        box->ui().okbut->click();
+    });
+    m_addWord->findChild<QPushButton*>(QStringLiteral("OkBut"))->click();
+    QCOMPARE(m_happened,
+             QStringList({"beep 0", "beep 0", "box \"Zorbix Add Word Error\"", "icon 4",
+                          "Sorry, but the word MUST be between 4 and 15 characters long."}));
+}
+
+void TestZorAdw::hasNoIconOfItsOwnNorTheMainWindows()
+{
+    QVERIFY(!m_main->windowIcon().isNull());
+    QVERIFY(m_addWord->windowIcon().isNull());
+    QVERIFY(m_addWord->windowHandle()->icon().isNull());
+}
+
 void TestZorAdw::typingStopsAtFifteenCharacters()
 {
     QTest::keyClicks(wordText(), QStringLiteral("abcdefghijklmnopqrst"));
@@ -189,6 +225,15 @@ void TestZorAdw::closeClosesAndDeletesTheWindow()
 {
     m_addWord->findChild<QPushButton*>(QStringLiteral("CancelBut"))->click();
     QTRY_VERIFY(m_addWord.isNull());
+}
+
+// Esc closes the window, also with a word typed; Enter stays the Send key of the text box.
+void TestZorAdw::escCloses()
+{
+    QTest::keyClicks(wordText(), QStringLiteral("wor"));
+    pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_addWord.isNull());
+    QVERIFY(addWordCalls().isEmpty());
 }
 
 QTEST_MAIN(TestZorAdw)

@@ -3,7 +3,7 @@
 #include "dialogtesting.h"
 #include "widgets/hsgraph.h"
 
-#include <QFontInfo>
+#include <QTextLayout>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -20,10 +20,12 @@ private slots:
     void showsTheTableAsListAndGraph_data();
     void showsTheTableAsListAndGraph();
     void reactivationRewritesFromPointOne();
-    void listUsesAFixedPitchFont();
+    void scoresStartAtOneX();
     void resizesKeepTheMargins_data();
     void resizesKeepTheMargins();
     void okClosesAndDeletesTheWindow();
+    void enterAndEscClose_data();
+    void enterAndEscClose();
 
 private:
     QStringList lines() const;
@@ -127,12 +129,30 @@ void TestZorHsc::reactivationRewritesFromPointOne()
     QVERIFY(graph()->values().isEmpty());
 }
 
-// The padding lines the scores up in a column only in a font whose characters are equally wide.
-void TestZorHsc::listUsesAFixedPitchFont()
+// What the player reads: names of all kinds of letters, padded with blanks, put every score
+// at the same distance from the list's left edge.
+void TestZorHsc::scoresStartAtOneX()
 {
+    m_fake->values[ScoresName] =
+        QByteArray("iiii\t120\tWWWWWWWW\t95\tm\t77\t") + QByteArray("\xc6gir \xd8ster\t40\t") +
+        QByteArray("Mm_.,;:!|\t12");
+    QVERIFY(activate(m_high));
     auto* list = m_high->findChild<QListWidget*>(QStringLiteral("UserList"));
-    QVERIFY(QFontInfo(list->font()).fixedPitch());
     QCOMPARE(list->font().pointSizeF(), 9.0);
+    QCOMPARE(list->count(), 5);
+    QList<qreal> scoreStarts;
+    for (const QString& line : lines()) {
+        QTextLayout layout(line, list->font(), list->viewport());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        scoreStarts << layout.lineAt(0).cursorToX(30);
+    }
+    QStringList starts;
+    for (qreal x : scoreStarts)
+        starts << QString::number(x);
+    for (qreal x : scoreStarts)
+        QVERIFY2(qAbs(x - scoreStarts.first()) < 0.5, qPrintable(starts.join(u' ')));
 }
 
 void TestZorHsc::resizesKeepTheMargins_data()
@@ -169,6 +189,21 @@ void TestZorHsc::okClosesAndDeletesTheWindow()
 {
     QVERIFY(activate(m_high));
     m_high->findChild<QPushButton*>(QStringLiteral("Okbut"))->click();
+    QTRY_VERIFY(m_high.isNull());
+}
+
+void TestZorHsc::enterAndEscClose_data()
+{
+    addClosingKeyRows();
+}
+
+// Wherever the focus is in the window (the list has it when it opens), the keys close it.
+void TestZorHsc::enterAndEscClose()
+{
+    QFETCH(int, key);
+    QVERIFY(activate(m_high));
+    QVERIFY(m_high->findChild<QPushButton*>(QStringLiteral("Okbut"))->isDefault());
+    pressKey(key);
     QTRY_VERIFY(m_high.isNull());
 }
 

@@ -22,6 +22,8 @@ private slots:
     void laterResizesKeepTheMargins_data();
     void laterResizesKeepTheMargins();
     void okClosesAndDeletesTheWindow();
+    void enterAndEscClose_data();
+    void enterAndEscClose();
 
 private:
     QStringList lines() const;
@@ -148,6 +150,21 @@ void TestZorUsr::okClosesAndDeletesTheWindow()
 {
     QVERIFY(activate(m_users));
     m_users->findChild<QPushButton*>(QStringLiteral("OkBut"))->click();
+    QTRY_VERIFY(m_users.isNull());
+}
+
+void TestZorUsr::enterAndEscClose_data()
+{
+    addClosingKeyRows();
+}
+
+// Wherever the focus is in the window (the list has it when it opens), the keys close it.
+void TestZorUsr::enterAndEscClose()
+{
+    QFETCH(int, key);
+    QVERIFY(activate(m_users));
+    QVERIFY(m_users->findChild<QPushButton*>(QStringLiteral("OkBut"))->isDefault());
+    pressKey(key);
     QTRY_VERIFY(m_users.isNull());
 }
 

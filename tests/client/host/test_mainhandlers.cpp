@@ -2,6 +2,8 @@
 // The main window's behaviour against the recording fake host library: start-up and its
 // failures, the Sysop menu, what the host sends, the talk line and the ways to close.
 #include "host/mainhandlers.h"
+#include "shared/beep.h"
+#include "shared/help.h"
 #include "hostcli/callback.h"
 #include "support/fakebackend.h"
 #include "hostcli/hostcli.h"
@@ -30,6 +32,7 @@ class TestMainHandlers : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startupCallsInOrder();
@@ -46,10 +49,17 @@ private slots:
     void everyWayOutUnloadsOnce_data();
     void everyWayOutUnloadsOnce();
     void failedStartExitsNonZero();
+    void connectionLostDuringSplashShowsNoWindow();
     void puzzleFontMovesRowsBelow();
     void smallerAnswerFontMovesTalkAreaUp();
     void cancelledFontChangesNothing();
     void dialogsOpenOnceAndCloseWithExit();
+    void typingInTheUsersListLeavesTheTalkLine();
+    void helpMenuOpensTheHelpFile_data();
+    void helpMenuOpensTheHelpFile();
+    void aboutFromTheHelpMenu();
+    void addWordUnreachableWhileSysopMenuHidden();
+    void mainWindowCentredAtLoad();
 
 private:
     hostcli::FakeBackend* fake() { return m_fake; }
@@ -67,10 +77,17 @@ private:
     std::unique_ptr<ZorMain> m_window;
     std::unique_ptr<MainHandlers> m_handlers;
     QString m_startDir;
+    QList<int> m_beeps;
 };
+
+void TestMainHandlers::initTestCase()
+{
+    zorbix::setMessageBeep([this](int type) { m_beeps << type; });
+}
 
 void TestMainHandlers::init()
 {
+    m_beeps.clear();
     m_startDir = QDir::currentPath();
     auto fake = std::make_unique<hostcli::FakeBackend>();
     fake->home = QFile::encodeName(m_home.path());
@@ -256,24 +273,27 @@ void TestMainHandlers::talkLine_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("left");
+    QTest::addColumn<QList<int>>("beeps");
+    const QList<int> none;
+    const QList<int> standard{zorbix::StandardBeep};
     const QString waitA = QStringLiteral("Waiting For Answer...");
     const QString hundred(100, QLatin1Char('a'));
-    QTest::newRow("empty") << QString() << 0 << false << QStringList{} << waitA << QString();
+    QTest::newRow("empty") << QString() << 0 << false << QStringList{} << waitA << QString() << none;
     QTest::newRow("blanks stay") << QStringLiteral("   ") << 0 << false << QStringList{}
-                                 << waitA << QStringLiteral("   ");
+                                 << waitA << QStringLiteral("   ") << none;
     QTest::newRow("talk") << QStringLiteral("hello there") << 0 << true
-                          << QStringList{"--Message Sent--"} << waitA << QString();
+                          << QStringList{"--Message Sent--"} << waitA << QString() << none;
     QTest::newRow("100 characters sent whole") << hundred << 0 << true
                                                << QStringList{"--Message Sent--"} << waitA
-                                               << QString();
+                                               << QString() << none;
     QTest::newRow("correct, small letters")
         << QStringLiteral("cider") << 1 << true
         << QStringList{"You got the answer correct!", "The answer was CIDER"}
-        << QStringLiteral("CIDER") << QString();
+        << QStringLiteral("CIDER") << QString() << standard;
     QTest::newRow("correct with leading and trailing blanks")
         << QStringLiteral("  cider  ") << -1 << true
         << QStringList{"You got the answer correct!", "The answer was   CIDER"}
-        << QStringLiteral("  CIDER  ") << QString();
+        << QStringLiteral("  CIDER  ") << QString() << standard;
 }
 
 void TestMainHandlers::talkLine()
@@ -284,6 +304,7 @@ void TestMainHandlers::talkLine()
     QFETCH(QStringList, lines);
     QFETCH(QString, answer);
     QFETCH(QString, left);
+    QFETCH(QList<int>, beeps);
     loadWindow();
     fake()->writeAnswers["sau:tlkout"].enqueue({static_cast<qint16>(result), "ignored"});
 
@@ -299,6 +320,7 @@ void TestMainHandlers::talkLine()
     QCOMPARE(chatLines(), lines);
     QCOMPARE(control<Panel3D>("CurALab")->caption(), answer);
     QCOMPARE(talk->text(), left);
+    QCOMPARE(m_beeps, beeps);
 }
 
 void TestMainHandlers::keysOtherThanEnterReachTheLine()
@@ -341,6 +363,18 @@ void TestMainHandlers::everyWayOutUnloadsOnce()
         expected.prepend(QStringLiteral("freeup()"));
     QCOMPARE(fake()->calls, expected);
     QVERIFY(!m_window->isVisible());
+}
+
+// The splash shows the main window as it closes, but not when the client goes down with it.
+void TestMainHandlers::connectionLostDuringSplashShowsNoWindow()
+{
+    QVERIFY(m_handlers->load());
+    QSignalSpy ended(m_handlers.get(), &MainHandlers::ended);
+    fake()->raise(QStringLiteral("Connection down"));
+    QTRY_VERIFY(!ended.isEmpty());
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
 // The program itself ends at once, with a non-zero status, when there is no home folder.
@@ -465,6 +499,101 @@ void TestMainHandlers::dialogsOpenOnceAndCloseWithExit()
     QCOMPARE(visibleNamed(QStringLiteral("Users")), 0);
     QCOMPARE(visibleNamed(QStringLiteral("High")), 0);
     QCOMPARE(visibleNamed(QStringLiteral("Addword")), 0);
+}
+
+// Keys typed in the users list go to the list; the half-typed guess waits in the talk line,
+// which has the focus again when the main window is back in front.
+void TestMainHandlers::typingInTheUsersListLeavesTheTalkLine()
+{
+    fake()->values.insert("sa:usrsca", "alice\tbob\tcarol");
+    loadWindow();
+    auto* talk = control<QLineEdit>("TalkText");
+    QTest::keyClicks(talk, QStringLiteral("my gue"));
+    control<QAction>("MnuUlist")->trigger();
+    QTRY_VERIFY(QApplication::activeWindow() &&
+                QApplication::activeWindow()->objectName() == u"Users");
+    QPointer<QWidget> users = QApplication::activeWindow();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bxyz"));
+    QCOMPARE(talk->text(), QStringLiteral("my gue"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(users.isNull());
+    // The window manager activates the main window again; here the test does.
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QCOMPARE(QApplication::focusWidget(), talk);
+    QTest::keyClicks(talk, QStringLiteral("ss"));
+    QCOMPARE(talk->text(), QStringLiteral("my guess"));
+}
+
+void TestMainHandlers::helpMenuOpensTheHelpFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QVariant>("data");
+    QTest::newRow("Contents: the contents") << "MnuContents" << 3 << QVariant(0);
+    QTest::newRow("Search: the partial-keyword search, empty key")
+        << "MnuSearch" << 0x105 << QVariant(QString());
+}
+
+void TestMainHandlers::helpMenuOpensTheHelpFile()
+{
+    QFETCH(QString, item);
+    QFETCH(int, command);
+    QFETCH(QVariant, data);
+    loadWindow();
+    QStringList calls;
+    const zorbix::WinHelpCall engine = zorbix::setWinHelpCall(
+        [&calls](QWidget* owner, const QString& file, int given, const QVariant& key) {
+            calls << QStringLiteral("%1 %2 %3 %4")
+                         .arg(owner ? owner->objectName() : QStringLiteral("none"), file)
+                         .arg(given)
+                         .arg(key.typeName());
+        });
+    control<QAction>(item)->trigger();
+    zorbix::setWinHelpCall(engine);
+    QCOMPARE(calls, QStringList{QStringLiteral("ZORMAIN QLRZB000.HLP %1 %2")
+                                    .arg(command)
+                                    .arg(data.typeName())});
+}
+
+void TestMainHandlers::aboutFromTheHelpMenu()
+{
+    loadWindow();
+    control<QAction>("MnuAbout")->trigger();
+    QWidget* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"About" && w->isVisible())
+            about = w;
+    QVERIFY(about);
+    QTRY_COMPARE(QApplication::activeWindow(), about);
+    QVERIFY(m_window->isVisible());
+}
+
+// A hidden Sysop menu offers no way to Add Word: its title is not on the menu bar, Alt+S
+// opens nothing, and the command itself opens no window.
+void TestMainHandlers::addWordUnreachableWhileSysopMenuHidden()
+{
+    fake()->values.insert("sau:sysop", "0");
+    loadWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    control<QAction>("MnuAdd")->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w->objectName() != u"Addword", "the add-word window opened");
+}
+
+// Centred on the screen while loading: before the window has a frame, its outer rectangle
+// is its inner one.
+void TestMainHandlers::mainWindowCentredAtLoad()
+{
+    QVERIFY(m_handlers->load());
+    const zorbix::TopLevelGeometry window(m_window.get());
+    const double pixel = zorbix::twipsPerPixelX(m_window.get());
+    QVERIFY(qAbs(window.left() - (window.screenWidth() - window.width()) / 2) <= pixel);
+    QVERIFY(qAbs(window.top() - (window.screenHeight() - window.height()) / 2) <= pixel);
+    QVERIFY(window.left() > 0 && window.top() > 0);
 }
 
 QTEST_MAIN(TestMainHandlers)

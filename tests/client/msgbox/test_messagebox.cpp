@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "msgbox/messagebox.h"
 #include "msgbox/msgtext.h"
+#include "shared/beep.h"
 #include "shared/twips.h"
 #include "shared/windowmenu.h"
+#include "support/windowevents.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -107,6 +108,9 @@ private slots:
     void boxWithoutCancelCannotBeClosedFromFrame();
     void modelessBoxReturnsAtOnce();
     void textAreaPaintsLinesFromTopLeft();
+    void boxCentredOnTheScreen_data();
+    void boxCentredOnTheScreen();
+    void brokenTextKeepsItsNarrowWidth();
 
 private:
     // Shows the box and runs the action on it from the event loop; a box the action leaves
@@ -419,25 +423,35 @@ void TestMessageBox::longTextIsCut_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("brokenAtBlanks");
 
     const QString noSpace300 = QString(280, u'x') + u' ' + QString(19, u'y');
-    QTest::newRow("300, no space in the first 255") << noSpace300 << QString(255, u'x');
-    QTest::newRow("256 without a space") << QString(256, u'x') << QString(255, u'x');
-    QTest::newRow("exactly 255: not cut") << QString(255, u'x') << QString(255, u'x');
+    QTest::newRow("300, no space in the first 255") << noSpace300 << QString(255, u'x') << false;
+    QTest::newRow("256 without a space") << QString(256, u'x') << QString(255, u'x') << false;
+    QTest::newRow("exactly 255: not cut") << QString(255, u'x') << QString(255, u'x') << false;
     const QString earlySpace = QStringLiteral("ab ") + QString(253, u'x');
-    QTest::newRow("256 with a space: whole") << earlySpace << earlySpace;
-    const QString words2000 = repeated(QStringLiteral("word"), 400).left(2000);
-    QTest::newRow("2000 with spaces") << words2000 << words2000.left(1024);
+    QTest::newRow("256 with a space: whole") << earlySpace << earlySpace << false;
+    // Words of three letters and a blank: the 1024th character is the first letter of a word,
+    // so a cut one character early or late keeps another text.
+    const QString words2000 = repeated(QStringLiteral("abc"), 500).left(2000);
+    QTest::newRow("2000 with spaces: 1024 kept") << words2000 << words2000.left(1024) << true;
+    QTest::newRow("2000 with spaces: 1024 kept, in other words")
+        << QString(words2000).remove(0, 1) << QString(words2000).remove(0, 1).left(1024) << true;
 }
 
-// Line breaks take spaces out and put CR LF in; the characters in between are the kept text.
+// Line breaks take blanks out and put CR LF in; the characters in between are the kept text.
+// A text of short words breaks at blanks only: with each CR LF a blank again, it is the kept
+// text exactly.
 void TestMessageBox::longTextIsCut()
 {
     QFETCH(QString, text);
     QFETCH(QString, kept);
+    QFETCH(bool, brokenAtBlanks);
     BuiltMessageBox built = buildMessageBox(text, 0, QString());
-    QString shown = built.box->ui().msgtext->text();
-    QCOMPARE(shown.remove(LineBreak).remove(u' '), QString(kept).remove(u' '));
+    const QString shown = built.box->ui().msgtext->text();
+    QCOMPARE(QString(shown).remove(LineBreak).remove(u' '), QString(kept).remove(u' '));
+    if (brokenAtBlanks)
+        QCOMPARE(QString(shown).replace(LineBreak, QStringLiteral(" ")), kept);
 }
 
 void TestMessageBox::textWithSpacesBreaksAtLastFittingSpace_data()
@@ -529,10 +543,7 @@ void TestMessageBox::frameCloseGivesCancel()
     QVERIFY(GetSystemMenu(built.box.get()).has(WindowMenuEntry::Close));
 
     QCOMPARE(showAndDo(QStringLiteral("Go on?"), 1,
-                       [](CliMsgBx& box) {
-                           QCloseEvent close;
-                           QCoreApplication::sendEvent(box.windowHandle(), &close);
-                       }),
+                       [](CliMsgBx& box) { closeFromFrame(box); }),
              qint16(2));
 }
 
@@ -544,8 +555,7 @@ void TestMessageBox::boxWithoutCancelCannotBeClosedFromFrame()
 
     QCOMPARE(showAndDo(QStringLiteral("Go on?"), 4,
                        [](CliMsgBx& box) {
-                           QCloseEvent close;
-                           QCoreApplication::sendEvent(box.windowHandle(), &close);
+                           closeFromFrame(box);
                            QVERIFY(box.isVisible());
                            typeKeys(box, QStringLiteral("n"));
                        }),
@@ -612,6 +622,47 @@ void TestMessageBox::textAreaPaintsLinesFromTopLeft()
     QVERIFY(inkIn(spacing, 2 * spacing, &left2));
     QVERIFY(left1 <= 2);
     QCOMPARE(left2, left1);
+}
+
+void TestMessageBox::boxCentredOnTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("short") << "Hi" << 0;
+    QTest::newRow("icon, three buttons") << "Go on?" << 0x23;
+    QTest::newRow("long, broken") << repeated(QStringLiteral("several words"), 40) << 0x40;
+}
+
+// Centred on the screen before it is shown, so its outer rectangle is its inner one.
+void TestMessageBox::boxCentredOnTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, flags);
+    BuiltMessageBox built = buildMessageBox(text, qint16(flags), QString());
+    const TopLevelGeometry window(built.box.get());
+    QVERIFY(qAbs(window.left() - (window.screenWidth() - window.width()) / 2) <= tppX());
+    QVERIFY(qAbs(window.top() - (window.screenHeight() - window.height()) / 2) <= tppY());
+}
+
+// Only a box whose text stayed on one line is widened to its set's minimum: on a screen
+// too narrow for it, a spaceless text broken at the screen's limit keeps its own width (with
+// an icon, 120 twips narrower than the screen, which would otherwise cut the widened box).
+void TestMessageBox::brokenTextKeepsItsNarrowWidth()
+{
+    const int flags = 0x43;
+    const double minimumWidth = 3780 + 480 + 240;
+    BuiltMessageBox probe = buildMessageBox(QStringLiteral("x"), flags, QString());
+    const double screen = TopLevelGeometry(probe.box.get()).screenWidth();
+    if (screen >= minimumWidth)
+        QSKIP("the screen is wide enough for the set's minimum; the narrow-screen run checks this");
+    const QString text(200, u'w');
+    BuiltMessageBox built = buildMessageBox(text, qint16(flags), QString());
+    QVERIFY(!built.oneLine);
+    const TopLevelGeometry window(built.box.get());
+    const double block = WidgetGeometry(built.box->ui().msgtext).width();
+    QVERIFY(block <= screen - 1080 - 480);
+    QVERIFY(qAbs(window.clientWidth() - (600 + 480 + block + 360)) <= tppX());
+    QVERIFY(window.width() < screen);
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/placement.h"
 #include "shared/windowmenu.h"
+#include "support/windowevents.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QPainter>
 #include <QPushButton>
@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 #include <optional>
 
 using namespace zorbix;
@@ -104,14 +103,6 @@ QStringList namesOf(const WindowMenu& menu)
 }
 
 const QStringList StandardMenu{"Restore", "Move", "Size", "Minimize", "Maximize", "-", "Close", "-", "Switch To"};
-
-// A close asked for from the window's frame, as the window system delivers it.
-void closeFromFrame(QWidget& window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window.windowHandle(), &event);
-}
 
 } // namespace
 

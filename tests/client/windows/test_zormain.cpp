@@ -4,6 +4,7 @@
 #include "hostcli/callback.h"
 #include "shared/chatlog.h"
 #include "shared/twips.h"
+#include "support/evencolumns.h"
 #include "widgets/panel3d.h"
 
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using zorbix::Panel3D;
@@ -79,6 +81,8 @@ private slots:
     void menuItemsGiveTheirCommands();
     void resizeBeforeCaptureChangesNothing();
     void resizeKeepsTalkAreaAtBottom();
+    void metricsSixAndNineKeptWhole();
+    void pageKeysInTheTalkLineScrollTheChat();
 
 private:
     void showWindow();
@@ -206,8 +210,8 @@ void TestZorMain::captionsFitTheirRoom()
     QVERIFY2(room.left() + width <= right, qPrintable(QStringLiteral("%1 > %2").arg(room.left() + width).arg(right)));
 }
 
-// Each control shows its family or the stand-in for it (a family this machine has),
-// and the fixed-pitch stand-in of "Terminal" where that one is missing.
+// Each control shows its family or the stand-in for it (a family this machine has); the
+// stand-in of "Terminal" where that one is missing keeps every character equally wide.
 void TestZorMain::fonts_data()
 {
     QTest::addColumn<QString>("name");
@@ -237,7 +241,7 @@ void TestZorMain::fonts()
     if (QFontDatabase::hasFamily(family))
         QCOMPARE(font.family(), family);
     else if (fixedPitch)
-        QVERIFY(QFontInfo(font).fixedPitch());
+        QVERIFY(columnsLineUp(font));
     QCOMPARE(QFontInfo(font).family(), font.family());
 }
 
@@ -515,6 +519,51 @@ void TestZorMain::resizeKeepsTalkAreaAtBottom()
     QCOMPARE(chat.height(), talkPan.height() - 120.0 - 390.0);
     QCOMPARE(talk.top(), talkPan.height() - 435.0);
     QCOMPARE(chat.width(), talkPan.width() - 240.0);
+}
+
+// Where a pixel is not a whole number of twips (a 110-dpi screen) the captured distances
+// have fractions; M6 and M9 keep whole twips, the others what was measured.
+void TestZorMain::metricsSixAndNineKeptWhole()
+{
+    showWindow();
+    m_window->captureLayout();
+    const double twipsPerPixel = zorbix::twipsPerPixelY(m_window.get());
+    if (twipsPerPixel == std::floor(twipsPerPixel))
+        QSKIP("every distance is whole on this screen; the tests on a 110-dpi screen check this");
+    WidgetGeometry answerPan(control("CurAPan")), talkPan(control("TalkPan")),
+        talk(control("TalkText"));
+    const double m6 = answerPan.top() + answerPan.height() - talkPan.top();
+    // The layout engine measures a control's right edge against its reference's in the
+    // reference's container, as the window definition's numbers do.
+    const double m9 = talkPan.left() + talkPan.width() - (talk.left() + talk.width());
+    QVERIFY(m6 != std::nearbyint(m6) && m9 != std::nearbyint(m9));
+    QCOMPARE(m_window->layoutMetric(6), float(std::nearbyint(m6)));
+    QCOMPARE(m_window->layoutMetric(9), float(std::nearbyint(m9)));
+    WidgetGeometry puzzlePan(control("CurQPan"));
+    QCOMPARE(m_window->layoutMetric(5), float(puzzlePan.top() + puzzlePan.height() - answerPan.top()));
+}
+
+// The chat log takes no keyboard focus: from the talk line, Page Up reads back and Page Down
+// returns to the newest line, and the line being typed is left alone.
+void TestZorMain::pageKeysInTheTalkLineScrollTheChat()
+{
+    showWindow();
+    QListWidget* chat = control<QListWidget>("ChatBox");
+    for (int i = 0; i < 30; ++i)
+        zorbix::AddChatLine(QStringLiteral("line %1").arg(i));
+    QLineEdit* talk = control<QLineEdit>("TalkText");
+    QTest::keyClicks(talk, QStringLiteral("half"));
+    QVERIFY(lastLineInView(chat));
+
+    QTest::keyClick(talk, Qt::Key_PageUp);
+    QVERIFY(!lastLineInView(chat));
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QTest::keyClick(talk, Qt::Key_PageDown);
+    QVERIFY(lastLineInView(chat));
+    QCOMPARE(talk->text(), QStringLiteral("half"));
+    QCOMPARE(QApplication::focusWidget(), talk);
 }
 
 QTEST_MAIN(TestZorMain)

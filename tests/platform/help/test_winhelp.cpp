@@ -4,14 +4,17 @@
 #include "help/winhelp.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -22,6 +25,24 @@ using help::HelpWindow;
 namespace {
 
 const QString BuiltHelpFile = QStringLiteral(ZORBIX_HELP_FILE);
+
+// Stands in for the desktop's programs: every address handed to the desktop lands here.
+class DesktopRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// The first link of the page view, followed from the keyboard: Tab, then Enter.
+void followFirstLink(QTextBrowser* view)
+{
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTest::keyClick(view, Qt::Key_Return);
+}
 
 } // namespace
 
@@ -44,6 +65,11 @@ private slots:
     void helpOnHelpShowsItsPage();
     void quitClosesWindow();
     void missingHelpFileIsReported();
+    void linkToAnotherPageOpensInTheHelpWindow();
+    void linkToTheWebGoesToTheDesktop();
+    void singleClickOnATopicOpensIt();
+    void opensCentredOnTheGame();
+    void aboutEntryPromisesOnlyWhatTheBoxShows();
 
 private:
     HelpWindow* openWith(int command, const QVariant& data);
@@ -202,6 +228,89 @@ void TestWinHelp::missingHelpFileIsReported()
     QVERIFY(window);
     QVERIFY(window->pageView()->toPlainText().contains(missing));
     help::winHelp(nullptr, missing, help::Quit, 0);
+}
+
+void TestWinHelp::linkToAnotherPageOpensInTheHelpWindow()
+{
+    DesktopRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("qthelp"), &desktop, "open");
+    HelpWindow* window = openWith(help::Contents, 0);
+    QVERIFY(window);
+    QTRY_COMPARE(window->pageView()->source().fileName(), QStringLiteral("index.html"));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    followFirstLink(window->pageView());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("qthelp"));
+    QCOMPARE(window->pageView()->source().fileName(), QStringLiteral("playing.html"));
+    QCOMPARE(window->pageView()->source().scheme(), QStringLiteral("qthelp"));
+    QVERIFY(window->pageView()->toPlainText().contains(QStringLiteral("Playing a round")));
+    QVERIFY(desktop.opened.isEmpty());
+}
+
+void TestWinHelp::linkToTheWebGoesToTheDesktop()
+{
+    DesktopRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "open");
+    HelpWindow* window = openWith(help::Contents, 0);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->pageView()->setHtml(QStringLiteral("<a href=\"https://example.org/rules\">rules</a>"));
+
+    followFirstLink(window->pageView());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/rules"))});
+    QVERIFY(window->pageView()->toPlainText().contains(QStringLiteral("rules")));
+}
+
+// The contents page tells the reader to click a topic to read it.
+void TestWinHelp::singleClickOnATopicOpensIt()
+{
+    HelpWindow* window = openWith(help::Contents, 0);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QHelpContentWidget* contents = window->engine()->contentWidget();
+    QTRY_VERIFY(window->engine()->contentModel()->rowCount() > 0);
+    QAbstractItemModel* model = contents->model();
+    const QModelIndex topic = model->match(model->index(0, 0), Qt::DisplayRole,
+                                           QStringLiteral("High scores"), 1,
+                                           Qt::MatchExactly | Qt::MatchRecursive)
+                                  .value(0);
+    QVERIFY(topic.isValid());
+    contents->scrollTo(topic);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(topic).center());
+    QCOMPARE(window->pageView()->source().fileName(), QStringLiteral("highscores.html"));
+}
+
+void TestWinHelp::opensCentredOnTheGame()
+{
+    QWidget game;
+    game.resize(470, 240);
+    game.move(QGuiApplication::primaryScreen()->availableGeometry().center() - game.rect().center());
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    QVERIFY(help::winHelp(&game, BuiltHelpFile, help::Contents, 0));
+    HelpWindow* window = help::helpWindowFor(BuiltHelpFile);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint offset = window->frameGeometry().center() - game.frameGeometry().center();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    QVERIFY2(qAbs(offset.x()) <= frame.width() + 1 && qAbs(offset.y()) <= frame.height() + 1,
+             qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+    QVERIFY(window->screen()->availableGeometry().contains(window->geometry()));
+}
+
+// The about box shows the maker's line and the name with the icon, and no version.
+void TestWinHelp::aboutEntryPromisesOnlyWhatTheBoxShows()
+{
+    HelpWindow* window = openWith(help::Contents, 0);
+    QVERIFY(window);
+    const QList<QHelpLink> pages = window->engine()->documentsForKeyword(QStringLiteral("About"));
+    QVERIFY(!pages.isEmpty());
+    const QString page = QString::fromUtf8(window->engine()->fileData(pages.first().url));
+    const qsizetype entry = page.indexOf(QStringLiteral("<dt>About</dt>"));
+    QVERIFY(entry >= 0);
+    const QString about = page.mid(entry, page.indexOf(QStringLiteral("</dd>"), entry) - entry);
+    QVERIFY2(about.contains(QStringLiteral("maker")), qPrintable(about));
+    QVERIFY2(!about.contains(QStringLiteral("version"), Qt::CaseInsensitive), qPrintable(about));
 }
 
 QTEST_MAIN(TestWinHelp)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/artwork.h"
+#include "widgets/dialogicons.h"
 #include "widgets/desktopicon.h"
 
 #include <QSet>
@@ -12,6 +13,9 @@ class TestArtwork : public QObject
 private slots:
     void iconIsSixColouredLettersOverBlack();
     void backgroundPictureIsOnePalettePixel();
+    void iconDrawnAnewAtEachScale_data();
+    void iconDrawnAnewAtEachScale();
+    void windowIconsCarryEveryCommonScale();
     void desktopIconShowsTheLettersThatFit_data();
     void desktopIconShowsTheLettersThatFit();
 };
@@ -41,6 +45,43 @@ void TestArtwork::backgroundPictureIsOnePalettePixel()
     const QList<QRgb> palette = picture.colorTable();
     QCOMPARE(QSet<QRgb>(palette.begin(), palette.end()).size(), 236);
     QCOMPARE(picture.pixel(0, 0), qRgb(192, 192, 192));
+}
+
+void TestArtwork::iconDrawnAnewAtEachScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("3") << 3.0;
+}
+
+// On a denser screen the icon keeps its 32 x 32 logical pixels and its 16-colour letters,
+// drawn at that density rather than blown up from 32 x 32.
+void TestArtwork::iconDrawnAnewAtEachScale()
+{
+    QFETCH(qreal, scale);
+    const QImage icon = zorbix::programIcon(scale);
+    QCOMPARE(icon.devicePixelRatio(), scale);
+    QCOMPARE(icon.deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(icon.colorCount(), 16);
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            colours.insert(icon.pixel(x, y));
+    QCOMPARE(colours.size(), 7);
+    const QImage blownUp = zorbix::programIcon().scaled(icon.size()).convertToFormat(icon.format(), icon.colorTable());
+    QVERIFY(blownUp != icon);
+}
+
+// The window system asks a window's icon for each size it has, in pixels.
+void TestArtwork::windowIconsCarryEveryCommonScale()
+{
+    for (const QIcon& icon : {zorbix::programIconSet(), zorbix::eyeIcon(), zorbix::barChartIcon()}) {
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(96, 96)}));
+        for (const QSize& size : icon.availableSizes())
+            QCOMPARE(icon.pixmap(size, 1.0).size(), size);
+    }
 }
 
 void TestArtwork::desktopIconShowsTheLettersThatFit_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/standinfonts.h"
+#include "support/evencolumns.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,6 +33,8 @@ private slots:
     void installedAndUnknownFamiliesKept_data();
     void installedAndUnknownFamiliesKept();
     void widgetFontsKeepSizeStyleAndInheritance();
+    void terminalPrefersThePackagedMonospace();
+    void evenlySpacedFamilyChosenByItsAdvances();
 };
 
 // The cases below are about machines without the old families.
@@ -48,7 +51,7 @@ void TestStandInFonts::standIn_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::addColumn<bool>("fixedPitch");
+    QTest::addColumn<bool>("evenColumns");
     QTest::addColumn<QFont::StyleHint>("hint");
     QTest::newRow("Terminal") << "Terminal" << 9.0 << true << false << true << QFont::TypeWriter;
     QTest::newRow("MS Sans Serif, fractional")
@@ -65,7 +68,7 @@ void TestStandInFonts::standIn()
     QFETCH(double, points);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    QFETCH(bool, fixedPitch);
+    QFETCH(bool, evenColumns);
     QFETCH(QFont::StyleHint, hint);
     const QFont font = standInFont(family, points, bold, italic);
     QVERIFY(QFontDatabase::hasFamily(font.family()));
@@ -74,7 +77,7 @@ void TestStandInFonts::standIn()
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(font.styleHint(), hint);
-    QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
+    QCOMPARE(columnsLineUp(font), evenColumns);
 }
 
 void TestStandInFonts::installedAndUnknownFamiliesKept_data()
@@ -108,7 +111,7 @@ void TestStandInFonts::widgetFontsKeepSizeStyleAndInheritance()
 
     applyStandInFonts(&window);
 
-    QVERIFY(QFontInfo(window.font()).fixedPitch());
+    QVERIFY(columnsLineUp(window.font()));
     QCOMPARE(window.font().pointSize(), 9);
     QVERIFY(window.font().bold());
     QCOMPARE(named->font().family(), standInFont(QStringLiteral("MS Sans Serif"), 18, true, false).family());
@@ -122,6 +125,28 @@ void TestStandInFonts::widgetFontsKeepSizeStyleAndInheritance()
     serif.setFamily(QStringLiteral("DejaVu Serif"));
     window.setFont(serif);
     QCOMPARE(inheriting->font().family(), QStringLiteral("DejaVu Serif"));
+}
+
+// The setup installs DejaVu Sans Mono; other monospace faces a desktop brings (Noto Sans
+// Mono) may be the system's fixed font, but the stand-in stays the same everywhere.
+void TestStandInFonts::terminalPrefersThePackagedMonospace()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Mono")))
+        QSKIP("this machine lacks DejaVu Sans Mono");
+    for (const bool bold : {false, true})
+        QCOMPARE(standInFont(QStringLiteral("Terminal"), 9, bold, false).family(),
+                 QStringLiteral("DejaVu Sans Mono"));
+}
+
+void TestStandInFonts::evenlySpacedFamilyChosenByItsAdvances()
+{
+    const QFont font = namedFont(QStringLiteral("Terminal"), 9);
+    QCOMPARE(zorbix::firstEvenlySpacedFamily({QStringLiteral("DejaVu Sans"),
+                                              QStringLiteral("No Such Family"),
+                                              QStringLiteral("DejaVu Sans Mono")},
+                                             font),
+             QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(zorbix::firstEvenlySpacedFamily({QStringLiteral("DejaVu Serif")}, font), QString());
 }
 
 QTEST_MAIN(TestStandInFonts)

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's store with its failed writes counted: it passes every call on to the store
+// it wraps and adds each score that could not be saved to a counter of the host's metrics.
+#pragma once
+
+#include "game/game.h"
+
+namespace zorbix::server {
+
+class CountingStore : public game::Store
+{
+public:
+    // Both outlive this.
+    CountingStore(game::Store& store, quint64& failures) : m_store(store), m_failures(failures) {}
+
+    QList<QByteArray> words() override { return m_store.words(); }
+    // A word already stored is refused as well as a failed write: it is not counted.
+    bool addWord(const QByteArray& word) override { return m_store.addWord(word); }
+    bool addPoints(const QByteArray& player, qint64 points) override
+    {
+        const bool stored = m_store.addPoints(player, points);
+        m_failures += stored ? 0 : 1;
+        return stored;
+    }
+    QList<game::ScoreEntry> topScores(int count) override { return m_store.topScores(count); }
+
+private:
+    game::Store& m_store;
+    quint64& m_failures;
+};
+
+} // namespace zorbix::server

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host's settings from their four sources: which one wins, where each came from, every
+// bad key and value refused with its name and place, the example file read back as it was
+// written, and the documents that list every setting of the table.
+#include "server/configuration.h"
+#include "server/settingtable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorbix::server;
+
+namespace {
+
+const QString Host = QStringLiteral(ZORBIX_HOST_BINARY);
+const QString SourceDir = QStringLiteral(ZORBIX_SOURCE_DIR);
+using Pairs = QList<std::pair<QString, QString>>;
+
+struct Written
+{
+    QTemporaryDir dir;
+    QString path;
+
+    explicit Written(const QByteArray& text) : path(dir.filePath(QStringLiteral("zorbix-host.ini")))
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+};
+
+ConfigurationSources sources(const QString& file, const Pairs& environment, const Pairs& options)
+{
+    ConfigurationSources sources;
+    sources.file = file;
+    sources.fileNamed = true;
+    for (const auto& [name, value] : environment)
+        sources.environment.insert(name, value);
+    sources.commandLine = options;
+    return sources;
+}
+
+struct Ran
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Ran runHost(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(Host, arguments);
+    if (!process.waitForFinished(30'000))
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QString textOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pairs)
+
+class ConfigurationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstSourceThatGivesASettingWins_data();
+    void firstSourceThatGivesASettingWins();
+    void badKeysAndValuesAreRefusedByName_data();
+    void badKeysAndValuesAreRefusedByName();
+    void everySettingHasAWorkingDefault();
+    void installedFileMayBeMissingButANamedOneNot();
+    void checkPrintsEveryValueAndItsOrigin();
+    void checkAndServeRefuseABadValue_data();
+    void checkAndServeRefuseABadValue();
+    void exampleFileReadsBackAsWritten();
+    void documentsListEverySetting_data();
+    void documentsListEverySetting();
+};
+
+void ConfigurationTest::firstSourceThatGivesASettingWins_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("file"); // the line's value; the file's line 2
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("origin");
+    const QString none;
+    QTest::newRow("the default") << "max-connections" << none << none << none << "2000" << "default";
+    QTest::newRow("the file over the default") << "max-connections" << none << none << "300" << "300" << "FILE:2";
+    QTest::newRow("the environment over the file")
+        << "max-connections" << none << "400" << "300" << "400" << "environment ZORBIX_HOST_MAX_CONNECTIONS";
+    QTest::newRow("the option over all") << "max-connections" << "500" << "400" << "300" << "500"
+                                         << "command line --max-connections";
+    QTest::newRow("the option over the default alone") << "round-seconds" << "90" << none << none << "90"
+                                                       << "command line --round-seconds";
+    QTest::newRow("an empty variable is unset") << "round-seconds" << none << "" << "45" << "45" << "FILE:2";
+    QTest::newRow("addresses") << "listen" << none << "[::1]:7780, 127.0.0.1:7781" << "127.0.0.1:9"
+                               << "[::1]:7780, 127.0.0.1:7781" << "environment ZORBIX_HOST_LISTEN";
+    QTest::newRow("a switch") << "admin-remote" << "yes" << none << "no" << "yes" << "command line --admin-remote";
+    QTest::newRow("the data folder as before") << "data" << none << "/srv/zorbix" << "/var/lib/zorbix-host"
+                                               << "/srv/zorbix" << "environment ZORBIX_HOST_DATA";
+}
+
+void ConfigurationTest::firstSourceThatGivesASettingWins()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, option);
+    QFETCH(QString, environment);
+    QFETCH(QString, file);
+    QFETCH(QString, value);
+    QFETCH(QString, origin);
+    const Setting* setting = findSetting(key);
+    QVERIFY(setting);
+    const QByteArray line = file.isNull() ? QByteArray() : (key + QStringLiteral(" = ") + file).toUtf8();
+    const Written written('[' + setting->section.toUtf8() + "]\n" + line + '\n');
+    Pairs variables;
+    if (!environment.isNull())
+        variables.append({setting->environmentName(), environment});
+    Pairs options;
+    if (!option.isNull())
+        options.append({key, option});
+
+    QStringList errors;
+    const std::optional<Configuration> configuration =
+        loadConfiguration(sources(written.path, variables, options), &errors);
+    QVERIFY2(configuration, qPrintable(errors.join(u'\n')));
+    QCOMPARE(Setting::format(setting->read(configuration->settings)), value);
+    QCOMPARE(configuration->origins.value(key).describe(), QString(origin).replace(QStringLiteral("FILE"), written.path));
+}
+
+void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Pairs>("environment");
+    QTest::addColumn<Pairs>("options");
+    QTest::addColumn<QString>("error"); // FILE stands for the file's path
+    const Pairs none;
+    QTest::newRow("unknown key") << QByteArray("[limits]\nmax-conections = 10\n") << none << none
+                                 << "FILE:2: unknown key max-conections";
+    QTest::newRow("key in another section") << QByteArray("[game]\nmax-connections = 10\n") << none << none
+                                            << "FILE:2: max-connections belongs in [limits]";
+    QTest::newRow("key before any section") << QByteArray("round-seconds = 10\n") << none << none
+                                            << "FILE:1: round-seconds belongs in [game]";
+    QTest::newRow("unknown section") << QByteArray("\n[limit]\n") << none << none
+                                     << "FILE:2: unknown section [limit]; the sections are [host], [limits]";
+    QTest::newRow("not a key and value") << QByteArray("[limits]\nmax-connections 10\n") << none << none
+                                         << "FILE:2: not a \"key = value\" line";
+    QTest::newRow("a key twice") << QByteArray("[game]\nround-seconds = 30\n# again\nround-seconds = 40\n") << none
+                                 << none << "FILE:4: round-seconds is set already on line 2";
+    QTest::newRow("number out of range") << QByteArray("[limits]\nmax-connections = 0\n") << none << none
+                                         << "FILE:2: max-connections wants a number from 1 to 1000000, not 0";
+    QTest::newRow("not a number") << QByteArray() << Pairs{{"ZORBIX_HOST_FRAME_RATE", "fast"}} << none
+                                  << "ZORBIX_HOST_FRAME_RATE wants a number from 1 to 1000000, not fast";
+    QTest::newRow("a fraction") << QByteArray() << none << Pairs{{"round-seconds", "7.5"}}
+                                << "--round-seconds wants a number from 5 to 3600, not 7.5";
+    QTest::newRow("address without port") << QByteArray() << none << Pairs{{"listen", "127.0.0.1"}}
+                                          << "--listen wants ADDRESS:PORT (1 to 16, separated by commas), not 127.0.0.1";
+    QTest::newRow("no address at all") << QByteArray("[host]\nlisten =\n") << none << none
+                                       << "FILE:2: listen wants ADDRESS:PORT (1 to 16, separated by commas), not nothing";
+    QTest::newRow("neither yes nor no") << QByteArray("[admin]\nadmin-remote = maybe\n") << none << none
+                                        << "FILE:2: admin-remote wants yes or no, not maybe";
+    QTest::newRow("unknown variable") << QByteArray() << Pairs{{"ZORBIX_HOST_MAX_CONECTIONS", "10"}} << none
+                                      << "the environment variable ZORBIX_HOST_MAX_CONECTIONS is not a setting";
+    QTest::newRow("bad in the file, good on the command line")
+        << QByteArray("[game]\nround-seconds = 1\n") << none << Pairs{{"round-seconds", "30"}}
+        << "FILE:2: round-seconds wants a number from 5 to 3600, not 1";
+    QTest::newRow("certificate without key") << QByteArray() << none << Pairs{{"cert", "/etc/ssl/cert.pem"}}
+                                             << "cert and key go together: give both or neither";
+    QTest::newRow("admin address off loopback") << QByteArray("[admin]\nadmin-listen = 0.0.0.0:9100\n") << none
+                                                << none
+                                                << "admin-listen 0.0.0.0:9100 is off loopback: set admin-remote = yes";
+}
+
+void ConfigurationTest::badKeysAndValuesAreRefusedByName()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Pairs, environment);
+    QFETCH(Pairs, options);
+    QFETCH(QString, error);
+    const Written written(file);
+    QStringList errors;
+    QVERIFY(!loadConfiguration(sources(written.path, environment, options), &errors));
+    const QString expected = QString(error).replace(QStringLiteral("FILE"), written.path);
+    QVERIFY2(std::ranges::any_of(errors, [&](const QString& e) { return e.startsWith(expected); }),
+             qPrintable(errors.join(u'\n')));
+}
+
+void ConfigurationTest::everySettingHasAWorkingDefault()
+{
+    const ServeSettings defaults;
+    for (const Setting& setting : settingTable()) {
+        QVERIFY2(findSetting(setting.key) == &setting, qPrintable(setting.key + QStringLiteral(" twice")));
+        QVERIFY2(settingSections().contains(setting.section), qPrintable(setting.key));
+        if (!setting.defaultNote.isEmpty())
+            continue;
+        // The default, written out, is a value the setting takes, and reads back the same.
+        const std::variant<SettingValue, QString> parsed = setting.parse(setting.defaultText());
+        QVERIFY2(std::holds_alternative<SettingValue>(parsed), qPrintable(setting.key));
+        QVERIFY2(std::get<SettingValue>(parsed) == setting.read(defaults), qPrintable(setting.key));
+    }
+}
+
+void ConfigurationTest::installedFileMayBeMissingButANamedOneNot()
+{
+    QTemporaryDir dir;
+    QStringList errors;
+    ConfigurationSources installed = sources(dir.filePath(QStringLiteral("missing.ini")), {}, {});
+    installed.fileNamed = false;
+    const std::optional<Configuration> configuration = loadConfiguration(installed, &errors);
+    QVERIFY2(configuration, qPrintable(errors.join(u'\n')));
+    QCOMPARE(configuration->file, QString());
+
+    QVERIFY(!loadConfiguration(sources(dir.filePath(QStringLiteral("missing.ini")), {}, {}), &errors));
+    QVERIFY2(errors.value(0).startsWith(QStringLiteral("cannot read the configuration file")), qPrintable(errors.value(0)));
+}
+
+void ConfigurationTest::checkPrintsEveryValueAndItsOrigin()
+{
+    const Written written("# the operator's\n[game]\nround-seconds = 45\n");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZORBIX_HOST_MAX_PER_ADDRESS"), QStringLiteral("20"));
+    process.setProcessEnvironment(environment);
+    process.start(Host, {"config", "check", "--config", written.path, "--listen", "127.0.0.1:7781"});
+    QVERIFY(process.waitForFinished(30'000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(process.exitCode(), 0);
+    const auto lineOf = [&](const QString& key) {
+        return QRegularExpression(QStringLiteral("^%1 = (.*?)\\s+# (.*)$").arg(QRegularExpression::escape(key)),
+                                  QRegularExpression::MultilineOption)
+            .match(out);
+    };
+    QCOMPARE(lineOf("round-seconds").captured(1), QStringLiteral("45"));
+    QCOMPARE(lineOf("round-seconds").captured(2), written.path + QStringLiteral(":3"));
+    QCOMPARE(lineOf("max-per-address").captured(2), QStringLiteral("environment ZORBIX_HOST_MAX_PER_ADDRESS"));
+    QCOMPARE(lineOf("listen").captured(1), QStringLiteral("127.0.0.1:7781"));
+    QCOMPARE(lineOf("listen").captured(2), QStringLiteral("command line --listen"));
+    QCOMPARE(lineOf("pause-seconds").captured(2), QStringLiteral("default"));
+    for (const Setting& setting : settingTable())
+        QVERIFY2(lineOf(setting.key).hasMatch(), qPrintable(setting.key));
+}
+
+void ConfigurationTest::checkAndServeRefuseABadValue_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("config check") << "check";
+    QTest::newRow("serve") << "serve";
+}
+
+void ConfigurationTest::checkAndServeRefuseABadValue()
+{
+    QFETCH(QString, command);
+    const Written written("[limits]\nidle-timeout = 1\nsilence = 3\n");
+    QTemporaryDir data;
+    const QStringList arguments = command == QLatin1String("serve")
+        ? QStringList{"serve", "--config", written.path, "--data", data.path(), "--listen", "127.0.0.1:0"}
+        : QStringList{"config", "check", "--config", written.path};
+    const Ran ran = runHost(arguments);
+    QCOMPARE(ran.exitCode, 2);
+    QVERIFY2(ran.err.contains((written.path + ":2: idle-timeout wants a number from 3 to 86400, not 1").toUtf8()),
+             ran.err.constData());
+    QVERIFY2(ran.err.contains((written.path + ":3: unknown key silence").toUtf8()), ran.err.constData());
+    QVERIFY2(!ran.err.contains("listening"), ran.err.constData());
+}
+
+void ConfigurationTest::exampleFileReadsBackAsWritten()
+{
+    const Ran example = runHost({"config", "example", "--listen", "[::1]:7790", "--round-seconds", "30",
+                                 "--admin-listen", "127.0.0.1:9100"});
+    QCOMPARE(example.exitCode, 0);
+    const Written written(example.out);
+    QStringList errors;
+    const std::optional<Configuration> configuration = loadConfiguration(sources(written.path, {}, {}), &errors);
+    QVERIFY2(configuration, qPrintable(errors.join(u'\n')));
+    const ServeSettings defaults;
+    for (const Setting& setting : settingTable()) {
+        const bool given = QStringList{"listen", "round-seconds", "admin-listen"}.contains(setting.key);
+        QCOMPARE(configuration->origins.value(setting.key).source == Origin::Source::File, given);
+        // Every key is there, explained, commented out at its default.
+        QVERIFY2(example.out.contains(((given ? "" : "# ") + setting.key + " = ").toUtf8()), qPrintable(setting.key));
+    }
+    QCOMPARE(toString(configuration->settings.host.listen), QStringLiteral("[::1]:7790"));
+    QCOMPARE(configuration->settings.host.game.roundMs, 30'000);
+}
+
+void ConfigurationTest::documentsListEverySetting_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("pattern"); // %1 the key, %2 its default
+    QTest::newRow("docs/host.md") << "docs/host.md" << R"(\| `%1` \| %2 \|)";
+    QTest::newRow("zorbix-host(6)") << "packaging/zorbix-host.6.scd" << R"(\*--%1\* _[^_\n]+_\n\t[^\n]*(\n\t[^\n]*)*\(default %2\))";
+}
+
+// The operator's documents are written by hand; this keeps them to the table.
+void ConfigurationTest::documentsListEverySetting()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, pattern);
+    const QString text = textOf(QDir(SourceDir).filePath(document));
+    QVERIFY(!text.isEmpty());
+    for (const Setting& setting : settingTable()) {
+        const QString byDefault = setting.defaultText().isEmpty() ? QStringLiteral("none") : setting.defaultText();
+        const QRegularExpression row(pattern.arg(QRegularExpression::escape(setting.key),
+                                                 QRegularExpression::escape(byDefault)));
+        QVERIFY2(row.match(text).hasMatch(), qPrintable(setting.key + QStringLiteral(" (default ") + byDefault +
+                                                        QStringLiteral(") is not told as such in ") + document));
+    }
+}
+
+QTEST_GUILESS_MAIN(ConfigurationTest)
+#include "test_configuration.moc"
