@@ -117,6 +117,8 @@ bool Server::kick(const QByteArray& account, CloseReason why, QByteArrayView tex
     if (!session)
         return false;
     leaveGame(*session);
+    // A kicked player comes back, if at all, with a password.
+    m_sessionTokens.withdraw(session->serial());
     session->close(why, text);
     return true;
 }
@@ -214,7 +216,26 @@ void Server::turnAway(QTcpSocket* socket, TurnedAway limit, QByteArrayView reaso
 
 void Server::loginReceived(Session& session, const protocol::Login& login)
 {
-    m_authenticator.judge(session.serial(), session.peerAddress(), login);
+    if (!resumeSession(session, login))
+        m_authenticator.judge(session.serial(), session.peerAddress(), login);
+}
+
+// A session token cannot be guessed, so it is judged at once; like every verdict, it comes
+// back from the event loop.
+bool Server::resumeSession(Session& session, const protocol::Login& login)
+{
+    if (login.method != protocol::LoginMethod::Token)
+        return false;
+    const std::optional<QByteArray> name =
+        m_sessionTokens.redeem(AccountStore::normalizedName(login.user), login.secret, m_clock.nowMs());
+    if (!name)
+        return false;
+    Verdict verdict{m_accounts.find(*name), false, protocol::LoginMethod::Token};
+    if (verdict.account)
+        verdict.account->hash.clear();
+    QMetaObject::invokeMethod(
+        this, [this, ticket = session.serial(), verdict] { loginJudged(ticket, verdict); }, Qt::QueuedConnection);
+    return true;
 }
 
 void Server::loginJudged(quint64 ticket, const Verdict& verdict)
@@ -242,10 +263,11 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     ++m_metrics.loginsAccepted;
     if (Session* earlier = m_byAccount.value(name)) {
         leaveGame(*earlier);
+        m_sessionTokens.withdraw(earlier->serial());
         earlier->close(CloseReason::LoggedInElsewhere, "logged in elsewhere");
     }
-    const QByteArray token =
-        verdict.tokenWanted ? m_accounts.issueToken(name, QDateTime::currentSecsSinceEpoch()) : QByteArray();
+    const QByteArray token = verdict.tokenWanted ? m_accounts.issueToken(name, QDateTime::currentSecsSinceEpoch())
+                                                 : m_sessionTokens.issue(name, ticket);
     m_metrics.databaseWriteFailures += verdict.tokenWanted && token.isEmpty() ? 1 : 0;
     const game::PlayerId player = m_game.attach(name, verdict.account->sysop);
     m_players.insert(player, session);
@@ -283,6 +305,7 @@ void Server::sessionEnded(Session& session)
 {
     m_authenticator.forget(session.serial());
     m_metrics.connectionsClosed.add(session.closeReason());
+    m_sessionTokens.ended(session.serial(), m_clock.nowMs());
     leaveGame(session);
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);

@@ -14,6 +14,7 @@
 #include "server/listener.h"
 #include "server/metrics.h"
 #include "server/session.h"
+#include "server/sessiontokens.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -89,6 +90,7 @@ private:
     void turnAway(QTcpSocket* socket, TurnedAway limit, QByteArrayView reason);
     void watchAccepting(Listener& listener);
     void loginJudged(quint64 ticket, const Verdict& verdict);
+    bool resumeSession(Session& session, const protocol::Login& login);
     void leaveGame(Session& session);
     protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
@@ -102,6 +104,7 @@ private:
     CountingStore m_store;
     game::GameHost m_game;
     Authenticator m_authenticator;
+    SessionTokens m_sessionTokens;
     std::vector<std::unique_ptr<Listener>> m_listeners;
 
     QHash<quint64, Session*> m_sessions;       // by serial, every connection

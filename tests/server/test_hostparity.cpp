@@ -58,7 +58,7 @@ public:
         if (name == packets::Talking)
             lines.append(value);
     }
-    void ended(const QString&) override {}
+    void ended(const QString&, const hostcli::LinkProblem&) override {}
 
     QList<QByteArray> lines;
 };
@@ -108,9 +108,9 @@ std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sys
     setup.playerIsSysop = sysop;
     hostcli::EmbeddedTransport host(home.path(), setup);
     Notices notices;
-    QString error;
-    if (!host.open(notices, error)) {
-        qWarning() << "embedded host:" << error;
+    hostcli::LinkProblem problem;
+    if (!host.open(notices, problem)) {
+        qWarning() << "embedded host:" << problem.line();
         return std::nullopt;
     }
     host.announce(packets::EnterGame);

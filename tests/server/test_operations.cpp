@@ -265,6 +265,7 @@ private slots:
     void metricsOfATwoPlayerRoundParseAsPrometheusText();
     void readinessWaitsUntilTheHostListens();
     void kickAndBanOverTheAdminSocket();
+    void kickedPlayerCannotComeBackWithItsSessionToken();
     void adminSocketServesItsOwnerOnly();
     void shutdownNowIsAnsweredBeforeTheHostStops();
     void reloadDealsNewWordsAndAppliesNewLimits();
@@ -449,6 +450,30 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
     QCOMPARE(afterwards.waitFor<Shutdown>()->text, QByteArray("System shutdown"));
     QVERIFY(host.waitUntilEnded());
     QCOMPARE(host.process().exitCode(), 0);
+}
+
+// The session token lets a dropped connection come back; a kick is no drop.
+void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
+{
+    const QString data = newDataFolder();
+    HostProcess host(data);
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    QVERIFY(ann.connectTo(host.port()));
+    const std::optional<LoginResult> login = ann.logIn("ann", AnnPassword);
+    QCOMPARE(login->status, LoginStatus::Accepted);
+    QCOMPARE(login->token.size(), 64);
+
+    QCOMPARE(ctl(data, {"kick", "ann"}).exitCode, 0);
+    QVERIFY(ann.waitFor<Closing>());
+    QVERIFY(ann.waitUntilClosed());
+
+    TestClient back;
+    QVERIFY(back.connectTo(host.port()));
+    QCOMPARE(back.logIn("ann", login->token, LoginMethod::Token)->status, LoginStatus::Refused);
+    TestClient withPassword;
+    QVERIFY(withPassword.connectTo(host.port()));
+    QVERIFY(withPassword.enter("ann", AnnPassword));
 }
 
 void OperationsTest::adminSocketServesItsOwnerOnly()

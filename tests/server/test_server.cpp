@@ -130,6 +130,8 @@ private slots:
     void refusedLogins();
     void requestsBehindTheLoginWaitForIt();
     void tokenStandsInForThePassword();
+    void sessionTokenLogsInAgainOnce();
+    void loginElsewhereWithdrawsTheSessionToken();
     void secondLoginTakesOver();
     void talkFloodIsRefusedWithANotice();
     void talkLinesOverTheLimitAreRefused();
@@ -371,7 +373,9 @@ void ServerTest::tokenStandsInForThePassword()
     QVERIFY(again.connectTo(host.port()));
     const std::optional<LoginResult> byToken = again.logIn("ann", remembered->token, LoginMethod::Token, true);
     QCOMPARE(byToken->status, LoginStatus::Accepted);
-    QVERIFY(byToken->token.isEmpty());
+    // Not a second remembered token: a session token, good for this connection's comeback.
+    QCOMPARE(byToken->token.size(), 64);
+    QVERIFY(byToken->token != remembered->token);
     QCOMPARE(again.read(packets::Sysop)->text, QByteArray("0"));
 
     TestClient asBob;
@@ -383,6 +387,56 @@ void ServerTest::tokenStandsInForThePassword()
     TestClient asPassword;
     QVERIFY(asPassword.connectTo(host.port()));
     QCOMPARE(asPassword.logIn("ann", remembered->token, LoginMethod::Password)->status, LoginStatus::Refused);
+}
+
+void ServerTest::sessionTokenLogsInAgainOnce()
+{
+    Host host(m_database, testSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient first;
+    QVERIFY(first.connectTo(host.port()));
+    const std::optional<LoginResult> login = first.logIn("ann", AnnPassword);
+    QCOMPARE(login->status, LoginStatus::Accepted);
+    QCOMPARE(login->token.size(), 64);
+    first.socket().abort();
+
+    TestClient back;
+    QVERIFY(back.connectTo(host.port()));
+    const std::optional<LoginResult> resumed = back.logIn("ann", login->token, LoginMethod::Token);
+    QCOMPARE(resumed->status, LoginStatus::Accepted);
+    QCOMPARE(resumed->token.size(), 64);
+    QVERIFY(resumed->token != login->token);
+    QCOMPARE(back.announce(packets::EnterGame)->result, -1);
+    QCOMPARE(back.read(packets::Users)->text, QByteArray("ann"));
+
+    // Used up, and never another account's.
+    TestClient again;
+    QVERIFY(again.connectTo(host.port()));
+    QCOMPARE(again.logIn("ann", login->token, LoginMethod::Token)->status, LoginStatus::Refused);
+    TestClient asBob;
+    QVERIFY(asBob.connectTo(host.port()));
+    QCOMPARE(asBob.logIn("bob", resumed->token, LoginMethod::Token)->status, LoginStatus::Refused);
+}
+
+// The player who logged in elsewhere keeps the account: the place left behind cannot take it back.
+void ServerTest::loginElsewhereWithdrawsTheSessionToken()
+{
+    Host host(m_database, testSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient earlier;
+    QVERIFY(earlier.connectTo(host.port()));
+    const std::optional<LoginResult> login = earlier.logIn("ann", AnnPassword);
+    QCOMPARE(login->status, LoginStatus::Accepted);
+
+    TestClient elsewhere;
+    QVERIFY(elsewhere.connectTo(host.port()));
+    QVERIFY(elsewhere.enter("ann", AnnPassword));
+    QVERIFY(earlier.waitUntilClosed());
+
+    TestClient back;
+    QVERIFY(back.connectTo(host.port()));
+    QCOMPARE(back.logIn("ann", login->token, LoginMethod::Token)->status, LoginStatus::Refused);
+    QVERIFY(!elsewhere.isClosed());
 }
 
 void ServerTest::secondLoginTakesOver()

@@ -96,16 +96,33 @@ QString HostProcess::fingerprintOf(const QString& certificateFile)
 
 bool HostProcess::serve(const QString& certDir, const QStringList& options)
 {
-    QStringList arguments{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                          QStringLiteral("--data"), m_dataDir};
+    m_serveArguments = QStringList{QStringLiteral("--data"), m_dataDir};
     if (!certDir.isEmpty())
-        arguments << QStringLiteral("--cert") << QDir(certDir).filePath(QStringLiteral("cert.pem"))
-                  << QStringLiteral("--key") << QDir(certDir).filePath(QStringLiteral("key.pem"));
+        m_serveArguments << QStringLiteral("--cert") << QDir(certDir).filePath(QStringLiteral("cert.pem"))
+                         << QStringLiteral("--key") << QDir(certDir).filePath(QStringLiteral("key.pem"));
+    m_serveArguments << options;
+    return start(0);
+}
+
+bool HostProcess::serveAgain()
+{
+    return start(m_port);
+}
+
+void HostProcess::logSessions()
+{
+    setEnvironment(QStringLiteral("QT_LOGGING_RULES"), {});
+}
+
+bool HostProcess::start(quint16 port)
+{
     m_log.clear();
     m_port = 0;
     m_adminPort = 0;
     m_process.setProcessEnvironment(m_environment);
-    m_process.start(program(), arguments + options);
+    m_process.start(program(), QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
+                                           QStringLiteral("127.0.0.1:%1").arg(port)}
+                                   + m_serveArguments);
     static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
     static const QRegularExpression admin(QStringLiteral(R"(admin address on 127\.0\.0\.1:(\d+))"));
     const QDeadlineTimer deadline(WaitMs);

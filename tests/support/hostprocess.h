@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A zorbix-host child process for the tests that need a real host: its data folder filled
 // through its own admin commands (accounts, words, certificates), then `serve` on a free
-// loopback port, stopped with the signal a test chooses.
+// loopback port, stopped with the signal a test chooses and served again on the same port.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +36,11 @@ public:
     // Serves on 127.0.0.1 (TLS with the certificate in certDir, if one is given) and
     // waits until it listens.
     bool serve(const QString& certDir = {}, const QStringList& options = {});
+    // Serves again as serve() did last, on the same port.
+    bool serveAgain();
+    // From the next serve on, the log holds what the host says of each connection
+    // ("logged in", "login refused", ...).
+    void logSessions();
     quint16 port() const { return m_port; }
     // The admin address's port, when the host was given one on 127.0.0.1.
     quint16 adminPort() const { return m_adminPort; }
@@ -49,7 +54,10 @@ public:
     QByteArray log() const { return m_log; }
 
 private:
+    bool start(quint16 port);
+
     QString m_dataDir;
+    QStringList m_serveArguments; // after "serve --listen ADDRESS"
     QProcessEnvironment m_environment;
     QProcess m_process;
     QByteArray m_log;

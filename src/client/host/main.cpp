@@ -5,8 +5,10 @@
 #include "host/mainhandlers.h"
 #include "hostcli/credentials.h"
 #include "hostcli/fontdialogrunner.h"
+#include "hostcli/linkreport.h"
 #include "hostcli/livebackend.h"
 #include "hostcliui/fontdialog.h"
+#include "hostcliui/linkboxes.h"
 #include "hostcliui/logindialog.h"
 #include "windows/zormain.h"
 
@@ -24,10 +26,12 @@ QStringList argumentsOf(int argc, char* argv[])
 }
 
 // The host library brings no windows and no game of its own: the client lends it its login
-// and font dialogs and its embedded host.
+// and font dialogs, its boxes about the link and its embedded host.
 void installHostLibrarySeams()
 {
     hostcli::setCredentialsSource(hostcli::askWithLoginDialog);
+    hostcli::setLinkReporter(hostcli::showLinkBox);
+    hostcli::setTrustAsker(hostcli::askWithTrustBox);
     hostcli::setFontDialogRunner(hostcli::askWithFontDialog);
     hostcli::setEmbeddedHostMaker([](const hostcli::ConnectionProfile&, const QString& home) {
         return hostcli::makeEmbeddedTransport(home);

@@ -60,10 +60,10 @@ bool EmbeddedTransport::openStore(QString& error)
     return true;
 }
 
-bool EmbeddedTransport::open(TransportEvents& events, QString& error)
+bool EmbeddedTransport::open(TransportEvents& events, LinkProblem& problem)
 {
     close();
-    if (!openStore(error))
+    if (!openStore(problem.reason))
         return false;
     MessageSink& sink = *this;
     m_game = std::make_unique<GameHost>(m_clock, m_random, *m_store, sink);

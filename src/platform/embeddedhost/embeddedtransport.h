@@ -41,7 +41,7 @@ public:
     explicit EmbeddedTransport(QString home, EmbeddedSetup setup = {});
     ~EmbeddedTransport() override;
 
-    bool open(TransportEvents& events, QString& error) override;
+    bool open(TransportEvents& events, LinkProblem& problem) override;
     qint16 announce(const QByteArray& name) override;
     QByteArray read(const QByteArray& name) override;
     qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) override;

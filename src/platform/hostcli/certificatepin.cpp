@@ -2,9 +2,11 @@
 #include "hostcli/certificatepin.h"
 
 #include "hostcli/connectionprofile.h"
+#include "hostcli/knownhosts.h"
 #include "protocol/fingerprint.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +15,7 @@ namespace hostcli {
 
 namespace {
 
-// Hex digits of a fingerprint shown in messages, enough for a person to compare.
+// Hex digits of a fingerprint shown on one line, enough for a person to compare.
 constexpr qsizetype ShortFingerprintDigits = 16;
 
 QString shortFingerprint(const QString& fingerprint)
@@ -49,25 +51,51 @@ QString isoDate(const QDateTime& time)
 }
 
 // What is wrong with the host's certificate, in the words a player can act on.
-QString certificateProblem(const QList<QSslError>& errors)
+LinkProblem certificateProblem(const QList<QSslError>& errors)
 {
     for (const QSslError& error : errors) {
         if (error.error() == QSslError::CertificateExpired)
-            return QStringLiteral("the host's certificate expired on %1; ask the host's operator for a new one")
-                .arg(isoDate(error.certificate().expiryDate()));
+            return {QStringLiteral("the host's certificate expired on %1").arg(isoDate(error.certificate().expiryDate())),
+                    QStringLiteral("ask the host's operator for a new one"), {}};
         if (error.error() == QSslError::CertificateNotYetValid)
-            return QStringLiteral("the host's certificate is valid only from %1; check this machine's clock")
-                .arg(isoDate(error.certificate().effectiveDate()));
+            return {QStringLiteral("the host's certificate is valid only from %1")
+                        .arg(isoDate(error.certificate().effectiveDate())),
+                    QStringLiteral("check this machine's clock"), {}};
     }
     QStringList reasons;
     for (const QSslError& error : errors)
         reasons << error.errorString();
-    return QStringLiteral("the TLS handshake failed: %1").arg(reasons.join(QStringLiteral("; ")));
+    return {QStringLiteral("the TLS handshake failed: %1").arg(reasons.join(QStringLiteral("; "))),
+            QStringLiteral("ask the host's operator about its certificate"), {}};
+}
+
+QString knownHostsOf(const ConnectionProfile& profile)
+{
+    return KnownHosts(QFileInfo(profile.file).absolutePath()).path();
 }
 
 } // namespace
 
-CertificatePin::CertificatePin(ConnectionProfile& profile) : m_profile(profile) {}
+CertificatePin::CertificatePin(const ConnectionProfile& profile, QString pinned, Source source)
+    : m_profile(profile), m_pinned(std::move(pinned)), m_source(source)
+{
+}
+
+CertificatePin CertificatePin::forProfile(const ConnectionProfile& profile)
+{
+    if (!profile.fingerprint.isEmpty())
+        return CertificatePin(profile, profile.fingerprint, Source::Profile);
+    const std::optional<KnownHost> known =
+        KnownHosts(QFileInfo(profile.file).absolutePath()).find(profile.host, profile.port);
+    if (known)
+        return CertificatePin(profile, known->fingerprint, Source::KnownHosts);
+    return CertificatePin(profile, {}, Source::Nothing);
+}
+
+CertificatePin CertificatePin::sameAs(const ConnectionProfile& profile, const QString& fingerprint)
+{
+    return CertificatePin(profile, fingerprint, Source::LostConnection);
+}
 
 QList<QSslError> CertificatePin::forgivable(const QSslCertificate& offered, const QList<QSslError>& errors)
 {
@@ -81,46 +109,63 @@ QList<QSslError> CertificatePin::forgivable(const QSslCertificate& offered, cons
     return forgiven;
 }
 
-std::optional<QString> CertificatePin::refusal() const
+std::optional<LinkProblem> CertificatePin::refusal() const
 {
     if (!m_offered.isEmpty() && !offeredIsPinned())
-        return changedMessage();
+        return changed();
     if (!m_unforgiven.isEmpty())
         return certificateProblem(m_unforgiven);
     return std::nullopt;
 }
 
-bool CertificatePin::holds(const QSslCertificate& offered, QString& error)
+bool CertificatePin::holds(const QSslCertificate& offered, LinkProblem& problem)
 {
     m_offered = fingerprintOf(offered);
     if (offeredIsPinned())
         return true;
-    error = changedMessage();
+    problem = changed();
     return false;
 }
 
-bool CertificatePin::recordIfFirst(QString& error)
+void CertificatePin::trustKnown(const QString& fingerprint)
 {
-    if (!m_profile.fingerprint.isEmpty() || m_offered.isEmpty())
-        return true;
-    if (recordFingerprint(m_profile, m_offered))
-        return true;
-    error = QStringLiteral("cannot record the host's certificate %1 in %2")
-                .arg(shortFingerprint(m_offered), m_profile.file);
-    return false;
+    m_pinned = fingerprint;
+    m_source = Source::KnownHosts;
 }
 
 bool CertificatePin::offeredIsPinned() const
 {
-    return m_profile.fingerprint.isEmpty() || m_offered.compare(m_profile.fingerprint, Qt::CaseInsensitive) == 0;
+    return m_pinned.isEmpty() || m_offered.compare(m_pinned, Qt::CaseInsensitive) == 0;
 }
 
-QString CertificatePin::changedMessage() const
+LinkProblem CertificatePin::changed() const
 {
-    return QStringLiteral("the certificate of %1 has changed: %2 was pinned, %3 is offered; if the host's "
-                          "operator made a new one, remove the fingerprint from [%4] in %5")
-        .arg(m_profile.describeHost(), shortFingerprint(m_profile.fingerprint), shortFingerprint(m_offered),
-             m_profile.name, m_profile.file);
+    const QString reason = QStringLiteral("the certificate of %1 has changed: %2 was pinned, %3 is offered")
+                               .arg(m_profile.describeHost(), shortFingerprint(m_pinned), shortFingerprint(m_offered));
+    const QString detail =
+        QStringLiteral("Trusted: %1\nOffered: %2\n\n"
+                       "Either the host's operator has given the host a new certificate, or someone between "
+                       "this computer and the host is pretending to be it, to read what you send. Do not log in "
+                       "until the operator has told you the new fingerprint.")
+            .arg(m_pinned, m_offered);
+    return {reason, changedAdvice(), detail};
+}
+
+QString CertificatePin::changedAdvice() const
+{
+    switch (m_source) {
+    case Source::Profile:
+        return QStringLiteral("if the host's operator made a new one, write its fingerprint in [%1] of %2")
+            .arg(m_profile.name, m_profile.file);
+    case Source::KnownHosts:
+        return QStringLiteral("if the host's operator made a new one, delete the line of %1 %2 from %3 and "
+                              "connect again")
+            .arg(m_profile.host.toLower(), QString::number(m_profile.port), knownHostsOf(m_profile));
+    case Source::LostConnection:
+    case Source::Nothing:
+        break;
+    }
+    return QStringLiteral("start the game again to check the new certificate");
 }
 
 } // namespace hostcli

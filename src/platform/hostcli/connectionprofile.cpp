@@ -95,17 +95,4 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
     return true;
 }
 
-bool recordFingerprint(ConnectionProfile& profile, const QString& fingerprint)
-{
-    QSettings settings(profile.file, QSettings::IniFormat);
-    settings.beginGroup(profile.name);
-    settings.setValue(QStringLiteral("fingerprint"), fingerprint);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return false;
-    profile.fingerprint = fingerprint;
-    return true;
-}
-
 } // namespace hostcli

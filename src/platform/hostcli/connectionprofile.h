@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The connection profile: which host a connection name stands for, as written in the
 // section of that name in <home>/connections.ini. No section, or no host in it, means
-// the embedded host.
+// the embedded host. The file is the player's: the library only reads it.
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +20,9 @@ struct ConnectionProfile
     quint16 port = DefaultPort;
     QString user;
     bool tls = true;
-    QString fingerprint; // the host's certificate as first seen; empty until then
+    // The host's certificate as the player wrote it (or an older version of the library
+    // recorded it) in the section: trusted without asking. Empty: see knownhosts.h.
+    QString fingerprint;
 
     bool embedded() const { return host.isEmpty(); }
     // Who logs in to a network host: the profile's user, else the local player.
@@ -39,9 +41,5 @@ QByteArray localPlayerName();
 // number from 1 to 65535 or a tls that is not a truth value are, with a one-line reason.
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
                            QString& error);
-
-// Pins the host's certificate in the profile's section of its file, and in the profile;
-// false when the file cannot be written.
-bool recordFingerprint(ConnectionProfile& profile, const QString& fingerprint);
 
 } // namespace hostcli

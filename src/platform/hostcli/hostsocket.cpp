@@ -45,22 +45,36 @@ int millisecondsLeft(const QDeadlineTimer& deadline)
     return int(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
+QString whereInProfile(const ConnectionProfile& profile)
+{
+    return QStringLiteral("[%1] of %2").arg(profile.name, profile.file);
+}
+
+LinkProblem unreachable(const ConnectionProfile& profile, const QString& why)
+{
+    return {QStringLiteral("cannot reach the host: %1").arg(why),
+            QStringLiteral("check host= and port= in %1, or ask the host's operator whether it is running")
+                .arg(whereInProfile(profile)),
+            {}};
+}
+
 } // namespace
 
 HostSocket::HostSocket() = default;
 
-bool HostSocket::open(const ConnectionProfile& profile, CertificatePin& pin, QString& error)
+bool HostSocket::open(const ConnectionProfile& profile, CertificatePin& pin, LinkProblem& problem)
 {
-    return profile.tls ? startTls(profile, pin, error) : startPlain(profile, error);
+    m_profile = &profile;
+    m_pin = &pin;
+    return profile.tls ? openTls(profile, pin, problem) : openPlain(profile, problem);
 }
 
-bool HostSocket::startPlain(const ConnectionProfile& profile, QString& error)
+bool HostSocket::openPlain(const ConnectionProfile& profile, LinkProblem& problem)
 {
     const QList<QHostAddress> addresses = loopbackAddresses(profile.host);
     if (addresses.isEmpty()) {
-        error = QStringLiteral("plain TCP is allowed to loopback addresses only, and %1 is not one; "
-                               "set tls=true in [%2] of %3")
-                    .arg(profile.host, profile.name, profile.file);
+        problem = {QStringLiteral("plain TCP is allowed to loopback addresses only, and %1 is not one").arg(profile.host),
+                   QStringLiteral("set tls=true in %1").arg(whereInProfile(profile)), {}};
         return false;
     }
     // "localhost" may stand for ::1 and 127.0.0.1, and the host listen on one of them.
@@ -68,39 +82,87 @@ bool HostSocket::startPlain(const ConnectionProfile& profile, QString& error)
         m_socket.connectToHost(address, profile.port);
         if (m_socket.waitForConnected(milliseconds(ReplyTimeout)))
             return true;
-        error = QStringLiteral("cannot reach the host: %1").arg(m_socket.errorString());
+        problem = unreachable(profile, m_socket.errorString());
         m_socket.abort();
     }
     return false;
 }
 
-bool HostSocket::startTls(const ConnectionProfile& profile, CertificatePin& pin, QString& error)
+bool HostSocket::openTls(const ConnectionProfile& profile, CertificatePin& pin, LinkProblem& problem)
+{
+    if (!prepareTls(pin, problem))
+        return false;
+    m_socket.connectToHostEncrypted(profile.host, profile.port);
+    m_socket.waitForEncrypted(milliseconds(ReplyTimeout));
+    return handshaken(problem);
+}
+
+bool HostSocket::start(const ConnectionProfile& profile, CertificatePin& pin, const QHostAddress& address,
+                       std::function<void()> done, LinkProblem& problem)
+{
+    m_profile = &profile;
+    m_pin = &pin;
+    if (profile.tls && !prepareTls(pin, problem))
+        return false;
+    // The first of these signals ends the start.
+    const auto finish = [this, done = std::move(done)] {
+        for (const QMetaObject::Connection& watch : m_starting)
+            QObject::disconnect(watch);
+        done();
+    };
+    const auto ready = profile.tls ? &QSslSocket::encrypted : &QAbstractSocket::connected;
+    m_starting = {QObject::connect(&m_socket, ready, finish),
+                  QObject::connect(&m_socket, &QAbstractSocket::errorOccurred, finish)};
+    if (profile.tls)
+        m_socket.connectToHostEncrypted(address.toString(), profile.port, profile.host);
+    else
+        m_socket.connectToHost(address, profile.port);
+    return true;
+}
+
+bool HostSocket::started(LinkProblem& problem)
+{
+    if (m_profile->tls)
+        return handshaken(problem);
+    if (connected())
+        return true;
+    problem = unreachable(*m_profile, m_socket.errorString());
+    return false;
+}
+
+bool HostSocket::prepareTls(CertificatePin& pin, LinkProblem& problem)
 {
     if (!QSslSocket::supportsSsl()) {
-        error = QStringLiteral("TLS is not available here (Qt's OpenSSL plugin or OpenSSL is missing)");
+        problem = {QStringLiteral("TLS is not available here (Qt's OpenSSL plugin or OpenSSL is missing)"),
+                   QStringLiteral("install OpenSSL 3 (the Debian package libssl3)"), {}};
         return false;
     }
     QSslConfiguration tls = m_socket.sslConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     m_socket.setSslConfiguration(tls);
-    // Runs inside the handshake, and only there: the pin is the open's.
-    const QMetaObject::Connection judging =
-        QObject::connect(&m_socket, &QSslSocket::sslErrors, [this, &pin](const QList<QSslError>& errors) {
-            m_socket.ignoreSslErrors(pin.forgivable(m_socket.peerCertificate(), errors));
-        });
-    m_socket.connectToHostEncrypted(profile.host, profile.port);
-    const bool encrypted = m_socket.waitForEncrypted(milliseconds(ReplyTimeout));
-    QObject::disconnect(judging);
-    if (!encrypted) {
-        if (const std::optional<QString> refusal = pin.refusal())
-            error = *refusal;
+    // Runs inside the handshake, and only there.
+    m_judging = QObject::connect(&m_socket, &QSslSocket::sslErrors, [this, &pin](const QList<QSslError>& errors) {
+        m_socket.ignoreSslErrors(pin.forgivable(m_socket.peerCertificate(), errors));
+    });
+    return true;
+}
+
+bool HostSocket::handshaken(LinkProblem& problem)
+{
+    QObject::disconnect(m_judging);
+    if (!m_socket.isEncrypted()) {
+        if (const std::optional<LinkProblem> refusal = m_pin->refusal())
+            problem = *refusal;
         else if (m_socket.error() == QAbstractSocket::SslHandshakeFailedError)
-            error = QStringLiteral("the TLS handshake failed: %1").arg(m_socket.errorString());
+            problem = {QStringLiteral("the TLS handshake failed: %1").arg(m_socket.errorString()),
+                       QStringLiteral("check tls= in %1: the host may not speak TLS on this port")
+                           .arg(whereInProfile(*m_profile)),
+                       {}};
         else
-            error = QStringLiteral("cannot reach the host: %1").arg(m_socket.errorString());
+            problem = unreachable(*m_profile, m_socket.errorString());
         return false;
     }
-    return pin.holds(m_socket.peerCertificate(), error);
+    return m_pin->holds(m_socket.peerCertificate(), problem);
 }
 
 std::optional<protocol::HostMessage> HostSocket::receive(const Wait& wait)
@@ -130,13 +192,17 @@ std::optional<protocol::HostMessage> HostSocket::nextBuffered()
         m_decoder.feed(m_socket.readAll());
     const std::optional<QByteArray> body = m_decoder.take();
     if (!body) {
-        if (m_decoder.error() != protocol::FrameDecoder::Error::None)
+        if (m_decoder.error() != protocol::FrameDecoder::Error::None) {
             m_failure = QStringLiteral("the host sent an empty or oversized frame");
+            m_garbled = true;
+        }
         return std::nullopt;
     }
     std::optional<protocol::HostMessage> message = protocol::decodeHostMessage(*body);
-    if (!message)
+    if (!message) {
         m_failure = QStringLiteral("the host sent a malformed message");
+        m_garbled = true;
+    }
     return message;
 }
 

@@ -5,6 +5,7 @@
 #include "hostcli/connectionprofile.h"
 #include "hostcli/fontdialogrunner.h"
 #include "hostcli/hostcli.h"
+#include "hostcli/linkreport.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,31 +84,32 @@ qint16 LiveBackend::connect(const QByteArray& connectionName)
     ConnectionProfile profile;
     QString error;
     const QString name = QString::fromLatin1(connectionName);
+    const QString quoted = QStringLiteral("\"%1\"").arg(name);
     const QString homePath = home();
-    if (homePath.isEmpty()) {
-        qWarning().noquote()
-            << QStringLiteral("hostcli: cannot connect \"%1\": no home directory").arg(name);
-        return False;
-    }
-    if (!readConnectionProfile(homePath, name, profile, error)) {
-        qWarning().noquote()
-            << QStringLiteral("hostcli: cannot connect \"%1\": %2").arg(name, error);
-        return False;
-    }
+    if (homePath.isEmpty())
+        return failConnect(quoted, quoted,
+                           {QStringLiteral("no home directory"),
+                            QStringLiteral("set HOSTCLI_HOME to a folder this user may write in"), {}});
+    if (!readConnectionProfile(homePath, name, profile, error))
+        return failConnect(quoted, quoted, {error, {}, {}});
+    m_host = profile.describeHost();
+    const QString to = QStringLiteral("to %1").arg(m_host);
     auto transport = m_makeTransport(profile, homePath);
-    if (!transport) {
-        qWarning().noquote() << QStringLiteral("hostcli: cannot connect to %1: this program has none")
-                                    .arg(profile.describeHost());
-        return False;
-    }
+    if (!transport)
+        return failConnect(to, m_host, {QStringLiteral("this program has none"), {}, {}});
     m_ended = false;
-    if (!transport->open(*this, error)) {
-        qWarning().noquote() << QStringLiteral("hostcli: cannot connect to %1: %2")
-                                    .arg(profile.describeHost(), error);
-        return False;
-    }
+    LinkProblem problem;
+    if (!transport->open(*this, problem))
+        return failConnect(to, m_host, problem);
     m_transport = std::move(transport);
     return True;
+}
+
+qint16 LiveBackend::failConnect(const QString& what, const QString& host, const LinkProblem& problem)
+{
+    qWarning().noquote() << QStringLiteral("hostcli: cannot connect %1: %2").arg(what, problem.line());
+    reportToPlayer({LinkReport::Stage::Connecting, host, problem});
+    return False;
 }
 
 qint16 LiveBackend::readpk(const QByteArray& name, qint32)
@@ -162,12 +164,14 @@ void LiveBackend::unsolicited(const QByteArray& name, const QByteArray& value)
     m_notifier.raiseUnsolicited(name, value);
 }
 
-void LiveBackend::ended(const QString& notification)
+void LiveBackend::ended(const QString& notification, const LinkProblem& problem)
 {
     if (m_ended)
         return;
     m_ended = true;
-    m_notifier.raise(notification);
+    m_notifier.raise(notification, 0, [report = LinkReport{LinkReport::Stage::Ended, m_host, problem}] {
+        reportToPlayer(report);
+    });
 }
 
 } // namespace hostcli

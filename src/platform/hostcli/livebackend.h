@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backend the program uses: its home directory from the environment, the registered
 // callback control, one connection to the embedded or a network host as the connection
-// profile says, and the font dialog the program installed (fontdialogrunner.h).
+// profile says, and the font dialog the program installed (fontdialogrunner.h). Why a
+// connect failed or a connection ended goes to stderr, and to the player (linkreport.h)
+// before the client hears of it.
 #pragma once
 
 #include "hostcli/backend.h"
@@ -53,14 +55,17 @@ public:
 
 private:
     void unsolicited(const QByteArray& name, const QByteArray& value) override;
-    void ended(const QString& notification) override;
+    void ended(const QString& notification, const LinkProblem& problem) override;
     QString home();
+    // what: "to host:port", or the connection name in quotes when no host is known yet.
+    static qint16 failConnect(const QString& what, const QString& host, const LinkProblem& problem);
 
     TransportMaker m_makeTransport;
     Notifier m_notifier;
     std::unique_ptr<Transport> m_transport;
     QByteArray m_tag;
     QString m_home;
+    QString m_host; // of the connection, for the player's box
     bool m_ended = false;
 };
 

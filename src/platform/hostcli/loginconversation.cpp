@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcli/loginconversation.h"
 
-#include "hostcli/certificatepin.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
+#include "hostcli/knownhosts.h"
+#include "hostcli/linkreport.h"
 #include "hostcli/networktransport.h"
 
 #include <QFileInfo>
@@ -15,159 +16,220 @@ namespace protocol = zorbix::protocol;
 
 namespace {
 
-// A connection greeted longer ago than this, while the player typed the password, is
-// made anew: the host gives the login only a limited time after connecting.
-constexpr std::chrono::seconds FreshGreeting{2};
+const QString TryLater = QStringLiteral("try again later, or ask the host's operator");
+
+LinkProblem closedBy(const protocol::Closing& closing)
+{
+    return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing.reason)), TryLater, {}};
+}
+
+LinkProblem shuttingDown()
+{
+    return {QStringLiteral("the host is shutting down"), QStringLiteral("try again later"), {}};
+}
 
 } // namespace
 
-LoginConversation::LoginConversation(ConnectionProfile& profile, CertificatePin& pin)
-    : m_profile(profile), m_pin(pin)
+LoginConversation::LoginConversation(const ConnectionProfile& profile)
+    : m_profile(profile), m_pin(CertificatePin::forProfile(profile))
 {
 }
 
-std::unique_ptr<HostSocket> LoginConversation::run(QString& error)
+std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
 {
-    if (!connectAndGreet(error))
-        return nullptr;
+    if (!connectTrusted(problem))
+        return std::nullopt;
     const QString user = m_profile.loginUser();
     const TokenFile remembered = tokenFile(user);
     const std::optional<QByteArray> token = remembered.read();
     if (token) {
-        switch (logInWithToken(user, *token, error)) {
+        QByteArray unused;
+        switch (logIn({user.toUtf8(), protocol::LoginMethod::Token, *token, false}, LoginAnswerTimeout, unused, problem)) {
         case Outcome::Accepted:
-            return std::move(m_socket);
-        case Outcome::Failed:
-            return nullptr;
+            return loggedIn(user, *token, true);
         case Outcome::Refused:
             // Lapsed or withdrawn: the password is asked for instead.
             remembered.remove();
             break;
+        default:
+            return std::nullopt;
         }
     }
-    if (!logInWithPassword(user, token.has_value(), error))
-        return nullptr;
-    return std::move(m_socket);
+    return logInWithPassword(user, token.has_value(), problem);
 }
 
-bool LoginConversation::connectAndGreet(QString& error)
+LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket> socket, const Relogin& lost,
+                                                     LoggedIn& result, LinkProblem& problem)
 {
-    if (m_socket)
-        m_socket->abort();
-    m_socket = std::make_unique<HostSocket>();
-    m_loginSent = false;
-    return m_socket->open(m_profile, m_pin, error) && greet(error) && m_pin.recordIfFirst(error);
+    m_socket = std::move(socket);
+    if (const Outcome greeted = greet(problem); greeted != Outcome::Accepted)
+        return greeted;
+    QByteArray issued;
+    const Outcome outcome =
+        logIn({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false}, ReplyTimeout, issued, problem);
+    if (outcome == Outcome::Refused) {
+        if (lost.remembered)
+            tokenFile(lost.user).remove();
+        problem = {QStringLiteral("the host no longer accepts the login of %1").arg(lost.user),
+                   QStringLiteral("start the game again and log in"), {}};
+    }
+    if (outcome != Outcome::Accepted)
+        return outcome;
+    // A session token is good for one login: the host gave this one a new one.
+    result = {std::move(m_socket), lost};
+    if (!lost.remembered)
+        result.relogin.token = issued;
+    return Outcome::Accepted;
 }
 
-bool LoginConversation::greet(QString& error)
+bool LoginConversation::connectTrusted(LinkProblem& problem)
+{
+    if (!openSocket(problem))
+        return false;
+    if (m_profile.tls && m_pin.firstSight() && !(trustFirstSight(problem) && openSocket(problem)))
+        return false;
+    return greet(problem) == Outcome::Accepted;
+}
+
+bool LoginConversation::openSocket(LinkProblem& problem)
+{
+    closeSocket();
+    m_socket = std::make_unique<HostSocket>();
+    return m_socket->open(m_profile, m_pin, problem);
+}
+
+bool LoginConversation::trustFirstSight(LinkProblem& problem)
+{
+    const QString offered = m_pin.offered();
+    // Nothing is said to a host not yet trusted, and it waits for no one while the player reads.
+    closeSocket();
+    const KnownHosts knownHosts(home());
+    if (!askToTrust({m_profile.describeHost(), offered, knownHosts.path()})) {
+        problem = {QStringLiteral("the certificate %1 was not trusted").arg(offered), {}, {}, true};
+        return false;
+    }
+    QString error;
+    if (!knownHosts.add({m_profile.host, m_profile.port, offered, QDateTime::currentDateTimeUtc()}, error)) {
+        problem = {QStringLiteral("cannot keep the host's certificate: %1").arg(error),
+                   QStringLiteral("check that you may write in %1").arg(home()), {}};
+        return false;
+    }
+    m_pin.trustKnown(offered);
+    return true;
+}
+
+void LoginConversation::closeSocket()
+{
+    if (!m_socket)
+        return;
+    m_socket->close();
+    m_socket.reset();
+}
+
+LoginConversation::Outcome LoginConversation::greet(LinkProblem& problem)
 {
     m_socket->send(protocol::Hello{protocol::Magic, protocol::Version, protocol::ZorbixApplication.toByteArray()});
     const Wait wait(ReplyTimeout);
     while (const std::optional<protocol::HostMessage> message = m_socket->receive(wait)) {
         if (const auto* welcome = std::get_if<protocol::Welcome>(&*message)) {
-            if (welcome->version != protocol::Version) {
-                error = QStringLiteral("the host speaks protocol version %1, not %2")
-                            .arg(welcome->version)
-                            .arg(protocol::Version);
-                return false;
-            }
-            m_greeted.start();
-            return true;
+            if (welcome->version == protocol::Version)
+                return Outcome::Accepted;
+            problem = {QStringLiteral("the host speaks protocol version %1, not %2")
+                           .arg(welcome->version)
+                           .arg(protocol::Version),
+                       QStringLiteral("play with a version of the game that this host speaks"), {}};
+            return Outcome::Final;
         }
         if (const auto* closing = std::get_if<protocol::Closing>(&*message)) {
-            error = QStringLiteral("the host turned the connection away: %1").arg(QString::fromUtf8(closing->reason));
-            return false;
+            problem = {QStringLiteral("the host turned the connection away: %1").arg(QString::fromUtf8(closing->reason)),
+                       TryLater, {}};
+            return Outcome::Failed;
         }
         if (std::holds_alternative<protocol::Shutdown>(*message)) {
-            error = QStringLiteral("the host is shutting down");
-            return false;
+            problem = shuttingDown();
+            return Outcome::ShuttingDown;
         }
         if (const auto* ping = std::get_if<protocol::Ping>(&*message)) {
             m_socket->send(protocol::Pong{ping->nonce});
             continue;
         }
-        error = QStringLiteral("the host does not greet as a Zorbix host does");
-        return false;
+        problem = {QStringLiteral("the host does not greet as a Zorbix host does"),
+                   QStringLiteral("check host= and port= in [%1] of %2").arg(m_profile.name, m_profile.file), {}};
+        return Outcome::Final;
     }
-    error = m_socket->failure();
-    return false;
+    problem = {m_socket->failure(), TryLater, {}};
+    return Outcome::Failed;
 }
 
-bool LoginConversation::ensureFreshGreeting(QString& error)
-{
-    const bool fresh = m_socket && m_socket->connected() && !m_loginSent && m_greeted.isValid()
-        && !m_greeted.hasExpired(std::chrono::milliseconds(FreshGreeting).count());
-    return fresh || connectAndGreet(error);
-}
-
-LoginConversation::Outcome LoginConversation::logInWithToken(const QString& user, const QByteArray& token,
-                                                             QString& error)
-{
-    if (!ensureFreshGreeting(error))
-        return Outcome::Failed;
-    QByteArray unused;
-    return logIn({user.toUtf8(), protocol::LoginMethod::Token, token, false}, unused, error);
-}
-
-bool LoginConversation::logInWithPassword(const QString& user, bool rememberedBefore, QString& error)
+std::optional<LoggedIn> LoginConversation::logInWithPassword(const QString& user, bool rememberedBefore,
+                                                             LinkProblem& problem)
 {
     LoginQuestion question{m_profile.describeHost(), user, rememberedBefore, {}};
-    QString refusal;
+    std::optional<LinkProblem> refusal;
     for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
+        // No connection waits on the host's login deadline while the player types.
+        closeSocket();
         std::optional<Credentials> answer = askForCredentials(question);
         if (!answer) {
-            error = refusal.isEmpty() ? QStringLiteral("no password given (the login was cancelled)") : refusal;
-            return false;
+            problem = refusal.value_or(
+                LinkProblem{QStringLiteral("no password given (the login was cancelled)"), {}, {}, true});
+            return std::nullopt;
         }
-        if (!ensureFreshGreeting(error))
-            return false;
+        if (!connectTrusted(problem))
+            return std::nullopt;
         QByteArray token;
         const protocol::Login login{answer->user.toUtf8(), protocol::LoginMethod::Password, answer->password,
                                     answer->remember};
-        switch (logIn(login, token, error)) {
+        switch (logIn(login, LoginAnswerTimeout, token, problem)) {
         case Outcome::Accepted:
             if (answer->remember && !token.isEmpty())
                 rememberLogin(answer->user, token);
-            return true;
-        case Outcome::Failed:
-            return false;
+            return loggedIn(answer->user, token, answer->remember);
         case Outcome::Refused:
-            refusal = QStringLiteral("the host refused the login of %1 (wrong user name or password)")
-                          .arg(answer->user);
+            refusal = LinkProblem{
+                QStringLiteral("the host refused the login of %1 (wrong user name or password)").arg(answer->user),
+                QStringLiteral("check the user name and the password, or ask the host's operator for a new one"),
+                {}};
             question.user = answer->user;
             question.remember = answer->remember;
             question.notice = QStringLiteral("The host refused that user name or password. Please try again.");
             break;
+        default:
+            return std::nullopt;
         }
     }
-    error = refusal;
-    return false;
+    problem = *refusal;
+    return std::nullopt;
 }
 
-LoginConversation::Outcome LoginConversation::logIn(const protocol::Login& login, QByteArray& token,
-                                                    QString& error)
+LoginConversation::Outcome LoginConversation::logIn(const protocol::Login& login, std::chrono::seconds limit,
+                                                    QByteArray& token, LinkProblem& problem)
 {
     m_socket->send(login);
-    m_loginSent = true;
-    const Wait wait(LoginAnswerTimeout);
+    const Wait wait(limit);
     while (const std::optional<protocol::HostMessage> message = m_socket->receive(wait)) {
         if (const auto* result = std::get_if<protocol::LoginResult>(&*message)) {
             token = result->token;
             return result->status == protocol::LoginStatus::Accepted ? Outcome::Accepted : Outcome::Refused;
         }
         if (const auto* closing = std::get_if<protocol::Closing>(&*message)) {
-            error = QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing->reason));
+            problem = closedBy(*closing);
             return Outcome::Failed;
         }
         if (std::holds_alternative<protocol::Shutdown>(*message)) {
-            error = QStringLiteral("the host is shutting down");
-            return Outcome::Failed;
+            problem = shuttingDown();
+            return Outcome::ShuttingDown;
         }
         if (const auto* ping = std::get_if<protocol::Ping>(&*message))
             m_socket->send(protocol::Pong{ping->nonce});
     }
-    error = m_socket->failure();
+    problem = {m_socket->failure(), TryLater, {}};
     return Outcome::Failed;
+}
+
+LoggedIn LoginConversation::loggedIn(const QString& user, const QByteArray& token, bool remembered)
+{
+    return {std::move(m_socket), {user, token, remembered && !token.isEmpty(), m_profile.tls ? m_pin.offered() : QString()}};
 }
 
 // The login itself has succeeded; a token that cannot be kept only means asking next time.
@@ -181,7 +243,12 @@ void LoginConversation::rememberLogin(const QString& user, const QByteArray& tok
 
 TokenFile LoginConversation::tokenFile(const QString& user) const
 {
-    return TokenFile(QFileInfo(m_profile.file).absolutePath(), m_profile.host, m_profile.port, user);
+    return TokenFile(home(), m_profile.host, m_profile.port, user);
+}
+
+QString LoginConversation::home() const
+{
+    return QFileInfo(m_profile.file).absolutePath();
 }
 
 } // namespace hostcli

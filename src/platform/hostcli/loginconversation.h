@@ -1,48 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The login conversation with a network host: connect, Hello and Welcome, then the
-// remembered token or a password (where it comes from: credentials.h), the token kept
-// when the player asks to be remembered. A greeting gone stale while the player typed the
-// password is made anew on a fresh connection.
+// remembered token or a password (where it comes from: credentials.h), the token kept when
+// the player asks to be remembered. A certificate seen for the first time is trusted only
+// when the player says so (linkreport.h), before anything is said to the host. Whatever is
+// asked of the player is asked with no connection open, so the host's login deadline starts
+// once the player has answered. The same conversation logs in again, with a token, on a
+// connection made again after one was lost.
 #pragma once
 
+#include "hostcli/certificatepin.h"
 #include "hostcli/hostsocket.h"
+#include "hostcli/linkproblem.h"
 #include "hostcli/tokenfile.h"
 
-#include <QElapsedTimer>
 #include <QString>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace hostcli {
 
-class CertificatePin;
 struct ConnectionProfile;
+
+// What logs in again on a new connection after the connection drops: the remembered token
+// when the player has one, else the session token the host gave this login (kept in memory
+// only; empty from a host that gives none), and the certificate the new connection must show.
+struct Relogin
+{
+    QString user;
+    QByteArray token;
+    bool remembered = false; // the token is the one kept in the tokens folder
+    QString fingerprint;     // empty on plain TCP
+};
+
+struct LoggedIn
+{
+    std::unique_ptr<HostSocket> socket;
+    Relogin relogin;
+};
 
 class LoginConversation
 {
 public:
-    // Both outlive the conversation; the pin checks every connection it makes.
-    LoginConversation(ConnectionProfile& profile, CertificatePin& pin);
+    enum class Outcome {
+        Accepted,
+        Refused,      // the login was refused
+        Failed,       // this connection failed; another one may do better
+        Final,        // no other connection will do better (another protocol, not a Zorbix host)
+        ShuttingDown, // the host said it is stopping
+    };
 
-    // The socket of a logged-in connection, or nullptr with a one-line reason.
-    std::unique_ptr<HostSocket> run(QString& error);
+    // The profile outlives the conversation.
+    explicit LoginConversation(const ConnectionProfile& profile);
+
+    // The logged-in connection, or nullopt with the reason.
+    std::optional<LoggedIn> run(LinkProblem& problem);
+    // Logs in again with the lost login's token on a connection already open and checked
+    // (the network transport opens it without waiting); asks the player nothing.
+    Outcome resume(std::unique_ptr<HostSocket> socket, const Relogin& lost, LoggedIn& result, LinkProblem& problem);
 
 private:
-    enum class Outcome { Accepted, Refused, Failed };
-
-    bool connectAndGreet(QString& error);
-    bool greet(QString& error);
-    bool ensureFreshGreeting(QString& error);
-    Outcome logInWithToken(const QString& user, const QByteArray& token, QString& error);
-    bool logInWithPassword(const QString& user, bool rememberedBefore, QString& error);
-    Outcome logIn(const zorbix::protocol::Login& login, QByteArray& token, QString& error);
+    bool connectTrusted(LinkProblem& problem);
+    bool openSocket(LinkProblem& problem);
+    bool trustFirstSight(LinkProblem& problem);
+    void closeSocket();
+    Outcome greet(LinkProblem& problem);
+    std::optional<LoggedIn> logInWithPassword(const QString& user, bool rememberedBefore, LinkProblem& problem);
+    Outcome logIn(const zorbix::protocol::Login& login, std::chrono::seconds limit, QByteArray& token,
+                  LinkProblem& problem);
+    LoggedIn loggedIn(const QString& user, const QByteArray& token, bool remembered);
     void rememberLogin(const QString& user, const QByteArray& token);
     TokenFile tokenFile(const QString& user) const;
+    QString home() const;
 
-    ConnectionProfile& m_profile;
-    CertificatePin& m_pin;
+    const ConnectionProfile& m_profile;
+    CertificatePin m_pin;
     std::unique_ptr<HostSocket> m_socket;
-    QElapsedTimer m_greeted;  // since Welcome on this connection
-    bool m_loginSent = false; // on this connection
 };
 
 } // namespace hostcli

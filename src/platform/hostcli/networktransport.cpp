@@ -3,17 +3,23 @@
 // socket is read until the reply with that id comes; whatever else arrives meanwhile goes
 // straight to the backend's events, whose notifier holds it back until the routine has
 // returned. Between calls the socket's readyRead hands messages on as they come.
+//
+// A connection that drops (closed without a word from the host, or silent past the reply
+// timeout) is made again while the login has a token to log in with; a host that said why
+// it closes, or a stream that makes no sense, ends it for good.
 #include "hostcli/networktransport.h"
 
 #include "hostcli/callback.h"
-#include "hostcli/certificatepin.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/hostsocket.h"
 #include "hostcli/loginconversation.h"
+#include "hostcli/resumption.h"
 #include "hostcli/transport.h"
+#include "protocol/packets.h"
 
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QtDebug>
 
@@ -23,52 +29,88 @@ namespace protocol = zorbix::protocol;
 
 namespace {
 
+// The packets the link itself knows: the player is put back into the game on a connection
+// made again, and the puzzle the host then sends again is not news.
+using zorbix::packets::EnterGame;
+using zorbix::packets::ExitGame;
+using zorbix::packets::Word;
+
+const QString StartAgain = QStringLiteral("start the game again");
+
+LinkProblem closedBy(const QByteArray& reason)
+{
+    if (reason == "logged in elsewhere")
+        return {QStringLiteral("the host closed the connection: logged in elsewhere"),
+                QStringLiteral("your account logged in to this host from another place; if that was not you, ask "
+                               "the host's operator for a new password"),
+                {}};
+    return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(reason)),
+            QStringLiteral("start the game again, and ask the host's operator if it happens again"), {}};
+}
+
 class NetworkTransport : public QObject, public Transport
 {
 public:
     explicit NetworkTransport(ConnectionProfile profile) : m_profile(std::move(profile)) {}
     ~NetworkTransport() override { close(); }
 
-    bool open(TransportEvents& events, QString& error) override;
+    bool open(TransportEvents& events, LinkProblem& problem) override;
     qint16 announce(const QByteArray& name) override;
     QByteArray read(const QByteArray& name) override;
     qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) override;
     void close() override;
 
 private:
-    void established();
+    enum class State { Closed, Connected, Resuming, Ended };
+
+    void established(LoggedIn loggedIn);
     template <protocol::WireMessage Request>
     std::optional<protocol::Reply> call(Request request);
     void handle(const protocol::HostMessage& message);
     void takeBuffered();
     void readyRead();
     void connectionLost();
-    void lose(const QString& reason);
-    void end(const QString& notification);
+    void streamFailed();
+    void lose(const LinkProblem& problem, bool mayResume);
+    void resume(const LinkProblem& problem);
+    void resumed(LoggedIn loggedIn);
+    void gaveUp(const LinkProblem& problem, bool hostStopping);
+    void stopResuming();
+    void detachSocket();
+    void end(const QString& notification, const LinkProblem& problem);
 
     ConnectionProfile m_profile;
     TransportEvents* m_events = nullptr;
     std::unique_ptr<HostSocket> m_socket;
-    bool m_inCall = false; // the call reads the socket itself
-    bool m_ended = false;  // calls fail at once from here on
+    State m_state = State::Closed; // calls go out only while Connected
+    bool m_inCall = false;         // the call reads the socket itself
     quint32 m_lastId = 0;
+    Relogin m_relogin;
+    QHostAddress m_address; // where the connection goes, to make it again there
+    bool m_inGame = false;
+    QByteArray m_puzzle;             // the last one delivered
+    bool m_puzzleMayRepeat = false;  // until the first puzzle on a connection made again
+    QPointer<Resumption> m_resumption;
 };
 
-bool NetworkTransport::open(TransportEvents& events, QString& error)
+bool NetworkTransport::open(TransportEvents& events, LinkProblem& problem)
 {
     m_events = &events;
     // Taken out of the environment now, whether this login needs it or not.
     takeEnvironmentPassword();
-    CertificatePin pin(m_profile);
-    m_socket = LoginConversation(m_profile, pin).run(error);
-    if (!m_socket)
+    std::optional<LoggedIn> loggedIn = LoginConversation(m_profile).run(problem);
+    if (!loggedIn)
         return false;
-    established();
+    established(std::move(*loggedIn));
     return true;
 }
 
-void NetworkTransport::established()
+void NetworkTransport::established(LoggedIn loggedIn)
 {
+    m_socket = std::move(loggedIn.socket);
+    m_relogin = std::move(loggedIn.relogin);
+    m_address = m_socket->peerAddress();
+    m_state = State::Connected;
     QSslSocket& socket = m_socket->socket();
     QObject::connect(&socket, &QIODevice::readyRead, this, &NetworkTransport::readyRead);
     QObject::connect(&socket, &QAbstractSocket::disconnected, this, &NetworkTransport::connectionLost);
@@ -82,7 +124,11 @@ void NetworkTransport::established()
 
 qint16 NetworkTransport::announce(const QByteArray& name)
 {
+    if (name == ExitGame)
+        m_inGame = false;
     const std::optional<protocol::Reply> reply = call(protocol::Announce{++m_lastId, name});
+    if (name == EnterGame && reply)
+        m_inGame = true;
     return reply ? reply->result : False;
 }
 
@@ -101,10 +147,13 @@ qint16 NetworkTransport::write(const QByteArray& name, const QByteArray& data, Q
 
 void NetworkTransport::close()
 {
+    delete m_resumption.data();
+    if (m_state == State::Closed)
+        return;
+    m_state = State::Closed;
     if (!m_socket)
         return;
-    m_ended = true;
-    QObject::disconnect(&m_socket->socket(), nullptr, this, nullptr);
+    detachSocket();
     m_socket->close();
     m_socket.reset();
 }
@@ -112,17 +161,17 @@ void NetworkTransport::close()
 template <protocol::WireMessage Request>
 std::optional<protocol::Reply> NetworkTransport::call(Request request)
 {
-    if (!m_socket || m_ended)
+    if (m_state != State::Connected)
         return std::nullopt;
     std::optional<protocol::Reply> reply;
     {
         const QScopedValueRollback inCall(m_inCall, true);
         m_socket->send(request);
         const Wait wait(ReplyTimeout);
-        while (!reply && !m_ended) {
+        while (!reply && m_state == State::Connected) {
             std::optional<protocol::HostMessage> message = m_socket->receive(wait);
             if (!message) {
-                lose(m_socket->failure());
+                streamFailed();
                 break;
             }
             if (auto* answer = std::get_if<protocol::Reply>(&*message); answer && answer->id == request.id)
@@ -139,23 +188,31 @@ std::optional<protocol::Reply> NetworkTransport::call(Request request)
 // Anything but the reply a call waits for.
 void NetworkTransport::handle(const protocol::HostMessage& message)
 {
-    if (const auto* packet = std::get_if<protocol::Unsolicited>(&message))
+    if (const auto* packet = std::get_if<protocol::Unsolicited>(&message)) {
+        if (packet->name == Word) {
+            const bool repeated = std::exchange(m_puzzleMayRepeat, false) && packet->value == m_puzzle;
+            m_puzzle = packet->value;
+            if (repeated)
+                return;
+        }
         m_events->unsolicited(packet->name, packet->value);
-    else if (const auto* ping = std::get_if<protocol::Ping>(&message))
+    } else if (const auto* ping = std::get_if<protocol::Ping>(&message)) {
         m_socket->send(protocol::Pong{ping->nonce});
-    else if (std::holds_alternative<protocol::Shutdown>(message))
-        end(QString::fromLatin1(SystemShutdown));
-    else if (const auto* closing = std::get_if<protocol::Closing>(&message))
-        lose(QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing->reason)));
+    } else if (std::holds_alternative<protocol::Shutdown>(message)) {
+        end(QString::fromLatin1(SystemShutdown),
+            {QStringLiteral("the host is shutting down"), QStringLiteral("start the game again later"), {}});
+    } else if (const auto* closing = std::get_if<protocol::Closing>(&message)) {
+        lose(closedBy(closing->reason), false);
+    }
 }
 
 void NetworkTransport::takeBuffered()
 {
-    while (!m_ended && m_socket) {
+    while (m_state == State::Connected) {
         std::optional<protocol::HostMessage> message = m_socket->nextBuffered();
         if (!message) {
             if (!m_socket->failure().isEmpty())
-                lose(m_socket->failure());
+                streamFailed();
             return;
         }
         handle(*message);
@@ -170,27 +227,80 @@ void NetworkTransport::readyRead()
 
 void NetworkTransport::connectionLost()
 {
-    if (m_inCall)
+    if (m_inCall || m_state != State::Connected)
         return;
     // What the host said before it went comes first.
     takeBuffered();
-    lose(QStringLiteral("the host closed the connection"));
+    lose({QStringLiteral("the host closed the connection"), StartAgain, {}}, true);
 }
 
-// The connection is unusable from here on: "Connection down", with one line on stderr.
-void NetworkTransport::lose(const QString& reason)
+// A connection that closed or went silent may come back; one that sent nonsense will not.
+void NetworkTransport::streamFailed()
 {
-    if (m_ended)
+    lose({m_socket->failure(), StartAgain, {}}, !m_socket->garbled());
+}
+
+void NetworkTransport::lose(const LinkProblem& problem, bool mayResume)
+{
+    if (m_state != State::Connected)
         return;
-    qWarning().noquote() << QStringLiteral("hostcli: connection to %1 lost: %2").arg(m_profile.describeHost(), reason);
-    end(QString::fromLatin1(ConnectionDown));
+    detachSocket();
     m_socket->abort();
+    if (mayResume && !m_relogin.token.isEmpty()) {
+        resume(problem);
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("hostcli: connection to %1 lost: %2").arg(m_profile.describeHost(), problem.reason);
+    end(QString::fromLatin1(ConnectionDown), problem);
 }
 
-void NetworkTransport::end(const QString& notification)
+void NetworkTransport::resume(const LinkProblem& problem)
 {
-    m_ended = true;
-    m_events->ended(notification);
+    qWarning().noquote() << QStringLiteral("hostcli: connection to %1 lost: %2; reconnecting for up to %3 s")
+                                .arg(m_profile.describeHost(), problem.reason)
+                                .arg(ResumeWindow.count());
+    m_state = State::Resuming;
+    m_resumption = new Resumption(
+        m_profile, m_relogin, m_address, [this](LoggedIn loggedIn) { resumed(std::move(loggedIn)); },
+        [this](const LinkProblem& why, bool hostStopping) { gaveUp(why, hostStopping); }, this);
+    m_resumption->start();
+}
+
+void NetworkTransport::resumed(LoggedIn loggedIn)
+{
+    stopResuming();
+    qInfo().noquote() << QStringLiteral("hostcli: reconnected to %1").arg(m_profile.describeHost());
+    m_puzzleMayRepeat = true;
+    // The lost socket goes here, from a timer of the resumption, not inside its own signals.
+    established(std::move(loggedIn));
+    if (m_inGame)
+        call(protocol::Announce{++m_lastId, EnterGame});
+}
+
+void NetworkTransport::gaveUp(const LinkProblem& problem, bool hostStopping)
+{
+    stopResuming();
+    qWarning().noquote() << QStringLiteral("hostcli: cannot reconnect to %1: %2").arg(m_profile.describeHost(), problem.reason);
+    end(QString::fromLatin1(hostStopping ? SystemShutdown : ConnectionDown), problem);
+}
+
+// From the resumption's own callbacks it may only go later.
+void NetworkTransport::stopResuming()
+{
+    if (m_resumption)
+        m_resumption->deleteLater();
+    m_resumption = nullptr;
+}
+
+void NetworkTransport::detachSocket()
+{
+    QObject::disconnect(&m_socket->socket(), nullptr, this, nullptr);
+}
+
+void NetworkTransport::end(const QString& notification, const LinkProblem& problem)
+{
+    m_state = State::Ended;
+    m_events->ended(notification, problem);
 }
 
 } // namespace

@@ -42,12 +42,12 @@ void Notifier::setTarget(qint32 callbackHandle)
 
 void Notifier::raiseUnsolicited(const QByteArray& name, const QByteArray& value)
 {
-    enqueue({m_registration, QString::fromLatin1(UnsolicitedPacket), 0, true, name, value});
+    enqueue({m_registration, QString::fromLatin1(UnsolicitedPacket), 0, true, name, value, {}});
 }
 
-void Notifier::raise(const QString& text, qint32 value)
+void Notifier::raise(const QString& text, qint32 value, std::function<void()> first)
 {
-    enqueue({m_registration, text, value, false, {}, {}});
+    enqueue({m_registration, text, value, false, {}, {}, std::move(first)});
 }
 
 bool Notifier::handlingPacket() const
@@ -91,15 +91,25 @@ void Notifier::deliverNext()
     const Notification notification = m_queue.dequeue();
     if (!m_queue.isEmpty())
         schedule();
-    CallBack* control = CallBack::fromHandle(m_target);
-    if (!control || notification.registration != m_registration)
+    if (!stillFor(notification))
         return;
-    // A handler may replace the backend, and this notifier with it.
+    // A handler, or what runs first, may replace the backend, and this notifier with it.
     QPointer<Notifier> self(this);
+    if (notification.first) {
+        notification.first();
+        if (!self || !stillFor(notification))
+            return;
+    }
+    CallBack* control = CallBack::fromHandle(m_target);
     m_handling.append(&notification);
     emit control->notification(notification.text, notification.value);
     if (self)
         m_handling.removeLast();
+}
+
+bool Notifier::stillFor(const Notification& notification) const
+{
+    return CallBack::fromHandle(m_target) && notification.registration == m_registration;
 }
 
 void Notifier::resumeIfWaiting()

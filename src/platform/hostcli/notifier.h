@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 namespace hostcli {
 
@@ -33,7 +34,9 @@ public:
     qint32 target() const { return m_target; }
 
     void raiseUnsolicited(const QByteArray& name, const QByteArray& value);
-    void raise(const QString& text, qint32 value = 0);
+    // first, when given, runs right before the notification reaches the control, and only
+    // if it does: the player is told why the connection ended before the client hears of it.
+    void raise(const QString& text, qint32 value = 0, std::function<void()> first = {});
 
     // The packet behind the notification being handled; empty outside such a handler.
     bool handlingPacket() const;
@@ -59,11 +62,13 @@ private:
         bool packet = false;
         QByteArray name;
         QByteArray packetValue;
+        std::function<void()> first;
     };
 
     void enqueue(Notification notification);
     void schedule();
     void deliverNext();
+    bool stillFor(const Notification& notification) const;
     void resumeIfWaiting();
 
     qint32 m_target = 0;

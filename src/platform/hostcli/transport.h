@@ -6,6 +6,8 @@
 // control, and holds delivery while a routine runs.
 #pragma once
 
+#include "hostcli/linkproblem.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -18,17 +20,17 @@ class TransportEvents
 public:
     virtual ~TransportEvents() = default;
     virtual void unsolicited(const QByteArray& name, const QByteArray& value) = 0;
-    // "Connection down" or "System shutdown"; the live backend raises the first per
-    // connection and drops any later one.
-    virtual void ended(const QString& notification) = 0;
+    // "Connection down" or "System shutdown", and why; the live backend tells the player,
+    // raises the first per connection and drops any later one.
+    virtual void ended(const QString& notification, const LinkProblem& problem) = 0;
 };
 
 class Transport
 {
 public:
     virtual ~Transport() = default;
-    // Opens the connection and logs in; false with a one-line reason on failure.
-    virtual bool open(TransportEvents& events, QString& error) = 0;
+    // Opens the connection and logs in; false with the reason on failure.
+    virtual bool open(TransportEvents& events, LinkProblem& problem) = 0;
     virtual qint16 announce(const QByteArray& name) = 0;
     virtual QByteArray read(const QByteArray& name) = 0;
     virtual qint16 write(const QByteArray& name, const QByteArray& data, QByteArray& reply) = 0;
@@ -37,8 +39,7 @@ public:
 
 struct ConnectionProfile;
 
-// A host on the network, as the profile describes it; the profile's file is where a
-// certificate fingerprint seen for the first time is kept.
+// A host on the network, as the profile describes it (networktransport.h).
 std::unique_ptr<Transport> makeNetworkTransport(const ConnectionProfile& profile);
 
 } // namespace hostcli

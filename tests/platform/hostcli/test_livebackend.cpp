@@ -5,7 +5,9 @@
 #include "hostcli/connectionprofile.h"
 #include "hostcli/fontdialogrunner.h"
 #include "hostcli/hostcli.h"
+#include "hostcli/linkreport.h"
 #include "hostcli/livebackend.h"
+#include "support/notificationlog.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +32,7 @@ const std::array<const char*, 5> SavedVariables{"HOSTCLI_HOME", "XDG_DATA_HOME",
 struct TransportLog
 {
     bool opens = true;
-    QString failure;
+    LinkProblem failure;
     TransportEvents* events = nullptr;
     bool closed = false;
     QStringList requests;
@@ -43,10 +45,10 @@ class TestTransport : public Transport
 {
 public:
     explicit TestTransport(TransportLog& log) : m_log(log) {}
-    bool open(TransportEvents& events, QString& error) override
+    bool open(TransportEvents& events, LinkProblem& problem) override
     {
         m_log.events = &events;
-        error = m_log.failure;
+        problem = m_log.failure;
         return m_log.opens;
     }
     qint16 announce(const QByteArray& name) override
@@ -101,17 +103,19 @@ private slots:
     void profileIsRead();
     void badProfileValuesAreErrors_data();
     void badProfileValuesAreErrors();
-    void pinnedFingerprintIsWrittenIntoTheProfile();
     void loginUserIsTheProfilesElseTheLocalPlayer_data();
     void loginUserIsTheProfilesElseTheLocalPlayer();
 
     void connectOpensTheProfilesTransport();
     void failedOpenIsReportedInOneLine();
+    void failedConnectIsToldToThePlayer_data();
+    void failedConnectIsToldToThePlayer();
     void badProfileFailsTheConnection();
     void callsGoToTheTransport();
     void callsWithoutAConnectionFail();
     void unsolicitedMessagesReachTheControl();
     void endOfConnectionIsRaisedOnce();
+    void playerIsToldWhyTheConnectionEndedBeforeTheClient();
     void freeupClosesTheTransport();
 
     void embeddedProfileNeedsAnInstalledEmbeddedHost();
@@ -318,30 +322,6 @@ void TestLiveBackend::badProfileValuesAreErrors()
     QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
-void TestLiveBackend::pinnedFingerprintIsWrittenIntoTheProfile()
-{
-    writeFile(m_dir->filePath("connections.ini"), "[default]\nhost=h\nport=7000\nuser=ann\n[other]\nhost=o\n");
-    ConnectionProfile profile;
-    QString error;
-    QVERIFY(readConnectionProfile(m_dir->path(), "default", profile, error));
-
-    QVERIFY(recordFingerprint(profile, "SHA256:ab12"));
-
-    QCOMPARE(profile.fingerprint, u"SHA256:ab12"_s);
-    ConnectionProfile reread;
-    QVERIFY(readConnectionProfile(m_dir->path(), "default", reread, error));
-    QCOMPARE(reread.fingerprint, u"SHA256:ab12"_s);
-    QCOMPARE(reread.user, u"ann"_s);
-    QCOMPARE(int(reread.port), 7000);
-    QVERIFY(readConnectionProfile(m_dir->path(), "other", reread, error));
-    QCOMPARE(reread.host, u"o"_s);
-    QVERIFY(reread.fingerprint.isEmpty());
-
-    writeFile(m_dir->filePath("file"), "not a folder");
-    profile.file = m_dir->filePath("file/connections.ini");
-    QVERIFY(!recordFingerprint(profile, "SHA256:cd34"));
-}
-
 void TestLiveBackend::loginUserIsTheProfilesElseTheLocalPlayer_data()
 {
     QTest::addColumn<QString>("profileUser");
@@ -388,13 +368,55 @@ void TestLiveBackend::failedOpenIsReportedInOneLine()
     QVERIFY(QDir().mkpath(m_dir->filePath("home")));
     writeFile(m_dir->filePath("home/connections.ini"), "[default]\nhost=example.org\nport=7001\n");
     m_log.opens = false;
-    m_log.failure = "connection refused";
+    m_log.failure = {"connection refused", "check the port", {}};
     auto backend = backendWithTestTransport();
 
     QTest::ignoreMessage(QtWarningMsg,
-                         "hostcli: cannot connect to example.org:7001: connection refused");
+                         "hostcli: cannot connect to example.org:7001: connection refused; check the port");
     QCOMPARE(backend->connect("default"), False);
     QCOMPARE(m_madeFor->host, QStringLiteral("example.org"));
+}
+
+void TestLiveBackend::failedConnectIsToldToThePlayer_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("playersChoice");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("the transport failed") << QByteArray("[default]\nhost=example.org\n") << false
+                                          << "example.org:7780" << "connection refused";
+    QTest::newRow("the player cancelled") << QByteArray("[default]\nhost=example.org\n") << true << QString()
+                                          << QString();
+    QTest::newRow("bad profile") << QByteArray("[default]\nhost=example.org\ntls=maybe\n") << false
+                                 << "\"default\"" << "tls in [default] of ";
+}
+
+// What the player reads comes before connect returns to the client.
+void TestLiveBackend::failedConnectIsToldToThePlayer()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, playersChoice);
+    QFETCH(QString, host);
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
+    writeFile(m_dir->filePath("home/connections.ini"), ini);
+    m_log.opens = false;
+    m_log.failure = {"connection refused", {}, {}, playersChoice};
+    QList<LinkReport> told;
+    setLinkReporter([&](const LinkReport& report) { told << report; });
+    auto backend = backendWithTestTransport();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^hostcli: cannot connect "));
+    QCOMPARE(backend->connect("default"), False);
+    setLinkReporter({});
+
+    QCOMPARE(told.size(), reason.isEmpty() ? 0 : 1);
+    if (told.isEmpty())
+        return;
+    QCOMPARE(told.constFirst().stage, LinkReport::Stage::Connecting);
+    QCOMPARE(told.constFirst().host, host);
+    QVERIFY2(told.constFirst().problem.reason.startsWith(reason), qPrintable(told.constFirst().problem.reason));
 }
 
 void TestLiveBackend::badProfileFailsTheConnection()
@@ -470,12 +492,39 @@ void TestLiveBackend::endOfConnectionIsRaisedOnce()
     QObject::connect(&control, &CallBack::notification, &control,
                      [&](const QString& text) { seen << text; });
 
-    m_log.events->ended("Connection down");
-    m_log.events->ended("System shutdown");
+    m_log.events->ended("Connection down", {});
+    m_log.events->ended("System shutdown", {});
     m_log.events->unsolicited("sa:tlking", "marker");
 
     QTRY_COMPARE(seen.size(), 2);
     QCOMPARE(seen, QStringList({"Connection down", "Unsolicited packet received"}));
+}
+
+void TestLiveBackend::playerIsToldWhyTheConnectionEndedBeforeTheClient()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath("home")));
+    writeFile(m_dir->filePath("home/connections.ini"), "[default]\nhost=example.org\nport=7001\n");
+    setBackend(backendWithTestTransport());
+    CallBack control;
+    QCOMPARE(regapp("QLRZBM", control.handle()), True);
+    QCOMPARE(hostcli::connect("default"), True);
+    QStringList seen;
+    QObject::connect(&control, &CallBack::notification, &control, [&](const QString& text) { seen << text; });
+    setLinkReporter([&](const LinkReport& report) {
+        seen << QStringLiteral("told %1: %2").arg(report.host, report.problem.line());
+        QCOMPARE(report.stage, LinkReport::Stage::Ended);
+    });
+
+    m_log.events->unsolicited("sa:tlking", "last words");
+    m_log.events->ended("System shutdown", {"the host is shutting down", "start the game again later", {}});
+    m_log.events->ended("Connection down", {"the host closed the connection", {}, {}});
+
+    QTRY_COMPARE(seen.size(), 3);
+    deliverPendingNotifications();
+    setLinkReporter({});
+    QCOMPARE(seen, QStringList({"Unsolicited packet received",
+                                "told example.org:7001: the host is shutting down; start the game again later",
+                                "System shutdown"}));
 }
 
 void TestLiveBackend::freeupClosesTheTransport()

@@ -1,24 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The network transport against the real zorbix-host, run as a child process on a free
-// loopback port: logging in by password and by remembered token, trust on first use of the
-// host's certificate, plain TCP kept to loopback, and the end of the connection when the
-// host is killed or stopped.
+// loopback port: logging in by password and by remembered token, the player's trust asked
+// for a certificate seen the first time and kept in the known hosts (never in
+// connections.ini), plain TCP kept to loopback, and what the player is told when a connect
+// fails or the connection ends.
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
-#include "hostcli/livebackend.h"
+#include "hostcli/knownhosts.h"
+#include "hostcli/linkreport.h"
 #include "hostcli/tokenfile.h"
 #include "hostcli/transport.h"
+#include "support/filecontent.h"
 #include "support/filemode.h"
 #include "support/hostprocess.h"
+#include "support/linkrecorder.h"
+#include "support/loopbackrelay.h"
 #include "support/networkprofile.h"
 #include "support/notificationlog.h"
+#include "support/testclient.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,7 +45,7 @@ class IgnoredEvents : public TransportEvents
 {
 public:
     void unsolicited(const QByteArray&, const QByteArray&) override {}
-    void ended(const QString&) override {}
+    void ended(const QString&, const LinkProblem&) override {}
 };
 
 QStringList filesUnder(const QString& dir)
@@ -52,6 +60,23 @@ QStringList filesUnder(const QString& dir)
 QString escaped(const QString& text)
 {
     return QRegularExpression::escape(text);
+}
+
+// connections.ini as a player writes it: comments, blank lines, keys in an order of their own.
+QByteArray handWrittenProfile(quint16 port)
+{
+    return QStringLiteral("; my game hosts\n\n[default]\n# the club's host\nuser = alice\nport = %1\n"
+                          "host = 127.0.0.1\n\n[other]\nhost=example.org ; not used\n")
+        .arg(port)
+        .toUtf8();
+}
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return 0;
+    return probe.serverPort();
 }
 
 // "SHA256:" and the first 16 hex digits, as the transport's messages show a fingerprint.
@@ -115,14 +140,21 @@ private slots:
     void remembersTheLoginInAFileOnlyTheUserCanRead();
     void staleTokenIsDeletedAndThePasswordAsked();
 
-    void certificateIsPinnedOnFirstUse();
+    void playerIsAskedWithNoConnectionWaitingOnTheHost();
+    void firstSightOfACertificateIsAskedAboutBeforeAnyPassword_data();
+    void firstSightOfACertificateIsAskedAboutBeforeAnyPassword();
+    void trustedCertificateIsKeptInKnownHostsNotInTheProfile();
+    void fingerprintInTheProfileIsTrustedWithoutAsking();
+    void changedCertificateIsRefused_data();
     void changedCertificateIsRefused();
     void expiredCertificateIsReportedAsExpired_data();
     void expiredCertificateIsReportedAsExpired();
     void plainTcpGoesToLoopbackOnly_data();
     void plainTcpGoesToLoopbackOnly();
 
-    void killedHostGivesConnectionDownOnce();
+    void failedConnectIsToldWithItsReason_data();
+    void failedConnectIsToldWithItsReason();
+    void loginElsewhereEndsTheConnectionAndSaysSo();
     void stoppedHostGivesSystemShutdownOnce();
 
 private:
@@ -131,17 +163,22 @@ private:
     NetworkProfile profile(bool tls) const;
     QString home() const { return m_dir->filePath(QStringLiteral("home")); }
     QString pinnedFingerprint() const { return ::pinnedFingerprint(home()); }
-    void onNotification(const QString& text);
-    // Lets the queued notifications through.
+    QString connectionsFile() const { return QDir(home()).filePath(QStringLiteral("connections.ini")); }
+    QString fingerprintOf(const QString& certDir) const
+    {
+        return HostProcess::fingerprintOf(m_certificates.filePath(certDir + QStringLiteral("/cert.pem")));
+    }
 
     QTemporaryDir m_certificates;
     QString m_wordsFile;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<HostProcess> m_host;
-    std::unique_ptr<CallBack> m_callback;
+    std::unique_ptr<LinkRecorder> m_link;
     QList<LoginQuestion> m_questions;
     QList<std::optional<Credentials>> m_answers;
-    QStringList m_notifications;
+    QList<TrustQuestion> m_trustQuestions;
+    bool m_trusts = true;
+    QStringList m_asked; // "trust" and "password", in the order asked
     QByteArray m_savedUser;
 };
 
@@ -168,24 +205,28 @@ void TestNetwork::init()
 
     m_questions.clear();
     m_answers.clear();
-    m_notifications.clear();
+    m_trustQuestions.clear();
+    m_trusts = true;
+    m_asked.clear();
     setCredentialsSource([this](const LoginQuestion& question) -> std::optional<Credentials> {
         m_questions << question;
+        m_asked << QStringLiteral("password");
         return m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
     });
-    setBackend(std::make_unique<LiveBackend>());
-    m_callback = std::make_unique<CallBack>();
-    connect(m_callback.get(), &CallBack::notification, this, &TestNetwork::onNotification);
-    QCOMPARE(regapp("QLRZBM", m_callback->handle()), True);
+    setTrustAsker([this](const TrustQuestion& question) {
+        m_trustQuestions << question;
+        m_asked << QStringLiteral("trust");
+        return m_trusts;
+    });
+    m_link = std::make_unique<LinkRecorder>();
+    QVERIFY(m_link->registered());
 }
 
 void TestNetwork::cleanup()
 {
-    freeup();
-    unrapp();
-    setBackend(nullptr);
+    m_link.reset();
     setCredentialsSource({});
-    m_callback.reset();
+    setTrustAsker({});
     m_host.reset();
     m_dir.reset();
     qputenv("USER", m_savedUser);
@@ -207,11 +248,6 @@ NetworkProfile TestNetwork::profile(bool tls) const
 void TestNetwork::writeProfile(const NetworkProfile& profile)
 {
     QVERIFY(writeDefaultProfile(home(), profile));
-}
-
-void TestNetwork::onNotification(const QString& text)
-{
-    m_notifications << describeNotification(text);
 }
 
 void TestNetwork::logsInWithAPassword_data()
@@ -313,43 +349,172 @@ void TestNetwork::staleTokenIsDeletedAndThePasswordAsked()
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray("alice"));
 }
 
-void TestNetwork::certificateIsPinnedOnFirstUse()
+// The host's login deadline runs from the connection; none waits on it while the player reads
+// the fingerprint or types the password, however long that takes.
+void TestNetwork::playerIsAskedWithNoConnectionWaitingOnTheHost()
 {
+    // Far longer than the waits below, so that the host closes nothing the client left open.
+    constexpr int LoginDeadlineSeconds = 120;
+    constexpr int ClosingMs = 15'000;
+    QVERIFY(m_host->serve(m_certificates.filePath(QStringLiteral("first")),
+                          {QStringLiteral("--login-timeout"), QString::number(LoginDeadlineSeconds)}));
+    // Every connection goes through the relay, which knows which are open.
+    LoopbackRelay relay(m_host->port());
+    NetworkProfile relayed = profile(true);
+    relayed.port = relay.port();
+    writeProfile(relayed);
+    QStringList openWhileAsked;
+    const auto noteOpenConnections = [&](const QString& question) {
+        if (relay.taken() == 0 || !QTest::qWaitFor([&] { return relay.carried() == 0; }, ClosingMs))
+            openWhileAsked << question;
+    };
+    setTrustAsker([&](const TrustQuestion&) {
+        noteOpenConnections(QStringLiteral("trust"));
+        return true;
+    });
+    setCredentialsSource([&](const LoginQuestion& question) -> std::optional<Credentials> {
+        noteOpenConnections(QStringLiteral("password"));
+        return Credentials{question.user, Password, false};
+    });
+
+    QCOMPARE(hostcli::connect("default"), True);
+
+    QVERIFY2(openWhileAsked.isEmpty(), qPrintable(openWhileAsked.join(u' ')));
+}
+
+void TestNetwork::firstSightOfACertificateIsAskedAboutBeforeAnyPassword_data()
+{
+    QTest::addColumn<bool>("trusted");
+
+    QTest::newRow("trusted") << true;
+    QTest::newRow("not trusted") << false;
+}
+
+void TestNetwork::firstSightOfACertificateIsAskedAboutBeforeAnyPassword()
+{
+    QFETCH(bool, trusted);
+    m_host->logSessions();
     serve(true);
     writeProfile(profile(true));
+    m_trusts = trusted;
+    m_answers << Credentials{QStringLiteral("alice"), Password, false};
+    const KnownHosts knownHosts(home());
+
+    if (!trusted)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot connect to 127\\.0\\.0\\.1:"
+                                                                             "\\d+: the certificate SHA256:\\S+ was "
+                                                                             "not trusted$")));
+    QCOMPARE(hostcli::connect("default"), trusted ? True : False);
+
+    QCOMPARE(m_trustQuestions.size(), 1);
+    QCOMPARE(m_trustQuestions.constFirst().host, QStringLiteral("127.0.0.1:%1").arg(m_host->port()));
+    QCOMPARE(m_trustQuestions.constFirst().fingerprint, fingerprintOf(QStringLiteral("first")));
+    QCOMPARE(m_trustQuestions.constFirst().knownHosts, knownHosts.path());
+    QCOMPARE(m_asked, trusted ? QStringList({"trust", "password"}) : QStringList{"trust"});
+    // The player's own answer needs no box.
+    QVERIFY(m_link->reports.isEmpty());
+    QCOMPARE(knownHosts.find(Loopback, m_host->port()).has_value(), trusted);
+    // Refused, the host heard no login at all.
+    QTRY_VERIFY(m_host->log().contains("disconnected"));
+    QCOMPARE(m_host->log().contains("logged in"), trusted);
+    QVERIFY(!m_host->log().contains("login refused"));
+}
+
+void TestNetwork::trustedCertificateIsKeptInKnownHostsNotInTheProfile()
+{
+    serve(true);
+    const QByteArray written = handWrittenProfile(m_host->port());
+    QFile profile(connectionsFile());
+    QVERIFY(profile.open(QIODevice::WriteOnly) && profile.write(written) == written.size());
+    profile.close();
     m_answers << Credentials{QStringLiteral("alice"), Password, false}
               << Credentials{QStringLiteral("alice"), Password, false};
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
 
     QCOMPARE(hostcli::connect("default"), True);
-    const QString first = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
-    QVERIFY(!first.isEmpty());
-    QCOMPARE(pinnedFingerprint(), first);
     freeup();
 
-    // The self-signed certificate is accepted again through its pin.
+    QCOMPARE(contentOf(connectionsFile()), written);
+    const KnownHosts knownHosts(home());
+    const std::optional<KnownHost> known = knownHosts.find(Loopback, m_host->port());
+    QVERIFY(known);
+    QCOMPARE(known->fingerprint, fingerprintOf(QStringLiteral("first")));
+    QVERIFY(known->firstSeen >= before && known->firstSeen <= QDateTime::currentDateTimeUtc());
+    QCOMPARE(modeOf(knownHosts.path()), mode_t(0600));
+
+    // Trusted from now on: not asked again, and the self-signed certificate is accepted.
     QCOMPARE(hostcli::connect("default"), True);
-    QCOMPARE(pinnedFingerprint(), first);
+    QCOMPARE(m_trustQuestions.size(), 1);
+    QCOMPARE(contentOf(connectionsFile()), written);
+}
+
+void TestNetwork::fingerprintInTheProfileIsTrustedWithoutAsking()
+{
+    serve(true);
+    NetworkProfile pinned = profile(true);
+    pinned.fingerprint = fingerprintOf(QStringLiteral("first"));
+    writeProfile(pinned);
+    const QByteArray written = contentOf(connectionsFile());
+    m_answers << Credentials{QStringLiteral("alice"), Password, false};
+
+    QCOMPARE(hostcli::connect("default"), True);
+
+    QVERIFY(m_trustQuestions.isEmpty());
+    QVERIFY(!QFile::exists(KnownHosts(home()).path()));
+    QCOMPARE(contentOf(connectionsFile()), written);
+}
+
+void TestNetwork::changedCertificateIsRefused_data()
+{
+    QTest::addColumn<bool>("pinnedInTheProfile");
+    QTest::addColumn<QString>("advice");
+
+    // {ini}, {port} and {known} stand for the profile's file, the host's port, the known hosts.
+    QTest::newRow("pinned in the profile") << true << QStringLiteral("write its fingerprint in [default] of {ini}");
+    QTest::newRow("trusted before") << false << QStringLiteral("delete the line of 127.0.0.1 {port} from {known}");
 }
 
 void TestNetwork::changedCertificateIsRefused()
 {
+    QFETCH(bool, pinnedInTheProfile);
+    QFETCH(QString, advice);
     serve(true, QStringLiteral("second"));
+    const QString trusted = fingerprintOf(QStringLiteral("first"));
+    const QString offered = fingerprintOf(QStringLiteral("second"));
     NetworkProfile pinned = profile(true);
-    pinned.fingerprint = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("first/cert.pem")));
+    const KnownHosts knownHosts(home());
+    QString error;
+    if (pinnedInTheProfile)
+        pinned.fingerprint = trusted;
+    else
+        QVERIFY2(knownHosts.add({Loopback, m_host->port(), trusted, QDateTime::currentDateTimeUtc()}, error),
+                 qPrintable(error));
     writeProfile(pinned);
-    const QString offered = HostProcess::fingerprintOf(m_certificates.filePath(QStringLiteral("second/cert.pem")));
     const QString where = QStringLiteral("127.0.0.1:%1").arg(m_host->port());
 
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^hostcli: cannot connect to %1: the certificate of %1 "
-                                                           "has changed: %2 was pinned, %3 is offered")
-                                                .arg(escaped(where), escaped(shortForm(pinned.fingerprint)),
+                                                           "has changed: %2 was pinned, %3 is offered; ")
+                                                .arg(escaped(where), escaped(shortForm(trusted)),
                                                      escaped(shortForm(offered)))));
     QCOMPARE(hostcli::connect("default"), False);
 
     // Refused before any password was asked for or sent, and the pin stays.
     QVERIFY(m_questions.isEmpty());
+    QVERIFY(m_trustQuestions.isEmpty());
     QCOMPARE(pinnedFingerprint(), pinned.fingerprint);
+    QCOMPARE(knownHosts.find(Loopback, m_host->port()).has_value(), !pinnedInTheProfile);
+    // The player is shown both fingerprints in full, and what to do.
+    QCOMPARE(m_link->reports.size(), 1);
+    const LinkProblem& told = m_link->reports.constFirst().problem;
+    QCOMPARE(m_link->reports.constFirst().host, where);
+    advice.replace(QStringLiteral("{ini}"), connectionsFile())
+        .replace(QStringLiteral("{port}"), QString::number(m_host->port()))
+        .replace(QStringLiteral("{known}"), knownHosts.path());
+    QVERIFY2(told.advice.contains(advice), qPrintable(told.advice));
+    QVERIFY2(told.detail.contains(QStringLiteral("Trusted: %1\nOffered: %2").arg(trusted, offered)),
+             qPrintable(told.detail));
+    QVERIFY(told.detail.contains(QStringLiteral("pretending to be it")));
 }
 
 void TestNetwork::expiredCertificateIsReportedAsExpired_data()
@@ -381,6 +546,8 @@ void TestNetwork::expiredCertificateIsReportedAsExpired()
     QCOMPARE(hostcli::connect("default"), False);
 
     QVERIFY(m_questions.isEmpty());
+    QVERIFY(m_trustQuestions.isEmpty());
+    QVERIFY(!QFile::exists(KnownHosts(home()).path()));
     QCOMPARE(pinnedFingerprint(), profile.fingerprint);
 }
 
@@ -405,33 +572,82 @@ void TestNetwork::plainTcpGoesToLoopbackOnly()
     plain.user = QStringLiteral("alice");
     plain.tls = false;
     IgnoredEvents events;
-    QString error;
+    LinkProblem problem;
 
-    QVERIFY(!makeNetworkTransport(plain)->open(events, error));
+    QVERIFY(!makeNetworkTransport(plain)->open(events, problem));
 
-    QVERIFY2(error.startsWith(QStringLiteral("plain TCP is allowed to loopback addresses only, and %1 is not one")
-                                  .arg(host)),
-             qPrintable(error));
+    QCOMPARE(problem.reason, QStringLiteral("plain TCP is allowed to loopback addresses only, and %1 is not one").arg(host));
+    QCOMPARE(problem.advice, QStringLiteral("set tls=true in [default] of %1").arg(plain.file));
     QVERIFY(m_questions.isEmpty());
 }
 
-void TestNetwork::killedHostGivesConnectionDownOnce()
+void TestNetwork::failedConnectIsToldWithItsReason_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("advice");
+
+    QTest::newRow("host not running") << "not running" << "^cannot reach the host: \\S"
+                                      << "^check host= and port= in \\[default\\] of \\S+, or ask the host's operator";
+    QTest::newRow("wrong password") << "wrong password"
+                                    << "^the host refused the login of alice \\(wrong user name or password\\)$"
+                                    << "^check the user name and the password, or ask the host's operator";
+    QTest::newRow("turned away") << "turned away" << "^the host turned the connection away: too many connections$"
+                                 << "^try again later";
+}
+
+// What the player reads in the box; the box itself is the program's (hostcliui), not shown here.
+void TestNetwork::failedConnectIsToldWithItsReason()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, reason);
+    QFETCH(QString, advice);
+    const bool turnedAway = situation == u"turned away";
+    QVERIFY(m_host->serve({}, turnedAway ? QStringList{"--max-connections", "1"} : QStringList{}));
+    NetworkProfile plain = profile(false);
+    if (situation == u"not running")
+        plain.port = closedPort();
+    writeProfile(plain);
+    m_answers << Credentials{QStringLiteral("alice"), "not the password", false};
+    QTcpSocket occupying;
+    if (turnedAway) {
+        occupying.connectToHost(QHostAddress::LocalHost, m_host->port());
+        QVERIFY(occupying.waitForConnected(HostProcess::WaitMs));
+        QTRY_VERIFY(m_host->log().contains("listening"));
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot connect to ")));
+    QCOMPARE(hostcli::connect("default"), False);
+
+    QCOMPARE(m_link->reports.size(), 1);
+    const LinkReport& told = m_link->reports.constFirst();
+    QCOMPARE(told.stage, LinkReport::Stage::Connecting);
+    QCOMPARE(told.host, QStringLiteral("127.0.0.1:%1").arg(plain.port));
+    QVERIFY2(QRegularExpression(reason).match(told.problem.reason).hasMatch(), qPrintable(told.problem.reason));
+    QVERIFY2(QRegularExpression(advice).match(told.problem.advice).hasMatch(), qPrintable(told.problem.advice));
+}
+
+void TestNetwork::loginElsewhereEndsTheConnectionAndSaysSo()
 {
     serve(true);
     writeProfile(profile(true));
     m_answers << Credentials{QStringLiteral("alice"), Password, false};
     QCOMPARE(hostcli::connect("default"), True);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: connection to 127\\.0\\.0\\.1:"
-                                                                         "\\d+ lost: ")));
-    QVERIFY(m_host->stop(SIGKILL));
-    QTRY_COMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: connection to 127\\.0\\.0\\.1:\\d+ "
+                                                                         "lost: the host closed the connection: "
+                                                                         "logged in elsewhere$")));
+    TestClient elsewhere;
+    QVERIFY(elsewhere.connectTo(m_host->port(), true));
+    QVERIFY(elsewhere.logIn("alice", Password));
 
-    // A call on the dead connection fails at once and raises nothing more.
+    // Not made again: that would only take the account back from the other place.
+    QTRY_COMPARE(m_link->notifications, QStringList{QString::fromLatin1(ConnectionDown)});
+    QCOMPARE(m_link->reports.size(), 1);
+    QCOMPARE(m_link->reports.constFirst().stage, LinkReport::Stage::Ended);
+    QVERIFY2(m_link->reports.constFirst().problem.advice.contains(QStringLiteral("if that was not you")),
+             qPrintable(m_link->reports.constFirst().problem.advice));
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray());
-    QCOMPARE(readpk("sau:extgam", 0), False);
-    deliverPendingNotifications();
-    QCOMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
 }
 
 void TestNetwork::stoppedHostGivesSystemShutdownOnce()
@@ -442,11 +658,14 @@ void TestNetwork::stoppedHostGivesSystemShutdownOnce()
     QCOMPARE(hostcli::connect("default"), True);
 
     QVERIFY(m_host->stop(SIGTERM));
-    QTRY_COMPARE(m_notifications, QStringList{QString::fromLatin1(SystemShutdown)});
+    // At once, though the login could be made again: the host said it stops.
+    QTRY_COMPARE(m_link->notifications, QStringList{QString::fromLatin1(SystemShutdown)});
 
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray());
     deliverPendingNotifications();
-    QCOMPARE(m_notifications, QStringList{QString::fromLatin1(SystemShutdown)});
+    QCOMPARE(m_link->notifications, QStringList{QString::fromLatin1(SystemShutdown)});
+    QCOMPARE(m_link->reports.size(), 1);
+    QCOMPARE(m_link->reports.constFirst().problem.reason, QStringLiteral("the host is shutting down"));
 }
 
 QTEST_GUILESS_MAIN(TestNetwork)

@@ -2,14 +2,16 @@
 // The network transport's synchronous calls against a scripted host on its own thread, so
 // that the host answers while the call blocks on the socket: what arrives during a call
 // comes after it, in order; pings are answered; a call without an answer, a closing
-// host and a broken stream each end in one "Connection down".
+// host and a broken stream each end in one "Connection down", told to the player first.
+// The scripted host gives no session token, as hosts before it did: nothing is tried again.
 #include "hostcli/callback.h"
 #include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
-#include "hostcli/livebackend.h"
+#include "hostcli/linkreport.h"
 #include "hostcli/networktransport.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
+#include "support/linkrecorder.h"
 #include "support/networkprofile.h"
 #include "support/notificationlog.h"
 
@@ -146,14 +148,11 @@ private slots:
     void endOfTheStreamGivesConnectionDownOnce();
 
 private:
-    void onNotification(const QString& text);
-
     std::unique_ptr<QTemporaryDir> m_home;
     QThread m_thread;
     ScriptedHost* m_host = nullptr;
     quint16 m_port = 0;
-    std::unique_ptr<CallBack> m_callback;
-    QStringList m_notifications;
+    std::unique_ptr<LinkRecorder> m_link;
 };
 
 void TestNetworkCalls::init()
@@ -173,21 +172,15 @@ void TestNetworkCalls::init()
         return Credentials{question.user, "any password", false};
     });
 
-    m_notifications.clear();
-    setBackend(std::make_unique<LiveBackend>());
-    m_callback = std::make_unique<CallBack>();
-    QObject::connect(m_callback.get(), &CallBack::notification, this, &TestNetworkCalls::onNotification);
-    QCOMPARE(regapp("QLRZBM", m_callback->handle()), True);
+    m_link = std::make_unique<LinkRecorder>();
+    QVERIFY(m_link->registered());
     QCOMPARE(hostcli::connect("default"), True);
 }
 
 void TestNetworkCalls::cleanup()
 {
-    freeup();
-    unrapp();
-    setBackend(nullptr);
+    m_link.reset();
     setCredentialsSource({});
-    m_callback.reset();
     m_thread.quit();
     m_thread.wait();
     m_host = nullptr;
@@ -195,17 +188,12 @@ void TestNetworkCalls::cleanup()
     qunsetenv("HOSTCLI_HOME");
 }
 
-void TestNetworkCalls::onNotification(const QString& text)
-{
-    m_notifications << describeNotification(text);
-}
-
 void TestNetworkCalls::whatArrivesDuringACallComesAfterItInOrder()
 {
     QCOMPARE(Sreadpkv(Burst.constData()), QByteArray("value"));
 
-    QVERIFY(m_notifications.isEmpty());
-    QTRY_COMPARE(m_notifications, (QStringList{"x:one 1", "x:two 2", "x:three 3"}));
+    QVERIFY(m_link->sequence.isEmpty());
+    QTRY_COMPARE(m_link->sequence, (QStringList{"x:one 1", "x:two 2", "x:three 3"}));
     QTRY_COMPARE(m_host->pongs(), QList<quint32>{7});
     // The connection goes on.
     QCOMPARE(Sreadpkv("x:next"), QByteArray("x:next"));
@@ -217,7 +205,7 @@ void TestNetworkCalls::whatArrivesBetweenCallsComesThroughTheEventLoop()
                      + protocol::toFrame(protocol::Unsolicited{"sa:word", "DRICE\t5 letters"}),
                  false);
 
-    QTRY_COMPARE(m_notifications, (QStringList{"sa:tlking BOB: hi", "sa:word DRICE\t5 letters"}));
+    QTRY_COMPARE(m_link->sequence, (QStringList{"sa:tlking BOB: hi", "sa:word DRICE\t5 letters"}));
 }
 
 void TestNetworkCalls::pingBetweenCallsIsAnswered()
@@ -225,7 +213,7 @@ void TestNetworkCalls::pingBetweenCallsIsAnswered()
     m_host->push(protocol::toFrame(protocol::Ping{41}), false);
 
     QTRY_COMPARE(m_host->pongs(), QList<quint32>{41});
-    QVERIFY(m_notifications.isEmpty());
+    QVERIFY(m_link->sequence.isEmpty());
 }
 
 void TestNetworkCalls::callWithoutAnAnswerFailsAndTheConnectionIsDown()
@@ -236,12 +224,14 @@ void TestNetworkCalls::callWithoutAnAnswerFailsAndTheConnectionIsDown()
                                                 .arg(m_port)
                                                 .arg(ReplyTimeout.count())));
     QCOMPARE(Sreadpkv(Silent.constData()), QByteArray());
-    QTRY_COMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
+    const QStringList told{QStringLiteral("told: the host did not answer within %1 s").arg(ReplyTimeout.count()),
+                           QString::fromLatin1(ConnectionDown)};
+    QTRY_COMPARE(m_link->sequence, told);
 
     // Later calls fail at once and raise nothing more.
     QCOMPARE(readpk("sau:extgam", 0), False);
     deliverPendingNotifications();
-    QCOMPARE(m_notifications, QStringList{QString::fromLatin1(ConnectionDown)});
+    QCOMPARE(m_link->sequence, told);
 }
 
 void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce_data()
@@ -251,6 +241,8 @@ void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce_data()
 
     QTest::newRow("closing") << protocol::toFrame(protocol::Closing{"logged in elsewhere"})
                              << QStringLiteral("the host closed the connection: logged in elsewhere");
+    QTest::newRow("kicked") << protocol::toFrame(protocol::Closing{"removed by the operator"})
+                            << QStringLiteral("the host closed the connection: removed by the operator");
     QTest::newRow("closed without a word") << QByteArray() << QStringLiteral("the host closed the connection");
     QTest::newRow("oversized frame") << lengthOnly(quint32(protocol::MaxFrameToClient) + 1)
                                      << QStringLiteral("the host sent an empty or oversized frame");
@@ -270,10 +262,14 @@ void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce()
                                                       .arg(reason)));
     m_host->push(packet + bytes, true);
 
-    QTRY_COMPARE(m_notifications, (QStringList{"sa:tlking BOB: bye", QString::fromLatin1(ConnectionDown)}));
+    const QStringList seen{"sa:tlking BOB: bye", "told: " + reason, QString::fromLatin1(ConnectionDown)};
+    QTRY_COMPARE(m_link->sequence, seen);
     QCOMPARE(Sreadpkv("x:next"), QByteArray());
     deliverPendingNotifications();
-    QCOMPARE(m_notifications.size(), 2);
+    QCOMPARE(m_link->sequence, seen);
+    QCOMPARE(m_link->reports.constFirst().stage, LinkReport::Stage::Ended);
+    QCOMPARE(m_link->reports.constFirst().host, QStringLiteral("127.0.0.1:%1").arg(m_port));
+    QVERIFY(!m_link->reports.constFirst().problem.advice.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNetworkCalls)

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A connection that drops while the player plays, against the real zorbix-host: made again
+// without a word to the client when the host is back within the window (restarted, with a
+// remembered login; or still there behind a cut connection, with the session token), the
+// player put back into the game; lines written meanwhile get 0 and are never sent; and
+// "Connection down" once, with its reason, when the host stays away or has forgotten the
+// login.
+#include "hostcli/callback.h"
+#include "hostcli/credentials.h"
+#include "hostcli/hostcli.h"
+#include "hostcli/linkreport.h"
+#include "hostcli/networktransport.h"
+#include "protocol/packets.h"
+#include "support/hostprocess.h"
+#include "support/linkrecorder.h"
+#include "support/loopbackrelay.h"
+#include "support/networkprofile.h"
+#include "support/notificationlog.h"
+#include "support/testclient.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace hostcli;
+namespace packets = zorbix::packets;
+
+namespace {
+
+const QByteArray Password = "correct horse battery";
+const QByteArray BobPassword = "bob's own password";
+// Long enough for any wait of these tests on a loaded machine, the window included.
+constexpr int LongWaitMs = int(std::chrono::milliseconds(ResumeWindow).count()) + 20'000;
+
+const QString Lost = QStringLiteral("^hostcli: connection to 127\\.0\\.0\\.1:\\d+ lost: .*; reconnecting for up to "
+                                    "%1 s$")
+                         .arg(ResumeWindow.count());
+
+} // namespace
+
+class TestReconnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void hostRestartedWithinTheWindowKeepsThePlayerIn();
+    void cutConnectionIsMadeAgainWithTheSessionToken();
+    void lineWrittenWhileReconnectingGetsZeroAndIsNeverSent();
+    void hostGoneLongerGivesConnectionDownOnce();
+    void restartedHostHasForgottenTheSessionToken();
+
+private:
+    // Alice logs in (remembered or not) through the relay when there is one, and enters.
+    void enterAsAlice(bool remember, quint16 port);
+    // Bob plays on the host directly, so that the round goes on while Alice is away.
+    void enterAsBob(TestClient& bob);
+    void waitUntilBackInTheGame();
+    QStringList puzzlesSeen() const;
+    QString home() const { return m_dir->filePath(QStringLiteral("home")); }
+
+    QTemporaryDir m_certificates;
+    QString m_wordsFile;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<HostProcess> m_host;
+    std::unique_ptr<LinkRecorder> m_link;
+    QList<LoginQuestion> m_questions;
+    bool m_remember = false;
+};
+
+void TestReconnect::initTestCase()
+{
+    QVERIFY(QFile::exists(HostProcess::program()));
+    QVERIFY(m_certificates.isValid());
+    QVERIFY(HostProcess::makeCertificate(m_certificates.path()));
+    m_wordsFile = QDir(qEnvironmentVariable("ZORBIX_TEST_DATA")).filePath(QStringLiteral("words.txt"));
+    QVERIFY(QFile::exists(m_wordsFile));
+}
+
+void TestReconnect::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("HOSTCLI_HOME", QFile::encodeName(home()));
+    m_host = std::make_unique<HostProcess>(m_dir->filePath(QStringLiteral("data")));
+    QVERIFY(m_host->importWords(m_wordsFile));
+    QVERIFY(m_host->addUser(QStringLiteral("alice"), Password));
+    QVERIFY(m_host->addUser(QStringLiteral("bob"), BobPassword));
+    QVERIFY(m_host->serve(m_certificates.path()));
+
+    m_questions.clear();
+    setCredentialsSource([this](const LoginQuestion& question) -> std::optional<Credentials> {
+        m_questions << question;
+        return Credentials{QStringLiteral("alice"), Password, m_remember};
+    });
+    m_link = std::make_unique<LinkRecorder>();
+    QVERIFY(m_link->registered());
+}
+
+void TestReconnect::cleanup()
+{
+    m_link.reset();
+    setCredentialsSource({});
+    m_host.reset();
+    m_dir.reset();
+    qunsetenv("HOSTCLI_HOME");
+}
+
+void TestReconnect::enterAsAlice(bool remember, quint16 port)
+{
+    m_remember = remember;
+    QVERIFY(writeDefaultProfile(home(), NetworkProfile(port, QStringLiteral("alice"))));
+    QCOMPARE(hostcli::connect("default"), True);
+    readpk(packets::EnterGame, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!puzzlesSeen().isEmpty(), HostProcess::WaitMs);
+}
+
+void TestReconnect::enterAsBob(TestClient& bob)
+{
+    QVERIFY(bob.connectTo(m_host->port(), true));
+    bob.answerPings();
+    QVERIFY(bob.enter("bob", BobPassword));
+}
+
+// Calls fail at once while the connection is being made again.
+void TestReconnect::waitUntilBackInTheGame()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(Sreadpkv(packets::Users).contains("alice"), LongWaitMs);
+}
+
+QStringList TestReconnect::puzzlesSeen() const
+{
+    return m_link->notifications.filter(QRegularExpression(QStringLiteral("^sa:word ")));
+}
+
+void TestReconnect::hostRestartedWithinTheWindowKeepsThePlayerIn()
+{
+    enterAsAlice(true, m_host->port());
+    const qsizetype before = m_link->notifications.size();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QVERIFY(m_host->stop(SIGKILL));
+    QVERIFY(m_host->serveAgain());
+
+    // The fresh host deals a round as soon as the player is back in: the next puzzle.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_link->notifications.mid(before).filter(QRegularExpression("^sa:word ")).isEmpty(),
+                             LongWaitMs);
+    QCOMPARE(Sreadpkv(packets::Users), QByteArray("alice"));
+    deliverPendingNotifications();
+    QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
+    QVERIFY(m_link->reports.isEmpty());
+    QCOMPARE(m_questions.size(), 1);
+}
+
+void TestReconnect::cutConnectionIsMadeAgainWithTheSessionToken()
+{
+    TestClient bob;
+    enterAsBob(bob);
+    LoopbackRelay relay(m_host->port());
+    QVERIFY(relay.port() != 0);
+    enterAsAlice(false, relay.port());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    relay.cut();
+    waitUntilBackInTheGame();
+
+    // The round went on: the puzzle the host sends again on entering is no news.
+    deliverPendingNotifications();
+    QCOMPARE(puzzlesSeen().size(), 1);
+    QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY(m_link->reports.isEmpty());
+    QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob\talice"));
+}
+
+void TestReconnect::lineWrittenWhileReconnectingGetsZeroAndIsNeverSent()
+{
+    TestClient bob;
+    enterAsBob(bob);
+    LoopbackRelay relay(m_host->port());
+    enterAsAlice(false, relay.port());
+    const int taken = relay.taken();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    relay.hold(true);
+    relay.cut();
+    // A first attempt to connect again has been turned away: the client is reconnecting.
+    QTRY_VERIFY_WITH_TIMEOUT(relay.taken() > taken, LongWaitMs);
+    std::array<char, packets::TalkReplyRoom> reply{};
+    reply.fill('#');
+    QCOMPARE(Swrtdpk(packets::TalkOut, -1, "said in the gap", -1, reply), False);
+    QCOMPARE(textOf(reply), QByteArray());
+    relay.hold(false);
+    waitUntilBackInTheGame();
+
+    QCOMPARE(Swrtdpk(packets::TalkOut, -1, "said once back", -1, reply), False);
+    QVERIFY(bob.waitFor<zorbix::protocol::Unsolicited>([](const zorbix::protocol::Unsolicited& m) {
+        return m.name == packets::Talking && m.value == "ALICE: said once back";
+    }));
+    QVERIFY2(!bob.unsolicited(packets::Talking).join('|').contains("said in the gap"),
+             bob.unsolicited(packets::Talking).join('|').constData());
+}
+
+void TestReconnect::hostGoneLongerGivesConnectionDownOnce()
+{
+    enterAsAlice(true, m_host->port());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot reconnect to ")));
+    QVERIFY(m_host->stop(SIGKILL));
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), LongWaitMs);
+    QCOMPARE(Sreadpkv(packets::Users), QByteArray());
+    deliverPendingNotifications();
+    QCOMPARE(m_link->notifications.filter(QString::fromLatin1(ConnectionDown)).size(), 1);
+    QCOMPARE(m_link->notifications.last(), QString::fromLatin1(ConnectionDown));
+    QCOMPARE(m_link->reports.size(), 1);
+    QCOMPARE(m_link->reports.constFirst().stage, LinkReport::Stage::Ended);
+    QVERIFY2(m_link->reports.constFirst().problem.reason.startsWith(
+                 QStringLiteral("the connection was lost and could not be made again within %1 s (cannot reach the "
+                                "host: ")
+                     .arg(ResumeWindow.count())),
+             qPrintable(m_link->reports.constFirst().problem.reason));
+}
+
+// Session tokens live in the host's memory only: a restart without a remembered login ends
+// the connection, and says why.
+void TestReconnect::restartedHostHasForgottenTheSessionToken()
+{
+    enterAsAlice(false, m_host->port());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot reconnect to ")));
+    QVERIFY(m_host->stop(SIGKILL));
+    QVERIFY(m_host->serveAgain());
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), LongWaitMs);
+    QCOMPARE(m_link->reports.size(), 1);
+    QCOMPARE(m_link->reports.constFirst().problem.reason, QStringLiteral("the host no longer accepts the login of alice"));
+    QCOMPARE(m_questions.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestReconnect)
+#include "test_reconnect.moc"
