@@ -75,7 +75,9 @@ public:
             : m_client.logIn(m_account.name, m_account.token, LoginMethod::Token);
         if (!result || result->status != LoginStatus::Accepted)
             return false;
-        if (!result->token.isEmpty())
+        // The first login's is the remember-me token; a token login gets a session token,
+        // which dies with the host.
+        if (m_account.token.isEmpty())
             m_account.token = result->token;
         const std::optional<Reply> entered = m_client.announce("sau:entgam");
         m_playing = entered && entered->result == -1;
