@@ -42,6 +42,7 @@ qint64 steadyNowNs()
 struct BotGroup::Bot
 {
     BenchAccount* account = nullptr;
+    QByteArray ownLine; // how the host starts this bot's own lines: "NAME:"
     int index = 0;
     std::unique_ptr<QTcpSocket> socket;
     protocol::FrameDecoder decoder{protocol::MaxFrameToClient};
@@ -57,6 +58,7 @@ BotGroup::BotGroup(quint16 port, std::vector<BenchAccount*> accounts, int firstI
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         auto bot = std::make_unique<Bot>();
         bot->account = accounts[i];
+        bot->ownLine = accounts[i]->name.toUpper() + ':';
         bot->index = firstIndex + int(i);
         m_bots.push_back(std::move(bot));
     }
@@ -146,9 +148,11 @@ void BotGroup::handle(Bot& bot, const protocol::Reply& reply)
     }
 }
 
-void BotGroup::handle(Bot&, const protocol::Unsolicited& packet)
+void BotGroup::handle(Bot& bot, const protocol::Unsolicited& packet)
 {
-    if (packet.name != Talking)
+    // A bot's own line comes back to it as well; only the others' count as delivered, so
+    // that the figures compare with the relay's.
+    if (packet.name != Talking || packet.value.startsWith(bot.ownLine))
         return;
     if (packet.value.startsWith(FloodNotice)) {
         ++m_floodNotices;

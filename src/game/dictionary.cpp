@@ -19,10 +19,30 @@ bool hasTwoDifferentLetters(const QByteArray& word)
 
 } // namespace
 
-bool Dictionary::isWord(QByteArrayView text)
+Dictionary::Fault Dictionary::faultOf(QByteArrayView text)
 {
-    return text.size() >= kShortestWord && text.size() <= kLongestWord &&
-           std::all_of(text.begin(), text.end(), isLowerLetter);
+    if (!std::all_of(text.begin(), text.end(), isLowerLetter))
+        return Fault::NotLetters;
+    if (text.size() < kShortestWord)
+        return Fault::TooShort;
+    if (text.size() > kLongestWord)
+        return Fault::TooLong;
+    return Fault::None;
+}
+
+QByteArray Dictionary::reason(Fault fault)
+{
+    switch (fault) {
+    case Fault::NotLetters:
+        return QByteArrayLiteral("only the letters a to z make a word");
+    case Fault::TooShort:
+        return "a word has at least " + QByteArray::number(kShortestWord) + " letters";
+    case Fault::TooLong:
+        return "a word has at most " + QByteArray::number(kLongestWord) + " letters";
+    case Fault::None:
+        break;
+    }
+    return {};
 }
 
 QByteArray Dictionary::normalized(QByteArrayView text)
@@ -30,14 +50,29 @@ QByteArray Dictionary::normalized(QByteArrayView text)
     return text.trimmed().toByteArray().toLower();
 }
 
-bool Dictionary::add(const QByteArray& word)
+bool Dictionary::addCommon(const QByteArray& word)
 {
-    if (!isWord(word) || m_words.contains(word))
+    if (!isWord(word) || m_dealt.contains(word))
         return false;
     m_words.insert(word);
+    m_dealt.insert(word);
     if (hasTwoDifferentLetters(word))
         m_dealable.append(word);
     return true;
+}
+
+bool Dictionary::addLarger(const QByteArray& word)
+{
+    if (!isWord(word))
+        return false;
+    m_words.insert(word);
+    return true;
+}
+
+void Dictionary::retire(const QByteArray& word)
+{
+    if (m_dealt.remove(word))
+        m_dealable.removeOne(word);
 }
 
 } // namespace zorbix::game

@@ -6,9 +6,11 @@
 #include "game/floodlimiter.h"
 #include "game/gameobserver.h"
 #include "game/leavenotices.h"
+#include "game/notices.h"
 #include "game/playertext.h"
 #include "game/roster.h"
 #include "game/round.h"
+#include "game/streak.h"
 #include "protocol/packets.h"
 
 #include <QHash>
@@ -72,8 +74,6 @@ QByteArray withoutTrailingBlanks(const QByteArray& text)
 
 Settings sane(Settings settings)
 {
-    // A round needs some length, or it would end the moment it starts, over and over.
-    settings.roundMs = std::max<qint64>(settings.roundMs, 1);
     settings.pauseMs = std::max<qint64>(settings.pauseMs, 0);
     return settings;
 }
@@ -93,16 +93,44 @@ struct Player
     FloodLimiter flood;
 };
 
+// The round just solved, during the pause after it: a correct line for it now is too late.
+struct SolvedRound
+{
+    Round round;
+    PlayerId solver;
+    QByteArray solverShout;
+};
+
+// The game's dictionary as the store holds it: common is the store's common list, read
+// already.
+Dictionary dictionaryOf(const QList<QByteArray>& common, Store& store)
+{
+    Dictionary dictionary;
+    for (const QByteArray& word : common)
+        dictionary.addCommon(word);
+    for (const QByteArray& word : store.largerWords())
+        dictionary.addLarger(word);
+    for (const QByteArray& word : store.retiredWords())
+        dictionary.retire(word);
+    return dictionary;
+}
+
 } // namespace
+
+// A round needs some length, or it would end the moment it starts, over and over.
+qint64 Settings::roundMsFor(qsizetype letters) const
+{
+    const qint64 longest = std::max<qint64>(longestRoundMs, 1);
+    return std::clamp<qint64>(roundBaseMs + roundMsPerLetter * letters, 1, longest);
+}
 
 struct Game::State
 {
     State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)
         : clock(clock), store(store), sink(sink), settings(sane(settings)),
-          dealer(dictionary, random, settings.recentWords), leaveNotices(settings.leaveNoticeDelayMs)
+          dictionary(dictionaryOf(store.words(), store)), records(store.wordRecords()),
+          dealer(dictionary, records, random, this->settings), leaveNotices(this->settings.leaveNoticeDelayMs)
     {
-        for (const QByteArray& word : store.words())
-            dictionary.add(word);
     }
 
     const Player* find(PlayerId id) const
@@ -133,7 +161,12 @@ struct Game::State
     qint16 talk(PlayerId id, const QByteArray& line);
     bool refuseLongLine(PlayerId id, const QByteArray& line);
     qint16 solve(PlayerId id, const QByteArray& guess, qint64 nowMs);
+    bool isTooLate(PlayerId id, const QByteArray& guess) const;
+    void tellTheSolve(PlayerId id, const RoundRecord& record, const Streak::Won& won,
+                      bool stored);
+    bool learn(const RoundRecord& record);
     qint16 addWord(PlayerId id, const QByteArray& data, QByteArray& reply);
+    std::optional<notices::Refusal> refusal(const Player& player, const QByteArray& word) const;
     QByteArray playersInGame() const;
     QByteArray highScores() const;
 
@@ -159,6 +192,7 @@ struct Game::State
     GameObserver* observer = nullptr;
     const Settings settings;
     Dictionary dictionary;
+    WordRecords records;
     Dealer dealer;
     Roster roster;
     LeaveNotices leaveNotices;
@@ -167,6 +201,8 @@ struct Game::State
 
     Phase phase = Phase::Stopped;
     std::optional<Round> round;
+    std::optional<SolvedRound> solved;
+    Streak streak;
     qint64 nextRoundMs = 0;
     int quietRounds = 0;    // rounds in a row that ran out with nobody talking
     bool talkHeard = false; // since the last round ended
@@ -247,15 +283,20 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
         return kNotCorrect;
     talkHeard = true;
     if (phase == Phase::Playing) {
+        round->noteLine();
         if (round->isAnswer(guess, dictionary))
             return solve(id, guess, nowMs);
-        if (round->isClose(guess)) {
+        if (round->isClose(guess) && !dictionary.contains(guess)) {
             tell(id, message::talking, guess.toUpper() + " is close!");
             return kNotCorrect;
         }
     }
-    send(roster.everyoneBut(id), message::talking,
-         player.shout + ": " + withoutTrailingBlanks(line));
+    if (isTooLate(id, guess)) {
+        tell(id, message::talking, notices::tooLate(solved->solverShout));
+        return kNotCorrect;
+    }
+    // The talker too gets the line as the others see it, in the same delivery.
+    send(roster.everyone(), message::talking, player.shout + ": " + withoutTrailingBlanks(line));
     if (phase == Phase::Idle) {
         quietRounds = 0;
         startRound(nowMs);
@@ -266,32 +307,89 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
 qint16 Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
 {
     const Player& player = *find(id);
-    if (!store.addPoints(player.name, round->points())) {
+    const Streak::Won won = streak.won(player.name);
+    const RoundRecord record{.word = round->word(),
+                             .solved = true,
+                             .hints = round->hintsShown(),
+                             .solveMs = round->elapsedMs(nowMs),
+                             .solver = player.name,
+                             .points = round->points(),
+                             .streak = won.rounds};
+    const bool stored = learn(record);
+    if (!stored)
         qCWarning(lcGame) << "could not store the points of" << player.name;
-        tell(id, message::talking, pointsLostNotice);
-    }
     send(roster.everyoneBut(id), message::gotAnswer, player.name + '\t' + guess.toUpper());
+    tellTheSolve(id, record, won, stored);
+    solved = SolvedRound{*round, id, player.shout};
     if (observer)
-        observer->roundSolved(nowMs - round->startMs());
+        observer->roundSolved(record.solveMs);
     quietRounds = 0;
     afterRound(nowMs);
     return kCorrect;
+}
+
+// After the announcement: to everyone how fast it went and what it did to the streaks, to
+// the solver alone the points.
+void Game::State::tellTheSolve(PlayerId id, const RoundRecord& record, const Streak::Won& won,
+                               bool stored)
+{
+    const QByteArray& shout = find(id)->shout;
+    send(roster.everyone(), message::talking, notices::solvedIn(shout, record.solveMs));
+    if (won.ended)
+        send(roster.everyone(), message::talking,
+             notices::streakEnded(won.ended->player.toUpper(), won.ended->rounds));
+    if (won.rounds >= 2)
+        send(roster.everyone(), message::talking, notices::inARow(shout, won.rounds));
+    tell(id, message::talking,
+         stored ? notices::pointsScored(record.points, round->fullPoints()) : pointsLostNotice);
+}
+
+// Someone else's line won this round, and the pause before the next has not ended.
+bool Game::State::isTooLate(PlayerId id, const QByteArray& guess) const
+{
+    return phase == Phase::BetweenRounds && solved && solved->solver != id &&
+           solved->round.isAnswer(guess, dictionary);
+}
+
+// What the round teaches, kept for dealing and stored; false when the store failed.
+bool Game::State::learn(const RoundRecord& record)
+{
+    records[record.word].learn(record);
+    return store.roundEnded(record);
 }
 
 qint16 Game::State::addWord(PlayerId id, const QByteArray& data, QByteArray& reply)
 {
     reply = refused;
     const Player* player = find(id);
-    if (!player || !player->sysop)
+    if (!player)
         return kNotAdded;
     const QByteArray word = Dictionary::normalized(data);
-    if (!Dictionary::isWord(word) || dictionary.contains(word) || !store.addWord(word))
+    std::optional<notices::Refusal> why = refusal(*player, word);
+    if (!why && !store.addWord(word))
+        why = notices::Refusal::NotSaved;
+    if (why) {
+        tell(id, message::talking, notices::wordRefused(*why, word));
         return kNotAdded;
-    dictionary.add(word);
+    }
+    dictionary.addCommon(word);
     reply = added;
     if (phase == Phase::Stopped && !roster.isEmpty())
         startRound(clock.nowMs());
     return kAdded;
+}
+
+// Why the player's word cannot be added, before it is stored.
+std::optional<notices::Refusal> Game::State::refusal(const Player& player,
+                                                     const QByteArray& word) const
+{
+    if (!player.sysop)
+        return notices::Refusal::NotSysop;
+    if (!Dictionary::isWord(word))
+        return notices::Refusal::NotAWord;
+    if (dictionary.isDealt(word))
+        return notices::Refusal::InDictionary;
+    return std::nullopt;
 }
 
 QByteArray Game::State::playersInGame() const
@@ -353,7 +451,8 @@ void Game::State::startRound(qint64 nowMs)
         stop();
         return;
     }
-    round.emplace(*deal, nowMs, settings.roundMs);
+    round.emplace(*deal, nowMs, settings.roundMsFor(deal->word.size()));
+    solved.reset();
     phase = Phase::Playing;
     if (observer)
         observer->roundDealt();
@@ -363,6 +462,15 @@ void Game::State::startRound(qint64 nowMs)
 void Game::State::timeOut(qint64 nowMs)
 {
     send(roster.everyone(), message::answer, round->word().toUpper());
+    if (const std::optional<Streak::Ended> ended = streak.lost())
+        send(roster.everyone(), message::talking,
+             notices::streakEnded(ended->player.toUpper(), ended->rounds));
+    if (round->wasTried()) {
+        RoundRecord unsolved;
+        unsolved.word = round->word();
+        if (!learn(unsolved))
+            qCWarning(lcGame) << "could not store the round of" << round->word();
+    }
     if (observer)
         observer->roundUnsolved();
     quietRounds = talkHeard ? 0 : quietRounds + 1;
@@ -386,6 +494,7 @@ void Game::State::stop()
 {
     phase = Phase::Stopped;
     round.reset();
+    solved.reset();
     quietRounds = 0;
     talkHeard = false;
 }
@@ -469,13 +578,15 @@ qint16 Game::write(PlayerId player, const QByteArray& name, const QByteArray& da
     return kNotCorrect;
 }
 
-void Game::replaceWords(const QList<QByteArray>& words)
+qsizetype Game::reloadWords()
 {
-    d->dictionary = Dictionary();
-    for (const QByteArray& word : words)
-        d->dictionary.add(word);
+    const QList<QByteArray> common = d->store.words();
+    if (common.isEmpty())
+        return 0;
+    d->dictionary = dictionaryOf(common, d->store);
     if (d->phase == Phase::Stopped && !d->roster.isEmpty())
         d->startRound(d->clock.nowMs());
+    return common.size();
 }
 
 void Game::setObserver(GameObserver* observer)

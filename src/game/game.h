@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game module: rounds, guesses, talk, players, scores and the dictionary, as plain
-// Qt Core code with no I/O of its own. A host (embedded in the client, or the network
-// host) drives it: players attach and detach, their requests come in as calls, and the
-// unsolicited messages go out through a MessageSink. Time comes from an injected Clock,
-// chance from an injected Random; the host calls tick() at nextDueMs() (GameHost does).
+// The game module: rounds, guesses, talk, players, scores, streaks and the dictionary with
+// what it learns of its words, as plain Qt Core code with no I/O of its own. A host
+// (embedded in the client, or the network host) drives it: players attach and detach,
+// their requests come in as calls, and the unsolicited messages go out through a
+// MessageSink. Time comes from an injected Clock, chance from an injected Random; the host
+// calls tick() at nextDueMs() (GameHost does).
 #pragma once
 
+#include "game/wordrecord.h"
 #include "protocol/packets.h"
 
 #include <QByteArray>
@@ -51,22 +53,41 @@ struct ScoreEntry
     qint64 points = 0;
 };
 
-// Durable storage behind the module: a word or a score is on disk when the call returns true.
+// Durable storage behind the module: a word, a round or a score is on disk when the call
+// returns true. The game reads its words and what it has learnt of them once, at its start.
 class Store
 {
 public:
     virtual ~Store() = default;
+    // The common list, dealt from; the sysops' words are in it.
     virtual QList<QByteArray> words() = 0;
+    // The larger list: words that win as anagrams of a puzzle, never dealt.
+    virtual QList<QByteArray> largerWords() = 0;
+    // Words of the common list that are not dealt any more.
+    virtual QList<QByteArray> retiredWords() = 0;
+    virtual WordRecords wordRecords() = 0;
+    // Adds the word to the common list, or brings it back from retirement; false when it
+    // is dealt already.
     virtual bool addWord(const QByteArray& word) = 0;
-    virtual bool addPoints(const QByteArray& player, qint64 points) = 0;
+    // One round that someone played: what it teaches about its word and, when solved, the
+    // solver's points, streak and time.
+    virtual bool roundEnded(const RoundRecord& round) = 0;
     virtual QList<ScoreEntry> topScores(int count) = 0;
 };
 
+// The game's rules that a host can set; docs/game.md has them for players.
 struct Settings
 {
-    qint64 roundMs = 60'000;
+    // A round lasts roundBaseMs plus roundMsPerLetter for each letter of its word, and at
+    // most longestRoundMs; its hints fall at a third and two thirds of that time.
+    qint64 roundBaseMs = 20'000;
+    qint64 roundMsPerLetter = 5'000;
+    qint64 longestRoundMs = 90'000;
     qint64 pauseMs = 5'000;
     int recentWords = 50;          // a word is not dealt again within this many rounds
+    int unsolvedDealsToRest = 3;   // not dealt, while others can be: a word unsolved in its
+                                   // last this many deals (0: none)
+    bool balancedDeals = false;    // deal easier and harder words in turn
     int idleRoundsBeforePause = 5; // 0: never pause
     int floodLines = 5;            // more than this many lines ...
     qint64 floodWindowMs = 3'000;  // ... within this window are dropped
@@ -74,6 +95,8 @@ struct Settings
     // A player who leaves and is back within this time is announced neither way, so that
     // logging in again and again cannot flood the others with notices.
     qint64 leaveNoticeDelayMs = 5'000;
+
+    qint64 roundMsFor(qsizetype letters) const;
 };
 
 class Game
@@ -98,9 +121,11 @@ public:
     qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data,
                  QByteArray& reply);
 
-    // The dictionary becomes these words (the store's, read again); the round on keeps its
-    // word. A stopped game with players starts a round when words have come.
-    void replaceWords(const QList<QByteArray>& words);
+    // The dictionary becomes the store's word lists, read again: the common list, the larger
+    // one and the retired words; the round on keeps its word. A stopped game with players
+    // starts a round when words have come. Returns the size of the common list read; 0 when
+    // the store gave none, and the dictionary stays as it was.
+    qsizetype reloadWords();
     // Told of rounds and players from now on; nullptr for none. It outlives the game.
     void setObserver(GameObserver* observer);
 

@@ -50,10 +50,11 @@ qint16 GameHost::write(PlayerId player, const QByteArray& name, const QByteArray
     return result;
 }
 
-void GameHost::replaceWords(const QList<QByteArray>& words)
+qsizetype GameHost::reloadWords()
 {
-    m_game.replaceWords(words);
+    const qsizetype words = m_game.reloadWords();
     reschedule();
+    return words;
 }
 
 void GameHost::reschedule()

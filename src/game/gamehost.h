@@ -26,7 +26,7 @@ public:
     QByteArray read(PlayerId player, const QByteArray& name);
     qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data, QByteArray& reply);
 
-    void replaceWords(const QList<QByteArray>& words);
+    qsizetype reloadWords();
     void setObserver(GameObserver* observer) { m_game.setObserver(observer); }
 
     // Whether the timer waits for something the game has due.

@@ -103,7 +103,7 @@ bool Round::isClose(const QByteArray& guess) const
 
 int Round::points() const
 {
-    const auto letters = int(m_word.size());
+    const int letters = fullPoints();
     return m_hintsShown == 0 ? letters : (letters + 1) / 2;
 }
 

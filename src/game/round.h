@@ -3,6 +3,8 @@
 // worth, and how a guess compares with its word.
 #pragma once
 
+#include "game/wordrecord.h"
+
 #include <QByteArray>
 
 namespace zorbix::game {
@@ -13,12 +15,17 @@ struct Deal;
 class Round
 {
 public:
-    static constexpr int kHints = 2;
+    static constexpr int kHints = RoundHints;
 
     Round(const Deal& deal, qint64 startMs, qint64 lengthMs);
 
     const QByteArray& word() const { return m_word; }
     int hintsShown() const { return m_hintsShown; }
+    qint64 elapsedMs(qint64 nowMs) const { return nowMs - m_startMs; }
+    // Whether anyone typed a line during the round: a round nobody tried teaches nothing
+    // about its word.
+    bool wasTried() const { return m_tried; }
+    void noteLine() { m_tried = true; }
 
     // When the next hint is due, or the round ends once both hints have shown.
     qint64 nextDueMs() const;
@@ -36,6 +43,8 @@ public:
     bool isClose(const QByteArray& guess) const;
     // The word's letters, halved (rounded up) once a hint has shown.
     int points() const;
+    // What it is worth before any hint.
+    int fullPoints() const { return int(m_word.size()); }
 
 private:
     qint64 hintDueMs(int hint) const;
@@ -46,6 +55,7 @@ private:
     qint64 m_startMs;
     qint64 m_lengthMs;
     int m_hintsShown = 0;
+    bool m_tried = false;
 };
 
 } // namespace zorbix::game

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/commands.h"
 
-#include "game/dictionary.h"
+#include "game/notices.h"
 #include "server/certificate.h"
 #include "server/commandline.h"
 #include "server/configcommand.h"
 #include "server/ctlcommand.h"
 #include "server/passwordprompt.h"
 #include "server/serve.h"
+#include "server/wordcommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QSslCertificate>
 #include <QSysInfo>
 
@@ -40,9 +40,12 @@ const QString Usage = QStringLiteral(
     "  user passwd NAME               change an account's password\n"
     "  user sysop NAME on|off         give or take the sysop right\n"
     "  user list                      list the accounts\n"
-    "  words import FILE              add the words of a file, one a line\n"
+    "  user show NAME                 an account's points, best streak and fastest solve\n"
+    "  words import FILE [--larger]   add the words of a file, one a line\n"
     "  words add WORD                 add one word\n"
+    "  words remove WORD              retire a word: it is no longer dealt\n"
     "  words list                     list the dictionary\n"
+    "  words stats [--count N]        the hardest and the easiest words so far\n"
     "\n"
     "\n"
     "Every command takes --config FILE and --data DIR.\n"
@@ -122,11 +125,31 @@ int listUsers(HostData& data)
     return Success;
 }
 
+int showUser(HostData& data, const QByteArray& name)
+{
+    const std::optional<Account> account = data.accounts().find(name);
+    const std::optional<storage::GameStore::PlayerRecord> record = data.store().playerRecord(name);
+    if (!account && !record)
+        return reportOutcome(AccountStore::Outcome::NoSuchAccount, name, {});
+    const storage::GameStore::PlayerRecord shown = record.value_or(storage::GameStore::PlayerRecord{});
+    // A single round won is no streak.
+    const QString streak = shown.bestStreak >= 2 ? QStringLiteral("%1 in a row").arg(shown.bestStreak)
+                                                 : QStringLiteral("-");
+    const QString fastest = shown.fastestSolveMs
+        ? QString::fromLatin1(game::notices::seconds(*shown.fastestSolveMs)) + QStringLiteral(" seconds")
+        : QStringLiteral("-");
+    say(nameOf(name) + (account && account->sysop ? QStringLiteral("\tsysop") : QString()));
+    say(QStringLiteral("  points         %1").arg(shown.points));
+    say(QStringLiteral("  best streak    %1").arg(streak));
+    say(QStringLiteral("  fastest solve  %1").arg(fastest));
+    return Success;
+}
+
 int userCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Manages the host's accounts."));
-    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("add, passwd, sysop or list"));
+    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("add, passwd, sysop, list or show"));
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("the account"), QStringLiteral("[NAME]"));
     parser.addOption(configOption());
     addSettingOptions(parser, {QStringLiteral("data")});
@@ -138,7 +161,8 @@ int userCommand(const QStringList& arguments)
     const QString action = words.value(0);
     const qsizetype wanted = action == QLatin1String("list") ? 1 : action == QLatin1String("sysop") ? 3 : 2;
     if (words.size() != wanted)
-        return fail(QStringLiteral("usage: zorbix-host user add NAME [--sysop] | passwd NAME | sysop NAME on|off | list"));
+        return fail(QStringLiteral("usage: zorbix-host user add NAME [--sysop] | passwd NAME | sysop NAME on|off | list"
+                                   " | show NAME"));
     const QByteArray name = AccountStore::normalizedName(words.value(1).toUtf8());
     if (wanted > 1 && !AccountStore::isValidName(name))
         return fail(QStringLiteral("an account name is 1 to 16 of a-z, 0-9, '-' and '_'"));
@@ -153,73 +177,9 @@ int userCommand(const QStringList& arguments)
         return setSysop(*data, name, words.value(2));
     if (action == QLatin1String("list"))
         return listUsers(*data);
+    if (action == QLatin1String("show"))
+        return showUser(*data, name);
     return fail(QStringLiteral("unknown user action %1").arg(action));
-}
-
-int importWords(HostData& data, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    qsizetype added = 0;
-    qsizetype skipped = 0;
-    while (!file.atEnd()) {
-        const QByteArray word = game::Dictionary::normalized(file.readLine());
-        if (word.isEmpty())
-            continue;
-        if (game::Dictionary::isWord(word) && data.store().addWord(word))
-            ++added;
-        else
-            ++skipped;
-    }
-    say(QStringLiteral("added %1 words; %2 lines were not new words of 4 to 15 letters a-z").arg(added).arg(skipped));
-    return Success;
-}
-
-int addWord(HostData& data, const QString& text)
-{
-    const QByteArray word = game::Dictionary::normalized(text.toUtf8());
-    if (!game::Dictionary::isWord(word))
-        return fail(QStringLiteral("%1 is not a word of 4 to 15 letters a-z").arg(text));
-    if (!data.store().addWord(word))
-        return fail(QStringLiteral("%1 is in the dictionary already").arg(QString::fromLatin1(word)));
-    say(QStringLiteral("added %1").arg(QString::fromLatin1(word)));
-    return Success;
-}
-
-int listWords(HostData& data)
-{
-    for (const QByteArray& word : data.store().words())
-        say(QString::fromLatin1(word));
-    return Success;
-}
-
-int wordsCommand(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Manages the host's dictionary. A running host sees words "
-                                                    "added here once it is reloaded (zorbix-host ctl words reload, "
-                                                    "or SIGHUP) or restarted."));
-    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("import, add or list"));
-    parser.addPositionalArgument(QStringLiteral("what"), QStringLiteral("the file or the word"), QStringLiteral("[FILE|WORD]"));
-    parser.addOption(configOption());
-    addSettingOptions(parser, {QStringLiteral("data")});
-    if (const std::optional<int> exit = parseOrExit(parser, arguments))
-        return *exit;
-    const QStringList words = parser.positionalArguments();
-    const QString action = words.value(0);
-    if (words.size() != (action == QLatin1String("list") ? 1 : 2))
-        return fail(QStringLiteral("usage: zorbix-host words import FILE | add WORD | list"));
-    const std::unique_ptr<HostData> data = openData(parser);
-    if (!data)
-        return Failure;
-    if (action == QLatin1String("import"))
-        return importWords(*data, words.value(1));
-    if (action == QLatin1String("add"))
-        return addWord(*data, words.value(1));
-    if (action == QLatin1String("list"))
-        return listWords(*data);
-    return fail(QStringLiteral("unknown words action %1").arg(action));
 }
 
 // --out, else tls in the data folder (which is made, readable by its owner only, when

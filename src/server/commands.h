@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line of zorbix-host: serve, cert, user (add, passwd, sysop, list) and words
-// (import, add, list). docs/host.md is the operator's guide to them.
+// The command line of zorbix-host: serve, cert, user (add, passwd, sysop, list, show) and
+// words (import, add, remove, list, stats). docs/host.md is the operator's guide to them.
 #pragma once
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's store with its failed writes counted: it passes every call on to the store
-// it wraps and adds each score that could not be saved to a counter of the host's metrics.
+// it wraps and adds each round (its word's record and the solver's score) that could not be
+// saved to a counter of the host's metrics.
 #pragma once
 
 #include "game/game.h"
@@ -14,11 +15,14 @@ public:
     CountingStore(game::Store& store, quint64& failures) : m_store(store), m_failures(failures) {}
 
     QList<QByteArray> words() override { return m_store.words(); }
+    QList<QByteArray> largerWords() override { return m_store.largerWords(); }
+    QList<QByteArray> retiredWords() override { return m_store.retiredWords(); }
+    game::WordRecords wordRecords() override { return m_store.wordRecords(); }
     // A word already stored is refused as well as a failed write: it is not counted.
     bool addWord(const QByteArray& word) override { return m_store.addWord(word); }
-    bool addPoints(const QByteArray& player, qint64 points) override
+    bool roundEnded(const game::RoundRecord& round) override
     {
-        const bool stored = m_store.addPoints(player, points);
+        const bool stored = m_store.roundEnded(round);
         m_failures += stored ? 0 : 1;
         return stored;
     }

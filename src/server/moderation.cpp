@@ -169,14 +169,13 @@ ControlAnswer Moderation::shutdownIn(qint64 seconds)
 // to answer, and the game keeps the words it has rather than stop dealing.
 QString Moderation::reloadWords()
 {
-    const QList<QByteArray> words = m_data.store().words();
-    if (words.isEmpty()) {
+    const qsizetype words = m_server.reloadWords();
+    if (words == 0) {
         qCWarning(lcModeration) << "the database gave no words; the dictionary stays as it was";
         return QStringLiteral("the database gave no words; the dictionary stays as it was");
     }
-    m_server.replaceWords(words);
-    qCInfo(lcModeration) << words.size() << "words in the dictionary, read again";
-    return QStringLiteral("%1 words in the dictionary").arg(words.size());
+    qCInfo(lcModeration) << words << "words in the dictionary, read again";
+    return QStringLiteral("%1 words in the dictionary").arg(words);
 }
 
 qsizetype Moderation::notice(const QString& text)

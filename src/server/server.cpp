@@ -130,9 +130,9 @@ qsizetype Server::tellEveryone(const QByteArray& line)
     return everyone.size();
 }
 
-void Server::replaceWords(const QList<QByteArray>& words)
+qsizetype Server::reloadWords()
 {
-    m_game.replaceWords(words);
+    return m_game.reloadWords();
 }
 
 void Server::changeSettings(const HostSettings& settings)

@@ -62,7 +62,9 @@ public:
     bool kick(const QByteArray& account, CloseReason why, QByteArrayView text);
     // A line in the talk of every player logged in; how many they are.
     qsizetype tellEveryone(const QByteArray& line);
-    void replaceWords(const QList<QByteArray>& words);
+    // The game's word lists, read again from the store; the common list's size, 0 when the
+    // store gave none and the game kept its words.
+    qsizetype reloadWords();
     // Takes new settings for what a reload may change (the limits checked as the host
     // goes); where it listens, TLS and the game's settings stay as they are.
     void changeSettings(const HostSettings& settings);

@@ -43,14 +43,19 @@ void raiseDescriptorLimit(int connections)
 
 void fillEmptyDictionary(storage::GameStore& store)
 {
+    using List = storage::GameStore::WordList;
     QString error;
-    if (!store.importWordListsIfEmpty(storage::GameStore::commonWordLists(), &error))
+    if (!store.importWordListsIfEmpty(List::Common, storage::GameStore::commonWordLists(), &error))
         qCWarning(lcService).noquote() << "cannot fill the empty dictionary:" << error;
-    const qsizetype words = store.words().size();
+    if (!store.importWordListsIfEmpty(List::Larger, storage::GameStore::largerWordLists(), &error))
+        qCWarning(lcService).noquote() << "cannot fill the larger word list; only the dictionary's words win:"
+                                       << error;
+    const qsizetype words = store.count(List::Common).value_or(0);
     if (words == 0)
         qCWarning(lcService) << "the dictionary is empty: no rounds until words are added (zorbix-host words import FILE)";
     else
-        qCInfo(lcService) << words << "words in the dictionary";
+        qCInfo(lcService) << words << "words in the dictionary," << store.count(List::Larger).value_or(0)
+                          << "in the larger list";
 }
 
 QString describe(const QList<Endpoint>& endpoints, const HostSettings& host)

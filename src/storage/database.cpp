@@ -138,6 +138,21 @@ std::optional<QSqlQuery> Database::execute(const QString& sql, const QVariantLis
     return std::optional<QSqlQuery>(std::move(query));
 }
 
+bool Database::executeBatch(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(sql)) {
+        qCWarning(lcStorage) << "cannot prepare" << sql << query.lastError().text();
+        return false;
+    }
+    query.addBindValue(values);
+    if (!query.execBatch()) {
+        qCWarning(lcStorage) << "cannot run" << sql << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 bool Database::inTransaction(const std::function<bool()>& work, QString* error)
 {
     if (!m_db.transaction()) {

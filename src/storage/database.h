@@ -36,6 +36,9 @@ public:
 
     // The query run with the values bound in order; nothing (and a warning) on failure.
     std::optional<QSqlQuery> execute(const QString& sql, const QVariantList& values = {});
+    // The query of one placeholder, prepared once and run for each of the values; false (and
+    // a warning) on failure. For many rows at once, inside inTransaction.
+    bool executeBatch(const QString& sql, const QVariantList& values);
     // Runs work in one transaction: committed when work and the commit succeed, else rolled
     // back. work reports its own failure through error.
     bool inTransaction(const std::function<bool()>& work, QString* error = nullptr);

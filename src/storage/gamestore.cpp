@@ -6,6 +6,7 @@
 #include "storage/report.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <utility>
 
@@ -13,33 +14,28 @@ namespace zorbix::storage {
 
 namespace {
 
-const QString insertWord = QStringLiteral("INSERT INTO words (word) VALUES (?) ON CONFLICT DO NOTHING");
+const QString insertWord =
+    QStringLiteral("INSERT INTO words (word) VALUES (?) ON CONFLICT DO NOTHING");
 
-} // namespace
-
-GameStore::GameStore(Database& database)
-    : m_db(database)
+// The table of each list; never built from outside input.
+QString tableOf(GameStore::WordList list)
 {
+    return list == GameStore::WordList::Common ? QStringLiteral("words")
+                                               : QStringLiteral("larger_words");
 }
 
-QStringList GameStore::commonWordLists()
+struct WordLines
 {
-    return {QStringLiteral("/usr/share/dict/scowl/english-words.10"),
-            QStringLiteral("/usr/share/dict/scowl/english-words.20")};
-}
+    QVariantList words;  // each once
+    qsizetype lines = 0; // lines that are not blank
+};
 
-bool GameStore::importWordListsIfEmpty(const QStringList& paths, QString* error)
+// The lists are Latin-1 or UTF-8; a word is plain a-z, so filtering on bytes drops every
+// line with another letter whatever the encoding. Without folding, a line in capitals (a
+// name, in Debian's lists) is no word.
+bool readWordLines(const QStringList& paths, bool foldCapitals, WordLines* read, QString* error)
 {
-    std::optional<QSqlQuery> any = m_db.execute(QStringLiteral("SELECT EXISTS (SELECT 1 FROM words)"));
-    if (!any || !any->next()) {
-        report(error, QStringLiteral("cannot read the words table"));
-        return false;
-    }
-    if (any->value(0).toBool())
-        return true;
-    // The lists are Latin-1; a word is plain a-z, so filtering on bytes drops every line
-    // with an accented letter whatever the encoding.
-    QVariantList words;
+    QSet<QByteArray> seen;
     for (const QString& path : paths) {
         QFile list(path);
         if (!list.open(QIODevice::ReadOnly)) {
@@ -47,54 +43,257 @@ bool GameStore::importWordListsIfEmpty(const QStringList& paths, QString* error)
             return false;
         }
         while (!list.atEnd()) {
-            const QByteArray line = list.readLine().trimmed();
-            if (game::Dictionary::isWord(line))
-                words.append(QString::fromLatin1(line));
+            const QByteArray trimmed = list.readLine().trimmed();
+            const QByteArray line = foldCapitals ? game::Dictionary::normalized(trimmed) : trimmed;
+            if (line.isEmpty())
+                continue;
+            ++read->lines;
+            if (game::Dictionary::isWord(line) && !seen.contains(line)) {
+                seen.insert(line);
+                read->words.append(QString::fromLatin1(line));
+            }
         }
     }
-    return m_db.inTransaction(
+    return true;
+}
+
+QByteArray wordAt(const QSqlQuery& query, int column)
+{
+    return query.value(column).toString().toLatin1();
+}
+
+} // namespace
+
+GameStore::GameStore(Database& database) : m_db(database) {}
+
+QStringList GameStore::commonWordLists()
+{
+    return {QStringLiteral("/usr/share/dict/scowl/english-words.10"),
+            QStringLiteral("/usr/share/dict/scowl/english-words.20")};
+}
+
+QStringList GameStore::largerWordLists()
+{
+    return {QStringLiteral("/usr/share/dict/american-english"),
+            QStringLiteral("/usr/share/dict/scowl/english-words.35"),
+            QStringLiteral("/usr/share/dict/scowl/english-words.40"),
+            QStringLiteral("/usr/share/dict/scowl/english-words.50")};
+}
+
+std::optional<qsizetype> GameStore::count(WordList list)
+{
+    std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("SELECT COUNT(*) FROM ") + tableOf(list));
+    if (!query || !query->next())
+        return std::nullopt;
+    return query->value(0).toLongLong();
+}
+
+std::optional<GameStore::Imported> GameStore::importWords(WordList list, const QStringList& paths,
+                                                          QString* error)
+{
+    return importLines(list, paths, true, error);
+}
+
+std::optional<GameStore::Imported> GameStore::importLines(WordList list, const QStringList& paths,
+                                                          bool foldCapitals, QString* error)
+{
+    WordLines read;
+    if (!readWordLines(paths, foldCapitals, &read, error))
+        return std::nullopt;
+    Imported imported;
+    const bool done = m_db.inTransaction(
         [&] {
-            for (const QVariant& word : std::as_const(words)) {
-                if (!m_db.execute(insertWord, {word})) {
-                    report(error, QStringLiteral("cannot store the word %1").arg(word.toString()));
-                    return false;
-                }
+            const std::optional<qsizetype> before = count(list);
+            const QString insert =
+                QStringLiteral("INSERT INTO %1 (word) VALUES (?) ON CONFLICT DO NOTHING")
+                    .arg(tableOf(list));
+            const std::optional<qsizetype> after =
+                before && m_db.executeBatch(insert, read.words) ? count(list) : std::nullopt;
+            if (!after) {
+                report(error, QStringLiteral("cannot store the words"));
+                return false;
             }
+            imported.added = *after - *before;
+            imported.skipped = read.lines - imported.added;
             return true;
         },
         error);
+    if (!done)
+        return std::nullopt;
+    return imported;
 }
 
-QList<QByteArray> GameStore::words()
+bool GameStore::importWordListsIfEmpty(WordList list, const QStringList& paths, QString* error)
+{
+    const std::optional<qsizetype> words = count(list);
+    if (!words) {
+        report(error, QStringLiteral("cannot read the table %1").arg(tableOf(list)));
+        return false;
+    }
+    return *words > 0 || importLines(list, paths, false, error).has_value();
+}
+
+GameStore::Added GameStore::addToCommonList(const QByteArray& word)
+{
+    const QVariantList bound{QString::fromLatin1(word)};
+    Added added = Added::AlreadyDealt;
+    // Each count is read before the next statement: SQLite counts per connection.
+    const bool stored = m_db.inTransaction([&] {
+        const std::optional<QSqlQuery> inserted = m_db.execute(insertWord, bound);
+        if (!inserted)
+            return false;
+        const bool isNew = inserted->numRowsAffected() == 1;
+        const std::optional<QSqlQuery> restored =
+            m_db.execute(QStringLiteral("DELETE FROM retired_words WHERE word = ?"), bound);
+        if (!restored)
+            return false;
+        if (isNew)
+            added = Added::New;
+        else if (restored->numRowsAffected() == 1)
+            added = Added::Restored;
+        return true;
+    });
+    return stored ? added : Added::Failed;
+}
+
+GameStore::Retired GameStore::retire(const QByteArray& word)
+{
+    const QVariantList bound{QString::fromLatin1(word)};
+    Retired retired = Retired::NotInCommonList;
+    const bool stored = m_db.inTransaction([&] {
+        std::optional<QSqlQuery> listed = m_db.execute(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM words WHERE word = ?)"), bound);
+        if (!listed || !listed->next())
+            return false;
+        if (!listed->value(0).toBool())
+            return true;
+        const std::optional<QSqlQuery> inserted = m_db.execute(
+            QStringLiteral("INSERT INTO retired_words (word) VALUES (?) ON CONFLICT DO NOTHING"),
+            bound);
+        if (!inserted)
+            return false;
+        retired = inserted->numRowsAffected() == 1 ? Retired::Done : Retired::AlreadyRetired;
+        return true;
+    });
+    return stored ? retired : Retired::Failed;
+}
+
+std::optional<GameStore::PlayerRecord> GameStore::playerRecord(const QByteArray& player)
+{
+    std::optional<QSqlQuery> query = m_db.execute(
+        QStringLiteral("SELECT points, best_streak, fastest_ms FROM scores WHERE name = ?"),
+        {QString::fromUtf8(player)});
+    if (!query || !query->next())
+        return std::nullopt;
+    PlayerRecord record{query->value(0).toLongLong(), query->value(1).toLongLong(), std::nullopt};
+    if (!query->isNull(2))
+        record.fastestSolveMs = query->value(2).toLongLong();
+    return record;
+}
+
+QList<QByteArray> GameStore::wordsOf(const QString& select)
 {
     QList<QByteArray> words;
-    if (std::optional<QSqlQuery> query = m_db.execute(QStringLiteral("SELECT word FROM words ORDER BY rowid"))) {
+    if (std::optional<QSqlQuery> query = m_db.execute(select)) {
         while (query->next())
-            words.append(query->value(0).toString().toLatin1());
+            words.append(wordAt(*query, 0));
     }
     return words;
 }
 
-bool GameStore::addWord(const QByteArray& word)
+QList<QByteArray> GameStore::words()
 {
-    const std::optional<QSqlQuery> query = m_db.execute(insertWord, {QString::fromLatin1(word)});
-    return query && query->numRowsAffected() == 1;
+    return wordsOf(QStringLiteral("SELECT word FROM words ORDER BY rowid"));
 }
 
-bool GameStore::addPoints(const QByteArray& player, qint64 points)
+QList<QByteArray> GameStore::largerWords()
+{
+    return wordsOf(QStringLiteral("SELECT word FROM larger_words"));
+}
+
+QList<QByteArray> GameStore::retiredWords()
+{
+    return wordsOf(QStringLiteral("SELECT word FROM retired_words ORDER BY word"));
+}
+
+game::WordRecords GameStore::wordRecords()
+{
+    game::WordRecords records;
+    std::optional<QSqlQuery> query = m_db.execute(
+        QStringLiteral("SELECT word, deals, solved_before_hints, solved_after_one_hint,"
+                       " solved_after_two_hints, solve_ms, unsolved_run FROM word_stats"));
+    if (!query)
+        return records;
+    while (query->next()) {
+        game::WordRecord& record = records[wordAt(*query, 0)];
+        record.deals = query->value(1).toLongLong();
+        for (int hints = 0; hints <= game::RoundHints; ++hints)
+            record.solvedAtHint[std::size_t(hints)] = query->value(2 + hints).toLongLong();
+        record.solveMs = query->value(5).toLongLong();
+        record.unsolvedRun = query->value(6).toLongLong();
+    }
+    return records;
+}
+
+bool GameStore::addWord(const QByteArray& word)
+{
+    return addToCommonList(word) != Added::Failed;
+}
+
+bool GameStore::roundEnded(const game::RoundRecord& round)
+{
+    return m_db.inTransaction(
+        [&] { return learnWord(round) && (!round.solved || scoreSolve(round)); });
+}
+
+// Counted up in the database rather than written as the game counts them, so that hosts
+// sharing the database add to one another's counts.
+bool GameStore::learnWord(const game::RoundRecord& round)
+{
+    const auto solvedWith = [&](int hints) { return qint64(round.solved && round.hints == hints); };
+    return m_db
+        .execute(
+            QStringLiteral(
+                "INSERT INTO word_stats (word, deals, solved_before_hints, solved_after_one_hint,"
+                " solved_after_two_hints, solve_ms, unsolved_run) VALUES (?, 1, ?, ?, ?, ?, ?)"
+                " ON CONFLICT (word) DO UPDATE SET deals = word_stats.deals + 1,"
+                " solved_before_hints = word_stats.solved_before_hints + "
+                "excluded.solved_before_hints,"
+                " solved_after_one_hint = word_stats.solved_after_one_hint + "
+                "excluded.solved_after_one_hint,"
+                " solved_after_two_hints = word_stats.solved_after_two_hints + "
+                "excluded.solved_after_two_hints,"
+                " solve_ms = word_stats.solve_ms + excluded.solve_ms,"
+                " unsolved_run = CASE WHEN excluded.unsolved_run = 0 THEN 0"
+                " ELSE word_stats.unsolved_run + 1 END"),
+            {QString::fromLatin1(round.word), solvedWith(0), solvedWith(1), solvedWith(2),
+             round.solved ? round.solveMs : qint64(0), qint64(round.solved ? 0 : 1)})
+        .has_value();
+}
+
+bool GameStore::scoreSolve(const game::RoundRecord& round)
 {
     return m_db
-        .execute(QStringLiteral("INSERT INTO scores (name, points) VALUES (?, ?)"
-                                " ON CONFLICT (name) DO UPDATE SET points = scores.points + excluded.points"),
-                 {QString::fromUtf8(player), points})
+        .execute(
+            QStringLiteral(
+                "INSERT INTO scores (name, points, best_streak, fastest_ms) VALUES (?, ?, ?, ?)"
+                " ON CONFLICT (name) DO UPDATE SET points = scores.points + excluded.points,"
+                " best_streak = CASE WHEN excluded.best_streak > scores.best_streak"
+                " THEN excluded.best_streak ELSE scores.best_streak END,"
+                " fastest_ms = CASE WHEN scores.fastest_ms IS NULL OR excluded.fastest_ms < "
+                "scores.fastest_ms"
+                " THEN excluded.fastest_ms ELSE scores.fastest_ms END"),
+            {QString::fromUtf8(round.solver), round.points, qint64(round.streak), round.solveMs})
         .has_value();
 }
 
 QList<game::ScoreEntry> GameStore::topScores(int count)
 {
     QList<game::ScoreEntry> scores;
-    std::optional<QSqlQuery> query =
-        m_db.execute(QStringLiteral("SELECT name, points FROM scores ORDER BY points DESC, name LIMIT ?"), {count});
+    std::optional<QSqlQuery> query = m_db.execute(
+        QStringLiteral("SELECT name, points FROM scores ORDER BY points DESC, name LIMIT ?"),
+        {count});
     if (query) {
         while (query->next())
             scores.append({query->value(0).toString().toUtf8(), query->value(1).toLongLong()});

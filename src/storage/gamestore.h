@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's words and scores in the host's Database, and the filling of an empty
-// dictionary from word lists. Shared by the embedded host and the network host.
+// The game's words, rounds and scores in the host's Database: the common and the larger word
+// list and their filling from word list files, retired words, what each word's rounds have
+// taught, and each player's points, best streak and fastest solve. Shared by the embedded
+// host and the network host, and read by the admin commands.
 #pragma once
 
 #include "game/game.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace zorbix::storage {
 
@@ -14,22 +17,65 @@ class Database;
 class GameStore final : public game::Store
 {
 public:
+    enum class WordList {
+        Common, // dealt from
+        Larger, // answers only
+    };
+    enum class Added { New, Restored, AlreadyDealt, Failed };
+    enum class Retired { Done, AlreadyRetired, NotInCommonList, Failed };
+
+    struct Imported
+    {
+        qsizetype added = 0;   // new words
+        qsizetype skipped = 0; // lines that were no word, or a word there already
+    };
+
+    struct PlayerRecord
+    {
+        qint64 points = 0;
+        qint64 bestStreak = 0;
+        std::optional<qint64> fastestSolveMs;
+    };
+
     // database is open, and outlives the store.
     explicit GameStore(Database& database);
 
     // Debian's lists of common English words (scowl sizes 10 and 20).
     static QStringList commonWordLists();
-    // Fills an empty words table from word lists, one word a line, keeping only words of
-    // 4 to 15 letters a-z; does nothing when words are there already. All or nothing.
-    bool importWordListsIfEmpty(const QStringList& paths, QString* error = nullptr);
+    // Debian's larger lists: wamerican, and scowl sizes 35, 40 and 50.
+    static QStringList largerWordLists();
+
+    // Adds the words of the files, one a line, to the list: those of 4 to 15 letters a-z once
+    // blanks are trimmed and capitals folded. All or nothing, in one transaction.
+    std::optional<Imported> importWords(WordList list, const QStringList& paths,
+                                        QString* error = nullptr);
+    // Fills a list that is empty from word lists such as Debian's, whose lines in capitals are
+    // names: only the words of 4 to 15 small letters a-z. Does nothing to a list that is not
+    // empty; all or nothing.
+    bool importWordListsIfEmpty(WordList list, const QStringList& paths, QString* error = nullptr);
+    std::optional<qsizetype> count(WordList list);
+
+    Added addToCommonList(const QByteArray& word);
+    // The word is no longer dealt (from a host's next start); it still wins as an answer.
+    Retired retire(const QByteArray& word);
+    std::optional<PlayerRecord> playerRecord(const QByteArray& player);
 
     QList<QByteArray> words() override;
-    // False for a word already stored.
+    QList<QByteArray> largerWords() override;
+    QList<QByteArray> retiredWords() override;
+    game::WordRecords wordRecords() override;
+    // True once the word is dealt: added now, brought back, or dealt already.
     bool addWord(const QByteArray& word) override;
-    bool addPoints(const QByteArray& player, qint64 points) override;
+    bool roundEnded(const game::RoundRecord& round) override;
     QList<game::ScoreEntry> topScores(int count) override;
 
 private:
+    std::optional<Imported> importLines(WordList list, const QStringList& paths, bool foldCapitals,
+                                        QString* error);
+    QList<QByteArray> wordsOf(const QString& select);
+    bool learnWord(const game::RoundRecord& round);
+    bool scoreSolve(const game::RoundRecord& round);
+
     Database& m_db;
 };
 

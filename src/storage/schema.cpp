@@ -22,6 +22,17 @@ const Migration all[] = {
     // The network host's bans: an account may not log in before lapses_at (seconds since
     // the epoch).
     {3, {"CREATE TABLE bans (account TEXT PRIMARY KEY NOT NULL, lapses_at BIGINT NOT NULL)"}},
+    // The larger word list (answers that are never dealt), the words retired from dealing,
+    // what each word's rounds have taught, and each player's best streak and fastest solve.
+    {4,
+     {"CREATE TABLE larger_words (word TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE retired_words (word TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE word_stats (word TEXT PRIMARY KEY NOT NULL, deals BIGINT NOT NULL,"
+      " solved_before_hints BIGINT NOT NULL, solved_after_one_hint BIGINT NOT NULL,"
+      " solved_after_two_hints BIGINT NOT NULL, solve_ms BIGINT NOT NULL,"
+      " unsolved_run BIGINT NOT NULL)",
+      "ALTER TABLE scores ADD COLUMN best_streak BIGINT NOT NULL DEFAULT 0",
+      "ALTER TABLE scores ADD COLUMN fastest_ms BIGINT"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

@@ -9,7 +9,7 @@
 
 namespace zorbix::storage::schema {
 
-inline constexpr int CurrentVersion = 3;
+inline constexpr int CurrentVersion = 4;
 
 struct Migration
 {

@@ -61,14 +61,18 @@ class CheckingStore final : public Store
 {
 public:
     QList<QByteArray> words() override { return {"cider", "cried", "lemon", "melon", "planet", "silver"}; }
+    QList<QByteArray> largerWords() override { return {"riced"}; }
+    QList<QByteArray> retiredWords() override { return {}; }
+    WordRecords wordRecords() override { return {}; }
     bool addWord(const QByteArray& word) override
     {
         require(Dictionary::isWord(word));
         return true;
     }
-    bool addPoints(const QByteArray&, qint64 points) override
+    bool roundEnded(const RoundRecord& round) override
     {
-        require(points > 0 && points <= Dictionary::kLongestWord);
+        require(Dictionary::isWord(round.word));
+        require(!round.solved || (round.points > 0 && round.points <= Dictionary::kLongestWord));
         return true;
     }
     QList<ScoreEntry> topScores(int) override { return {{"ann", 12}, {"bob", 5}}; }

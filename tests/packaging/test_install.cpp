@@ -235,7 +235,7 @@ void TestInstall::installedConfigurationPassesTheCheck()
                  .match(QString::fromUtf8(check.out))
                  .hasMatch(),
              qPrintable(check.report()));
-    QVERIFY2(check.out.contains("round-seconds = 60"), qPrintable(check.report()));
+    QVERIFY2(check.out.contains("round-base-seconds = 20"), qPrintable(check.report()));
 }
 
 void TestInstall::sysusersMakesTheUserTheUnitRunsAs()

@@ -137,10 +137,12 @@ void TestPackages::controlNamesTheDependencies_data()
     const QString& host = installedtree::HostPackage;
     row("client section", client, "Section", "^games$");
     row("client word lists", client, "Depends", R"((^|, )scowl(,|$))");
+    row("client larger word list", client, "Depends", R"((^|, )wamerican(,|$))");
     row("client SQLite plugin", client, "Depends", R"(\blibqt6sql6-sqlite\b)");
     row("client libraries found by shlibdeps", client, "Depends", R"(\blibqt6widgets6 \(>= )");
     row("host section", host, "Section", "^games$");
     row("host word lists", host, "Depends", R"((^|, )scowl(,|$))");
+    row("host larger word list", host, "Depends", R"((^|, )wamerican(,|$))");
     row("host SQLite plugin", host, "Depends", R"(\blibqt6sql6-sqlite\b)");
     row("host libraries found by shlibdeps", host, "Depends", R"(\blibsodium23 \(>= )");
     row("host's user made by sysusers", host, "Depends", R"(\bsystemd \| systemd-standalone-sysusers\b)");

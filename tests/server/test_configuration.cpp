@@ -104,9 +104,9 @@ void ConfigurationTest::firstSourceThatGivesASettingWins_data()
         << "max-connections" << none << "400" << "300" << "400" << "environment ZORBIX_HOST_MAX_CONNECTIONS";
     QTest::newRow("the option over all") << "max-connections" << "500" << "400" << "300" << "500"
                                          << "command line --max-connections";
-    QTest::newRow("the option over the default alone") << "round-seconds" << "90" << none << none << "90"
-                                                       << "command line --round-seconds";
-    QTest::newRow("an empty variable is unset") << "round-seconds" << none << "" << "45" << "45" << "FILE:2";
+    QTest::newRow("the option over the default alone") << "round-base-seconds" << "90" << none << none << "90"
+                                                       << "command line --round-base-seconds";
+    QTest::newRow("an empty variable is unset") << "round-base-seconds" << none << "" << "45" << "45" << "FILE:2";
     QTest::newRow("addresses") << "listen" << none << "[::1]:7780, 127.0.0.1:7781" << "127.0.0.1:9"
                                << "[::1]:7780, 127.0.0.1:7781" << "environment ZORBIX_HOST_LISTEN";
     QTest::newRow("a switch") << "admin-remote" << "yes" << none << "no" << "yes" << "command line --admin-remote";
@@ -152,20 +152,20 @@ void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
                                  << "FILE:2: unknown key max-conections";
     QTest::newRow("key in another section") << QByteArray("[game]\nmax-connections = 10\n") << none << none
                                             << "FILE:2: max-connections belongs in [limits]";
-    QTest::newRow("key before any section") << QByteArray("round-seconds = 10\n") << none << none
-                                            << "FILE:1: round-seconds belongs in [game]";
+    QTest::newRow("key before any section") << QByteArray("round-base-seconds = 10\n") << none << none
+                                            << "FILE:1: round-base-seconds belongs in [game]";
     QTest::newRow("unknown section") << QByteArray("\n[limit]\n") << none << none
                                      << "FILE:2: unknown section [limit]; the sections are [host], [limits]";
     QTest::newRow("not a key and value") << QByteArray("[limits]\nmax-connections 10\n") << none << none
                                          << "FILE:2: not a \"key = value\" line";
-    QTest::newRow("a key twice") << QByteArray("[game]\nround-seconds = 30\n# again\nround-seconds = 40\n") << none
-                                 << none << "FILE:4: round-seconds is set already on line 2";
+    QTest::newRow("a key twice") << QByteArray("[game]\nround-base-seconds = 30\n# again\nround-base-seconds = 40\n") << none
+                                 << none << "FILE:4: round-base-seconds is set already on line 2";
     QTest::newRow("number out of range") << QByteArray("[limits]\nmax-connections = 0\n") << none << none
                                          << "FILE:2: max-connections wants a number from 1 to 1000000, not 0";
     QTest::newRow("not a number") << QByteArray() << Pairs{{"ZORBIX_HOST_FRAME_RATE", "fast"}} << none
                                   << "ZORBIX_HOST_FRAME_RATE wants a number from 1 to 1000000, not fast";
-    QTest::newRow("a fraction") << QByteArray() << none << Pairs{{"round-seconds", "7.5"}}
-                                << "--round-seconds wants a number from 5 to 3600, not 7.5";
+    QTest::newRow("a fraction") << QByteArray() << none << Pairs{{"round-base-seconds", "7.5"}}
+                                << "--round-base-seconds wants a number from 5 to 3600, not 7.5";
     QTest::newRow("address without port") << QByteArray() << none << Pairs{{"listen", "127.0.0.1"}}
                                           << "--listen wants ADDRESS:PORT (1 to 16, separated by commas), not 127.0.0.1";
     QTest::newRow("no address at all") << QByteArray("[host]\nlisten =\n") << none << none
@@ -175,8 +175,8 @@ void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
     QTest::newRow("unknown variable") << QByteArray() << Pairs{{"ZORBIX_HOST_MAX_CONECTIONS", "10"}} << none
                                       << "the environment variable ZORBIX_HOST_MAX_CONECTIONS is not a setting";
     QTest::newRow("bad in the file, good on the command line")
-        << QByteArray("[game]\nround-seconds = 1\n") << none << Pairs{{"round-seconds", "30"}}
-        << "FILE:2: round-seconds wants a number from 5 to 3600, not 1";
+        << QByteArray("[game]\nround-base-seconds = 1\n") << none << Pairs{{"round-base-seconds", "30"}}
+        << "FILE:2: round-base-seconds wants a number from 5 to 3600, not 1";
     QTest::newRow("certificate without key") << QByteArray() << none << Pairs{{"cert", "/etc/ssl/cert.pem"}}
                                              << "cert and key go together: give both or neither";
     QTest::newRow("admin address off loopback") << QByteArray("[admin]\nadmin-listen = 0.0.0.0:9100\n") << none
@@ -229,7 +229,7 @@ void ConfigurationTest::installedFileMayBeMissingButANamedOneNot()
 
 void ConfigurationTest::checkPrintsEveryValueAndItsOrigin()
 {
-    const Written written("# the operator's\n[game]\nround-seconds = 45\n");
+    const Written written("# the operator's\n[game]\nround-base-seconds = 45\n");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZORBIX_HOST_MAX_PER_ADDRESS"), QStringLiteral("20"));
@@ -243,8 +243,8 @@ void ConfigurationTest::checkPrintsEveryValueAndItsOrigin()
                                   QRegularExpression::MultilineOption)
             .match(out);
     };
-    QCOMPARE(lineOf("round-seconds").captured(1), QStringLiteral("45"));
-    QCOMPARE(lineOf("round-seconds").captured(2), written.path + QStringLiteral(":3"));
+    QCOMPARE(lineOf("round-base-seconds").captured(1), QStringLiteral("45"));
+    QCOMPARE(lineOf("round-base-seconds").captured(2), written.path + QStringLiteral(":3"));
     QCOMPARE(lineOf("max-per-address").captured(2), QStringLiteral("environment ZORBIX_HOST_MAX_PER_ADDRESS"));
     QCOMPARE(lineOf("listen").captured(1), QStringLiteral("127.0.0.1:7781"));
     QCOMPARE(lineOf("listen").captured(2), QStringLiteral("command line --listen"));
@@ -278,7 +278,7 @@ void ConfigurationTest::checkAndServeRefuseABadValue()
 
 void ConfigurationTest::exampleFileReadsBackAsWritten()
 {
-    const Ran example = runHost({"config", "example", "--listen", "[::1]:7790", "--round-seconds", "30",
+    const Ran example = runHost({"config", "example", "--listen", "[::1]:7790", "--round-base-seconds", "30",
                                  "--admin-listen", "127.0.0.1:9100"});
     QCOMPARE(example.exitCode, 0);
     const Written written(example.out);
@@ -287,13 +287,13 @@ void ConfigurationTest::exampleFileReadsBackAsWritten()
     QVERIFY2(configuration, qPrintable(errors.join(u'\n')));
     const ServeSettings defaults;
     for (const Setting& setting : settingTable()) {
-        const bool given = QStringList{"listen", "round-seconds", "admin-listen"}.contains(setting.key);
+        const bool given = QStringList{"listen", "round-base-seconds", "admin-listen"}.contains(setting.key);
         QCOMPARE(configuration->origins.value(setting.key).source == Origin::Source::File, given);
         // Every key is there, explained, commented out at its default.
         QVERIFY2(example.out.contains(((given ? "" : "# ") + setting.key + " = ").toUtf8()), qPrintable(setting.key));
     }
     QCOMPARE(toString(configuration->settings.host.listen), QStringLiteral("[::1]:7790"));
-    QCOMPARE(configuration->settings.host.game.roundMs, 30'000);
+    QCOMPARE(configuration->settings.host.game.roundBaseMs, 30'000);
 }
 
 void ConfigurationTest::documentsListEverySetting_data()

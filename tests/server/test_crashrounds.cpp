@@ -214,7 +214,7 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
 
     for (int round = 1; round <= rounds; ++round) {
         HostProcess host(m_data.path());
-        QVERIFY2(host.serve({}, {"--round-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64"}),
+        QVERIFY2(host.serve({}, {"--round-base-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64"}),
                  host.log().constData());
         std::vector<std::unique_ptr<ScoringBot>> bots;
         for (BotAccount& account : accounts) {

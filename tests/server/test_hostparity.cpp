@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The same requests on both hosts: the embedded host in this process, and zorbix-host on a
 // loopback port spoken to over the wire. Each row is played by one player on a fresh host
-// of each kind, with the one word "planet" in the dictionary; the results, the replies and
-// the notices that player is sent must be the row's on both.
+// of each kind, with the one word "planet" in the dictionary and "platen" and "planer" in
+// the larger list; the results, the replies and the notices that player is sent must be the
+// row's on both. Where the lines differ by host, in the player's name and in the time a
+// solve took, the row reads NAME and #.#.
 #include "embeddedhost/embeddedtransport.h"
+#include "hostcli/connectionprofile.h"
 #include "protocol/packets.h"
 #include "support/hostprocess.h"
 #include "support/testclient.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -21,6 +25,7 @@ namespace {
 const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 const QByteArray Password = "a player's password";
 const QByteArray Answer = "planet";
+const QByteArray LargerList = "platen\nplaner\n";
 
 struct Step
 {
@@ -34,8 +39,21 @@ struct Outcome
 {
     QList<qint16> results;
     QList<QByteArray> replies;
-    QList<QByteArray> notices; // the chat lines the host sent that player
+    QList<QByteArray> notices; // the chat lines the host sent that player, as the row reads them
 };
+
+// The lines as a row reads them: the player's name, in capitals as the game shows it, reads
+// NAME, and a solve's time reads #.#.
+QList<QByteArray> asTheRowReads(const QList<QByteArray>& lines, const QByteArray& player)
+{
+    static const QRegularExpression time(QStringLiteral("\\d+\\.\\d seconds"));
+    QList<QByteArray> read;
+    for (const QByteArray& line : lines) {
+        QString text = QString::fromUtf8(QByteArray(line).replace(player.toUpper(), "NAME"));
+        read.append(text.replace(time, QStringLiteral("#.# seconds")).toUtf8());
+    }
+    return read;
+}
 
 Steps talk(const QList<QByteArray>& lines)
 {
@@ -82,6 +100,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_wordList;
+    QString m_largerList;
     QString m_hostData; // accounts "player" and "sysop", the one word
 };
 
@@ -93,11 +112,17 @@ void HostParityTest::initTestCase()
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write(Answer + '\n');
     list.close();
+    m_largerList = m_dir.filePath("larger.txt");
+    QFile larger(m_largerList);
+    QVERIFY(larger.open(QIODevice::WriteOnly));
+    larger.write(LargerList);
+    larger.close();
     m_hostData = m_dir.filePath("host");
     HostProcess host(m_hostData);
     QVERIFY(host.addUser("player", Password));
     QVERIFY(host.command({"user", "add", "sysop", "--sysop"}, Password + '\n'));
     QVERIFY(host.importWords(m_wordList));
+    QVERIFY(host.command({"words", "import", "--larger", m_largerList}));
 }
 
 std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sysop)
@@ -105,6 +130,7 @@ std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sys
     QTemporaryDir home;
     hostcli::EmbeddedSetup setup;
     setup.wordLists = {m_wordList};
+    setup.largerWordLists = {m_largerList};
     setup.playerIsSysop = sysop;
     hostcli::EmbeddedTransport host(home.path(), setup);
     Notices notices;
@@ -120,7 +146,7 @@ std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sys
         outcome.results.append(host.write(step.name, step.data, reply));
         outcome.replies.append(reply);
     }
-    outcome.notices = notices.lines;
+    outcome.notices = asTheRowReads(notices.lines, hostcli::localPlayerName());
     host.close();
     return outcome;
 }
@@ -148,7 +174,7 @@ std::optional<Outcome> HostParityTest::playNetwork(const Steps& steps, bool syso
     // The host answers in order: once this is answered, every notice of the steps is in.
     if (!player.read(packets::Sysop))
         return std::nullopt;
-    outcome.notices = player.unsolicited(packets::Talking);
+    outcome.notices = asTheRowReads(player.unsolicited(packets::Talking), sysop ? "sysop" : "player");
     return outcome;
 }
 
@@ -161,25 +187,48 @@ void HostParityTest::bothHostsAnswerAlike_data()
     QTest::addColumn<QList<QByteArray>>("notices");
     const int longest = packets::TalkLineRoom;
     const QByteArray slowDown = "Slow down: lines are being dropped.";
+    const QByteArray solved = "NAME solved it in #.# seconds.";
+    const QByteArray scored = "You score 6 points.";
     QList<QByteArray> flood;
-    for (int line = 1; line <= 7; ++line)
+    QList<QByteArray> floodEchoes;
+    for (int line = 1; line <= 7; ++line) {
         flood.append("line " + QByteArray::number(line));
+        if (line <= 5)
+            floodEchoes.append("NAME: line " + QByteArray::number(line));
+    }
 
     QTest::newRow("a 100-character line") << false << talk({QByteArray(longest, 'x')}) << QList<qint16>{0}
-                                          << QList<QByteArray>{""} << QList<QByteArray>{};
+                                          << QList<QByteArray>{""} << QList<QByteArray>{"NAME: " + QByteArray(longest, 'x')};
     QTest::newRow("a 101-character line")
         << false << talk({QByteArray(longest + 1, 'x')}) << QList<qint16>{0} << QList<QByteArray>{""}
         << QList<QByteArray>{"That line is too long: 100 characters at most."};
     QTest::newRow("a blank line") << false << talk({"     "}) << QList<qint16>{0} << QList<QByteArray>{""}
                                   << QList<QByteArray>{};
+    QTest::newRow("the answer: its time and points") << false << talk({"PLANET"}) << QList<qint16>{1}
+                                                     << QList<QByteArray>{""} << QList<QByteArray>{solved, scored};
+    QTest::newRow("an anagram of the larger list wins") << false << talk({"platen"}) << QList<qint16>{1}
+                                                        << QList<QByteArray>{""} << QList<QByteArray>{solved, scored};
     QTest::newRow("the answer again during the pause after the round")
-        << false << talk({Answer, Answer}) << QList<qint16>{1, 0} << QList<QByteArray>{"", ""} << QList<QByteArray>{};
+        << false << talk({Answer, Answer}) << QList<qint16>{1, 0} << QList<QByteArray>{"", ""}
+        << QList<QByteArray>{solved, scored, "NAME: planet"};
+    QTest::newRow("a close line") << false << talk({"plante"}) << QList<qint16>{0} << QList<QByteArray>{""}
+                                  << QList<QByteArray>{"PLANTE is close!"};
+    QTest::newRow("a word of the larger list is never close") << false << talk({"planer"}) << QList<qint16>{0}
+                                                              << QList<QByteArray>{""}
+                                                              << QList<QByteArray>{"NAME: planer"};
     QTest::newRow("a flood") << false << talk(flood) << QList<qint16>(7, 0) << QList<QByteArray>(7, "")
-                             << QList<QByteArray>{slowDown};
+                             << floodEchoes + QList<QByteArray>{slowDown};
     QTest::newRow("add-word by a non-sysop") << false << addWord("zebra") << QList<qint16>{0}
-                                             << QList<QByteArray>{"-"} << QList<QByteArray>{};
-    QTest::newRow("a 3-letter word by the sysop") << true << addWord("cat") << QList<qint16>{0}
-                                                  << QList<QByteArray>{"-"} << QList<QByteArray>{};
+                                             << QList<QByteArray>{"-"}
+                                             << QList<QByteArray>{"Only a sysop can add words."};
+    QTest::newRow("a 3-letter word by the sysop")
+        << true << addWord("cat") << QList<qint16>{0} << QList<QByteArray>{"-"}
+        << QList<QByteArray>{"CAT was not added: a word has at least 4 letters."};
+    QTest::newRow("a word with a digit") << true << addWord("c4ts") << QList<qint16>{0} << QList<QByteArray>{"-"}
+                                         << QList<QByteArray>{"The word was not added: only the letters a to z make a word."};
+    QTest::newRow("a word in the dictionary already")
+        << true << addWord("Planet") << QList<qint16>{0} << QList<QByteArray>{"-"}
+        << QList<QByteArray>{"PLANET was not added: it is in the dictionary already."};
     QTest::newRow("a new word by the sysop") << true << addWord("zebra") << QList<qint16>{1}
                                              << QList<QByteArray>{"*"} << QList<QByteArray>{};
 }

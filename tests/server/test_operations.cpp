@@ -539,19 +539,19 @@ void OperationsTest::reloadDealsNewWordsAndAppliesNewLimits()
 {
     const QString data = newDataFolder();
     const QString config = QDir(data).filePath(QStringLiteral("zorbix-host.ini"));
-    writeFile(config, "[limits]\nmax-per-address = 8\n[game]\nround-seconds = 60\npause-seconds = 0\n");
+    writeFile(config, "[limits]\nmax-per-address = 8\n[game]\nround-base-seconds = 60\npause-seconds = 0\n");
     HostProcess host(data);
     QVERIFY2(host.serve({}, {"--config", config}), host.log().constData());
     TestClient ann;
     QVERIFY(annIsDealt(ann, host.port(), "PLANET"));
 
     QVERIFY(host.command({"words", "add", "garden"}));
-    writeFile(config, "[limits]\nmax-per-address = 1\n[game]\nround-seconds = 30\npause-seconds = 0\n");
+    writeFile(config, "[limits]\nmax-per-address = 1\n[game]\nround-base-seconds = 30\npause-seconds = 0\n");
     ::kill(pid_t(host.pid()), SIGHUP);
     QTRY_VERIFY2_WITH_TIMEOUT(host.log().contains("2 words in the dictionary, read again"), host.log().constData(),
                               WaitMs);
     QVERIFY2(host.log().contains("max-per-address is now 1 (was 8)"), host.log().constData());
-    QVERIFY2(host.log().contains("round-seconds is 30 in the configuration but 60 until the host is restarted"),
+    QVERIFY2(host.log().contains("round-base-seconds is 30 in the configuration but 60 until the host is restarted"),
              host.log().constData());
 
     QVERIFY(solvingDealsTheNext(ann, "planet", "GARDEN"));
@@ -625,7 +625,7 @@ void OperationsTest::journalLinesCarryTheirPriority()
 {
     const QString data = newDataFolder();
     const QString config = QDir(data).filePath(QStringLiteral("zorbix-host.ini"));
-    writeFile(config, "[game]\nround-seconds = 60\n");
+    writeFile(config, "[game]\nround-base-seconds = 60\n");
     const QString journal = QDir(data).filePath(QStringLiteral("journal"));
     writeFile(journal, {});
     struct stat status{};
@@ -638,7 +638,7 @@ void OperationsTest::journalLinesCarryTheirPriority()
     host.setStandardErrorFile(journal, QIODevice::Truncate);
     host.start(HostProcess::program(), {"serve", "--config", config, "--data", data, "--listen", "127.0.0.1:0"});
     QTRY_VERIFY_WITH_TIMEOUT(contentsOf(journal).contains("listening on"), WaitMs);
-    writeFile(config, "[game]\nround-seconds = 30\n");
+    writeFile(config, "[game]\nround-base-seconds = 30\n");
     ::kill(pid_t(host.processId()), SIGHUP);
     QTRY_VERIFY_WITH_TIMEOUT(contentsOf(journal).contains("until the host is restarted"), WaitMs);
     host.terminate();
@@ -646,7 +646,7 @@ void OperationsTest::journalLinesCarryTheirPriority()
     QProcess faulty;
     faulty.setProcessEnvironment(environment);
     faulty.setStandardErrorFile(journal, QIODevice::Append);
-    faulty.start(HostProcess::program(), {"serve", "--config", "/dev/null", "--data", data, "--round-seconds", "1"});
+    faulty.start(HostProcess::program(), {"serve", "--config", "/dev/null", "--data", data, "--round-base-seconds", "1"});
     QVERIFY(faulty.waitForFinished(WaitMs));
     QCOMPARE(faulty.exitCode(), 2);
 
@@ -658,17 +658,17 @@ void OperationsTest::journalLinesCarryTheirPriority()
         return std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) { return line.startsWith(start); });
     };
     QVERIFY(has("<6>listening on 127.0.0.1:"));
-    QVERIFY(has("<4>warning: round-seconds is 30 in the configuration"));
+    QVERIFY(has("<4>warning: round-base-seconds is 30 in the configuration"));
     QVERIFY(has("<6>stopped"));
-    QVERIFY(has("<3>--round-seconds wants a number from 5 to 3600, not 1"));
+    QVERIFY(has("<3>--round-base-seconds wants a number from 5 to 3600, not 1"));
 
     // Standard error elsewhere than the journal keeps the program's name.
     environment.insert(QStringLiteral("JOURNAL_STREAM"), QStringLiteral("1:1"));
     faulty.setProcessEnvironment(environment);
     faulty.setStandardErrorFile(QString());
-    faulty.start(HostProcess::program(), {"serve", "--config", "/dev/null", "--round-seconds", "1"});
+    faulty.start(HostProcess::program(), {"serve", "--config", "/dev/null", "--round-base-seconds", "1"});
     QVERIFY(faulty.waitForFinished(WaitMs));
-    QCOMPARE(faulty.readAllStandardError(), QByteArray("zorbix-host: --round-seconds wants a number from 5 to 3600, not 1\n"));
+    QCOMPARE(faulty.readAllStandardError(), QByteArray("zorbix-host: --round-base-seconds wants a number from 5 to 3600, not 1\n"));
 }
 
 void OperationsTest::listensOnIpv6AndIpv4()

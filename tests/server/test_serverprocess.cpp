@@ -2,12 +2,15 @@
 // The zorbix-host program itself, run as a child process: its admin commands, and a host
 // on a loopback port that SIGTERM stops in good order and kill -9 stops at once.
 #include "server/certificate.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
 #include "support/hostprocess.h"
 #include "support/testclient.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -87,6 +90,9 @@ private slots:
     void sigtermTellsEveryPlayerSystemShutdown();
     void killClosesTheSockets();
     void newPasswordReachesARunningHost();
+    void aSolveShowsInTheAdminCommands();
+    void wordStatsRankTheWordsPlayed_data();
+    void wordStatsRankTheWordsPlayed();
     void selfSignedCertificateServesTls();
     void certificateGoesIntoTheDataFolder();
     void readOnlyDatabaseIsRefusedAtStart_data();
@@ -135,7 +141,16 @@ void ServerProcessTest::adminCommandErrors_data()
                                               << QByteArray("say on or off");
     QTest::newRow("user without action") << QStringList{"user"} << QByteArray() << 1 << QByteArray("usage:");
     QTest::newRow("not a word") << QStringList{"words", "add", "ab"} << QByteArray() << 1
-                                << QByteArray("ab is not a word of 4 to 15 letters a-z");
+                                << QByteArray("ab: a word has at least 4 letters");
+    QTest::newRow("not a word to retire") << QStringList{"words", "remove", "c4ts"} << QByteArray() << 1
+                                          << QByteArray("c4ts: only the letters a to z make a word");
+    QTest::newRow("retiring a word the dictionary lacks")
+        << QStringList{"words", "remove", "qwerty"} << QByteArray() << 1
+        << QByteArray("qwerty is not one of the dictionary's words");
+    QTest::newRow("stats of no count") << QStringList{"words", "stats", "--count", "none"} << QByteArray() << 1
+                                       << QByteArray("--count wants a number of at least 1");
+    QTest::newRow("showing nobody") << QStringList{"user", "show", "zed"} << QByteArray() << 1
+                                    << QByteArray("there is no account zed");
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << QByteArray() << 2 << QByteArray("Usage:");
     QTest::newRow("plain TCP off loopback") << QStringList{"serve", "--listen", "0.0.0.0:0"} << QByteArray() << 2
                                             << QByteArray("loopback address only");
@@ -244,6 +259,125 @@ void ServerProcessTest::newPasswordReachesARunningHost()
     QVERIFY(withNew.connectTo(host.port()));
     QCOMPARE(withNew.logIn("bob", newPassword)->status, LoginStatus::Accepted);
     QCOMPARE(run(withData({"user", "passwd", "bob"}), BobPassword + '\n').exitCode, 0);
+}
+
+// The host measures the solve and stores it with the score; the admin commands show it, and
+// the word's record, once the host has stopped.
+void ServerProcessTest::aSolveShowsInTheAdminCommands()
+{
+    QCOMPARE(run(withData({"words", "import", qEnvironmentVariable("ZORBIX_TEST_DATA") + "/words.txt"})).exitCode, 0);
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    const std::optional<QByteArray> dealt = ann.waitForUnsolicited("sa:word");
+    QVERIFY(dealt);
+    QByteArray letters = dealt->split('\t').first().toLower();
+    std::sort(letters.begin(), letters.end());
+    QByteArray answer;
+    for (const QByteArray& word : run(withData({"words", "list"})).output.split('\n')) {
+        QByteArray sorted = word;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted == letters)
+            answer = word;
+    }
+    QVERIFY2(!answer.isEmpty(), dealt->constData());
+    const std::optional<Reply> solved = ann.write("sau:tlkout", answer);
+    QVERIFY(solved && solved->result == 1);
+    const std::optional<QByteArray> time = ann.waitForUnsolicited("sa:tlking");
+    QVERIFY(time && time->startsWith("ANN solved it in ") && time->endsWith(" seconds."));
+    const QByteArray seconds = time->sliced(17, time->size() - 17 - 9);
+    const std::optional<QByteArray> points = ann.waitForUnsolicited("sa:tlking");
+    QCOMPARE(points.value_or(""), "You score " + QByteArray::number(answer.size()) + " points.");
+    QVERIFY(host.stop(SIGTERM));
+
+    const Finished shown = run(withData({"user", "show", "ann"}));
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.output.contains("points         " + QByteArray::number(answer.size()) + '\n'), shown.output);
+    QVERIFY2(shown.output.contains("best streak    -\n"), shown.output);
+    QVERIFY2(shown.output.contains("fastest solve  " + seconds + " seconds\n"), shown.output);
+    const Finished stats = run(withData({"words", "stats"}));
+    QCOMPARE(stats.exitCode, 0);
+    QVERIFY2(stats.output.startsWith("hardest of the 1 words played:\n"), stats.output);
+    // The word dealt, which the answer may be an anagram of: one deal, solved before any hint.
+    const QRegularExpressionMatch played =
+        QRegularExpression(QStringLiteral("\\n  ([a-z]+) +1 +1 +1/0/0 +0% +[0-9]+\\.[0-9] s +0\\n"))
+            .match(QString::fromLatin1(stats.output));
+    QVERIFY2(played.hasMatch(), stats.output);
+    QByteArray playedLetters = played.captured(1).toLatin1();
+    std::sort(playedLetters.begin(), playedLetters.end());
+    QCOMPARE(playedLetters, letters);
+
+    QCOMPARE(run(withData({"words", "remove", answer})).exitCode, 0);
+    QVERIFY(run(withData({"words", "list"})).output.contains(answer + "\tretired\n"));
+    QVERIFY(run(withData({"words", "remove", answer})).output.contains("is retired already"));
+    QCOMPARE(run(withData({"words", "add", answer})).output, "brought back " + answer + ": it is dealt again\n");
+}
+
+// What `words stats` prints, in order: the titles, and the first column of every word's line.
+QList<QByteArray> titlesAndWords(const QByteArray& output)
+{
+    QList<QByteArray> read;
+    for (const QByteArray& line : output.split('\n')) {
+        if (!line.startsWith("  "))
+            read.append(line);
+        else if (!line.startsWith("  WORD"))
+            read.append(line.simplified().split(' ').first());
+    }
+    read.removeAll(QByteArray());
+    return read;
+}
+
+void ServerProcessTest::wordStatsRankTheWordsPlayed_data()
+{
+    QTest::addColumn<QStringList>("count");
+    QTest::addColumn<QList<QByteArray>>("listed");
+    const QByteArray title = "hardest of the 5 words played:";
+    QTest::newRow("ten of each: the hardest take the odd word")
+        << QStringList{} << QList<QByteArray>{title, "orange", "lemon", "cider", "easiest:", "quick", "steady"};
+    QTest::newRow("two of each") << QStringList{"--count", "2"}
+                                 << QList<QByteArray>{title, "orange", "lemon", "easiest:", "quick", "steady"};
+}
+
+// Rounds solved before any hint (fast and slow), after one hint, after two, and never; a word
+// never played is left out, and a retired word is marked.
+void ServerProcessTest::wordStatsRankTheWordsPlayed()
+{
+    QFETCH(QStringList, count);
+    QFETCH(QList<QByteArray>, listed);
+    QTemporaryDir data;
+    {
+        zorbix::storage::Database database;
+        QVERIFY(database.open(QDir(data.path()).filePath(DatabaseName)));
+        zorbix::storage::GameStore store(database);
+        for (const QByteArray word : {"quick", "steady", "cider", "lemon", "orange", "grape"})
+            QVERIFY(store.addWord(word));
+        const auto solved = [](const QByteArray& word, int hints, qint64 ms) {
+            return zorbix::game::RoundRecord{
+                .word = word, .solved = true, .hints = hints, .solveMs = ms, .solver = "ann", .points = 1, .streak = 1};
+        };
+        zorbix::game::RoundRecord unsolved;
+        unsolved.word = "orange";
+        for (const zorbix::game::RoundRecord& round :
+             {solved("quick", 0, 2'000), solved("quick", 0, 2'200), solved("steady", 0, 8'000), solved("cider", 1, 25'000),
+              solved("lemon", 2, 40'000), unsolved, unsolved})
+            QVERIFY(store.roundEnded(round));
+        QCOMPARE(store.retire("orange"), zorbix::storage::GameStore::Retired::Done);
+    }
+    const Finished stats = run(QStringList{"words", "stats", "--data", data.path()} + count);
+    QCOMPARE(stats.exitCode, 0);
+    QCOMPARE(titlesAndWords(stats.output), listed);
+    const auto lineOf = [&](const QByteArray& word) {
+        for (const QByteArray& line : stats.output.split('\n')) {
+            if (line.startsWith("  " + word + ' '))
+                return line.simplified();
+        }
+        return QByteArray();
+    };
+    QCOMPARE(lineOf("orange"), QByteArray("orange 2 0 0/0/0 100% - 2 retired"));
+    QCOMPARE(lineOf("lemon"), QByteArray("lemon 1 1 0/0/1 67% 40.0 s 0"));
+    QCOMPARE(lineOf("quick"), QByteArray("quick 2 2 2/0/0 0% 2.1 s 0"));
 }
 
 void ServerProcessTest::selfSignedCertificateServesTls()

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helper of the storage test: stores a word and a score, says "acked" once both calls
-// have returned, then waits to be killed.
+// Helper of the storage test: fills the larger list from a file, adds a word and a word it
+// retires, records a solved and an unsolved round of the first word, says "acked" once every
+// call has returned, then waits to be killed.
 #include "storage/database.h"
 #include "storage/gamestore.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
+using zorbix::storage::GameStore;
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: %s STORE WORD PLAYER POINTS\n", argv[0]);
+    if (args.size() != 7) {
+        std::fprintf(stderr, "usage: %s STORE LARGER-LIST WORD RETIRED-WORD PLAYER POINTS\n",
+                     argv[0]);
         return 2;
     }
     zorbix::storage::Database database;
@@ -21,9 +25,21 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    zorbix::storage::GameStore store(database);
-    if (!store.addWord(args[2].toLatin1()) ||
-        !store.addPoints(args[3].toUtf8(), args[4].toLongLong()))
+    GameStore store(database);
+    const QByteArray word = args[3].toLatin1();
+    const QByteArray retired = args[4].toLatin1();
+    const zorbix::game::RoundRecord solved{.word = word,
+                                           .solved = true,
+                                           .hints = 1,
+                                           .solveMs = 4'200,
+                                           .solver = args[5].toUtf8(),
+                                           .points = args[6].toLongLong(),
+                                           .streak = 2};
+    zorbix::game::RoundRecord unsolved;
+    unsolved.word = word;
+    if (!store.importWords(GameStore::WordList::Larger, {args[2]}) || !store.addWord(word) ||
+        !store.addWord(retired) || store.retire(retired) != GameStore::Retired::Done ||
+        !store.roundEnded(solved) || !store.roundEnded(unsolved))
         return 1;
     std::puts("acked");
     std::fflush(stdout);

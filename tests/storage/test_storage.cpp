@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,6 +87,42 @@ QString testData(const QString& name)
     return qEnvironmentVariable("ZORBIX_TEST_DATA") + u'/' + name;
 }
 
+RoundRecord solvedBy(const QByteArray& player, qint64 points, const QByteArray& word = "cider",
+                     int hints = 0, qint64 solveMs = 1'000, int streak = 1)
+{
+    return {.word = word, .solved = true, .hints = hints, .solveMs = solveMs, .solver = player,
+            .points = points, .streak = streak};
+}
+
+QByteArray sortedLetters(QByteArray word)
+{
+    word = word.toLower();
+    std::sort(word.begin(), word.end());
+    return word;
+}
+
+// Runs what falls due, in order, until a new round is dealt: its answer panel reads "N letters".
+void playToTheNextRound(Game& game, FakeClock& clock, const RecordingSink& sink)
+{
+    const qsizetype before = sink.deliveries.size();
+    const auto dealt = [&] {
+        return std::any_of(sink.deliveries.cbegin() + before, sink.deliveries.cend(), [](const Delivery& delivery) {
+            return delivery.name == "sa:word" && delivery.value.endsWith("letters");
+        });
+    };
+    for (auto due = game.nextDueMs(); due && !dealt(); due = game.nextDueMs()) {
+        clock.now = *due;
+        game.tick();
+    }
+}
+
+RoundRecord unsolved(const QByteArray& word)
+{
+    RoundRecord round;
+    round.word = word;
+    return round;
+}
+
 } // namespace
 
 class TestStorage : public QObject
@@ -101,11 +138,15 @@ private slots:
     void databasesOfEarlierVersionsMigrate();
     void firstOpensAtOnceAllSucceed();
     void lockByAnotherProcessIsReportedAsLocked();
-    void scoreAndWordSurviveKillAfterAck();
+    void wordListsAndStatisticsSurviveKillAfterAck();
     void importsOnlyPlainWordsIntoAnEmptyTable();
     void importIsAllOrNothing();
     void importsTheCommonWordLists();
+    void importsTheLargerWordLists();
     void sysopWordPersists();
+    void roundsAddUpPerWordAndPerPlayer();
+    void retiringAWordAndBringingItBack();
+    void retiredWordIsNotDealtAgainAfterARestart();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -128,11 +169,11 @@ void TestStorage::reopenKeepsWordsAndScores()
         GameStore store(database);
         QVERIFY(store.addWord("cider"));
         QVERIFY(store.addWord("lemon"));
-        QVERIFY(!store.addWord("cider"));
-        QVERIFY(store.addPoints("alice", 5));
-        QVERIFY(store.addPoints("bob", 7));
-        QVERIFY(store.addPoints("alice", 3));
-        QVERIFY(store.addPoints("carol", 1));
+        QCOMPARE(store.addToCommonList("cider"), GameStore::Added::AlreadyDealt);
+        QVERIFY(store.roundEnded(solvedBy("alice", 5)));
+        QVERIFY(store.roundEnded(solvedBy("bob", 7)));
+        QVERIFY(store.roundEnded(solvedBy("alice", 3)));
+        QVERIFY(store.roundEnded(solvedBy("carol", 1)));
     }
     Database database;
     QVERIFY(database.open(m_path));
@@ -175,7 +216,7 @@ void TestStorage::refusesFileItCannotTrust()
             QVERIFY(database.open(m_path));
             GameStore store(database);
             for (int i = 0; i < 2000; ++i)
-                store.addPoints("player" + QByteArray::number(i), i);
+                store.roundEnded(solvedBy("player" + QByteArray::number(i), i));
         }
         QByteArray bytes = contentsOf(m_path);
         QVERIFY(bytes.size() > 8 * 4096);
@@ -205,10 +246,15 @@ void TestStorage::databasesOfEarlierVersionsMigrate_data()
     QTest::addColumn<QList<QByteArray>>("words");
     QTest::addColumn<qint64>("alicePoints");
     QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("bans");
     QTest::newRow("schema 1, the embedded host's") << "schema1-embedded.sqlite" << QList<QByteArray>{"lemon"}
-                                                   << qint64(42) << 0;
+                                                   << qint64(42) << 0 << 0;
     QTest::newRow("schema 1 and the host's token table")
-        << "schema1-host-with-tokens.sqlite" << QList<QByteArray>{"planet", "lemon"} << qint64(0) << 2;
+        << "schema1-host-with-tokens.sqlite" << QList<QByteArray>{"planet", "lemon"} << qint64(0) << 2 << 0;
+    QTest::newRow("schema 2, the host's") << "schema2-host.sqlite" << QList<QByteArray>{"planet", "lemon"}
+                                          << qint64(42) << 2 << 0;
+    QTest::newRow("schema 3, the host's with a ban") << "schema3-host-with-a-ban.sqlite"
+                                                     << QList<QByteArray>{"planet", "lemon"} << qint64(42) << 2 << 1;
 }
 
 void TestStorage::databasesOfEarlierVersionsMigrate()
@@ -217,6 +263,7 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
     QFETCH(QList<QByteArray>, words);
     QFETCH(qint64, alicePoints);
     QFETCH(int, accounts);
+    QFETCH(int, bans);
     QVERIFY(QFile::copy(testData(fixture), m_path));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     for (int opening = 0; opening < 2; ++opening) {
@@ -227,13 +274,19 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
         QCOMPARE(store.words(), words);
         const QList<ScoreEntry> top = store.topScores(10);
         QCOMPARE(top.isEmpty() ? 0 : top.first().points, alicePoints);
-        QVERIFY(store.addPoints("alice", 1));
+        QVERIFY(store.roundEnded(solvedBy("alice", 1)));
         alicePoints += 1;
+        QCOMPARE(store.playerRecord("alice")->bestStreak, 1);
+        QVERIFY(store.largerWords().isEmpty());
+        QVERIFY(store.retiredWords().isEmpty());
         const std::optional<QSqlQuery> tokens = database.execute(QStringLiteral("SELECT count(*) FROM host_tokens"));
         QVERIFY(tokens && tokens->isActive());
         std::optional<QSqlQuery> held = database.execute(QStringLiteral("SELECT count(*) FROM accounts"));
         QVERIFY(held && held->next());
         QCOMPARE(held->value(0).toInt(), accounts);
+        std::optional<QSqlQuery> banned = database.execute(QStringLiteral("SELECT count(*) FROM bans"));
+        QVERIFY(banned && banned->next());
+        QCOMPARE(banned->value(0).toInt(), bans);
     }
     OtherConnection other(m_path);
     QCOMPARE(other.value(QStringLiteral("PRAGMA user_version")).toInt(), schema::CurrentVersion);
@@ -292,10 +345,12 @@ void TestStorage::lockByAnotherProcessIsReportedAsLocked()
     QCOMPARE(GameStore(database).words(), QList<QByteArray>{"lemon"});
 }
 
-void TestStorage::scoreAndWordSurviveKillAfterAck()
+void TestStorage::wordListsAndStatisticsSurviveKillAfterAck()
 {
+    const QString largerList = m_dir->filePath(QStringLiteral("larger.txt"));
+    writeFile(largerList, "recital\narticle\n");
     QProcess child;
-    child.start(QStringLiteral(ZORBIX_STORAGE_CHILD), {m_path, "lemon", "alice", "42"});
+    child.start(QStringLiteral(ZORBIX_STORAGE_CHILD), {m_path, largerList, "lemon", "melon", "alice", "42"});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     QByteArray said;
     while (!said.contains('\n') && child.waitForReadyRead())
@@ -309,11 +364,23 @@ void TestStorage::scoreAndWordSurviveKillAfterAck()
     QString error;
     QVERIFY2(database.open(m_path, &error), qPrintable(error));
     GameStore store(database);
-    QCOMPARE(store.words(), QList<QByteArray>{"lemon"});
+    QCOMPARE(store.words(), (QList<QByteArray>{"lemon", "melon"}));
+    QCOMPARE(store.retiredWords(), QList<QByteArray>{"melon"});
+    const QList<QByteArray> larger = store.largerWords();
+    QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()), (QSet<QByteArray>{"recital", "article"}));
     const QList<ScoreEntry> top = store.topScores(10);
     QCOMPARE(top.size(), 1);
     QCOMPARE(top[0].name, QByteArray("alice"));
     QCOMPARE(top[0].points, 42);
+    const std::optional<GameStore::PlayerRecord> alice = store.playerRecord("alice");
+    QVERIFY(alice);
+    QCOMPARE(alice->bestStreak, 2);
+    QCOMPARE(alice->fastestSolveMs, 4'200);
+    const WordRecord lemon = store.wordRecords().value("lemon");
+    QCOMPARE(lemon.deals, 2);
+    QCOMPARE(lemon.solvedAtHint, (std::array<qint64, 3>{0, 1, 0}));
+    QCOMPARE(lemon.solveMs, 4'200);
+    QCOMPARE(lemon.unsolvedRun, 1);
 }
 
 void TestStorage::importsOnlyPlainWordsIntoAnEmptyTable()
@@ -324,12 +391,12 @@ void TestStorage::importsOnlyPlainWordsIntoAnEmptyTable()
     QVERIFY(database.open(m_path));
     GameStore store(database);
     QString error;
-    QVERIFY2(store.importWordListsIfEmpty({testData("words.txt"), second}, &error), qPrintable(error));
+    QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Common, {testData("words.txt"), second}, &error), qPrintable(error));
     const QList<QByteArray> imported{"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon", "plum"};
     QCOMPARE(store.words(), imported);
 
     writeFile(second, "apple\n");
-    QVERIFY(store.importWordListsIfEmpty({second}, &error));
+    QVERIFY(store.importWordListsIfEmpty(GameStore::WordList::Common, {second}, &error));
     QCOMPARE(store.words(), imported);
 }
 
@@ -340,7 +407,7 @@ void TestStorage::importIsAllOrNothing()
     GameStore store(database);
     QString error;
     const QString missing = m_dir->filePath(QStringLiteral("missing.txt"));
-    QVERIFY(!store.importWordListsIfEmpty({testData("words.txt"), missing}, &error));
+    QVERIFY(!store.importWordListsIfEmpty(GameStore::WordList::Common, {testData("words.txt"), missing}, &error));
     QVERIFY2(error.contains(missing), qPrintable(error));
     QVERIFY(store.words().isEmpty());
 }
@@ -355,7 +422,7 @@ void TestStorage::importsTheCommonWordLists()
     QVERIFY(database.open(m_path));
     GameStore store(database);
     QString error;
-    QVERIFY2(store.importWordListsIfEmpty(GameStore::commonWordLists(), &error), qPrintable(error));
+    QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Common, GameStore::commonWordLists(), &error), qPrintable(error));
     const QList<QByteArray> words = store.words();
     QVERIFY(words.size() > 1000);
     QVERIFY(words.contains("house"));
@@ -385,6 +452,122 @@ void TestStorage::sysopWordPersists()
     Database database;
     QVERIFY(database.open(m_path));
     QCOMPARE(GameStore(database).words(), (QList<QByteArray>{"cider", "lemon"}));
+}
+
+void TestStorage::importsTheLargerWordLists()
+{
+    for (const QString& list : GameStore::largerWordLists()) {
+        if (!QFile::exists(list))
+            QSKIP("wamerican or the scowl word lists are not installed");
+    }
+    Database database;
+    QVERIFY(database.open(m_path));
+    GameStore store(database);
+    QString error;
+    QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Larger, GameStore::largerWordLists(), &error),
+             qPrintable(error));
+    QVERIFY(store.words().isEmpty());
+    const QList<QByteArray> words = store.largerWords();
+    QVERIFY(words.size() > 50'000);
+    QVERIFY(words.contains("recital"));
+    for (const QByteArray& word : words)
+        QVERIFY2(Dictionary::isWord(word), word.constData());
+}
+
+void TestStorage::roundsAddUpPerWordAndPerPlayer()
+{
+    Database database;
+    QVERIFY(database.open(m_path));
+    GameStore store(database);
+    for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 3), unsolved("cider"),
+                                     solvedBy("alice", 3, "cider", 2, 1'500, 1),
+                                     solvedBy("alice", 3, "lemon", 1, 9'000, 2), unsolved("cider"),
+                                     unsolved("cider")})
+        QVERIFY(store.roundEnded(round));
+
+    const WordRecords records = store.wordRecords();
+    QCOMPARE(records.size(), 2);
+    const WordRecord cider = records.value("cider");
+    QCOMPARE(cider.deals, 5);
+    QCOMPARE(cider.solvedAtHint, (std::array<qint64, 3>{1, 0, 1}));
+    QCOMPARE(cider.solveMs, 4'500);
+    QCOMPARE(cider.unsolvedRun, 2);
+    const WordRecord lemon = records.value("lemon");
+    QCOMPARE(lemon.deals, 1);
+    QCOMPARE(lemon.solvedAtHint, (std::array<qint64, 3>{0, 1, 0}));
+    QCOMPARE(lemon.unsolvedRun, 0);
+
+    const std::optional<GameStore::PlayerRecord> alice = store.playerRecord("alice");
+    QVERIFY(alice);
+    QCOMPARE(alice->points, 11);
+    QCOMPARE(alice->bestStreak, 3);
+    QCOMPARE(alice->fastestSolveMs, 1'500);
+    QVERIFY(!store.playerRecord("bob"));
+}
+
+void TestStorage::retiringAWordAndBringingItBack()
+{
+    Database database;
+    QVERIFY(database.open(m_path));
+    GameStore store(database);
+    QCOMPARE(store.addToCommonList("cider"), GameStore::Added::New);
+    QVERIFY(store.importWords(GameStore::WordList::Larger, {testData("words.txt")}));
+
+    QCOMPARE(store.retire("lemon"), GameStore::Retired::NotInCommonList);
+    QCOMPARE(store.retire("cider"), GameStore::Retired::Done);
+    QCOMPARE(store.retire("cider"), GameStore::Retired::AlreadyRetired);
+    QCOMPARE(store.retiredWords(), QList<QByteArray>{"cider"});
+    QCOMPARE(store.words(), QList<QByteArray>{"cider"});
+
+    QCOMPARE(store.addToCommonList("cider"), GameStore::Added::Restored);
+    QVERIFY(store.retiredWords().isEmpty());
+    QCOMPARE(store.addToCommonList("cider"), GameStore::Added::AlreadyDealt);
+    QCOMPARE(store.addToCommonList("lemon"), GameStore::Added::New);
+}
+
+// The retired word is still a word: it wins as an anagram of the word dealt in its place.
+void TestStorage::retiredWordIsNotDealtAgainAfterARestart()
+{
+    {
+        Database database;
+        QVERIFY(database.open(m_path));
+        GameStore store(database);
+        for (const QByteArray word : {"cider", "lemon", "melon"})
+            QVERIFY(store.addWord(word));
+        QCOMPARE(store.retire("melon"), GameStore::Retired::Done);
+    }
+    Settings settings;
+    settings.idleRoundsBeforePause = 0;
+    for (int start = 0; start < 2; ++start) {
+        Database database;
+        QVERIFY(database.open(m_path));
+        GameStore store(database);
+        FakeClock clock;
+        ScriptedRandom random;
+        QRandomGenerator numbers(start + 5);
+        for (int i = 0; i < 2'000; ++i)
+            random.script.append(numbers.generate());
+        RecordingSink sink;
+        Game game(clock, random, store, sink, settings);
+        const PlayerId alice = game.attach("alice", false);
+        game.announce(alice, "sau:entgam");
+        int lemonRounds = 0;
+        for (int round = 0; round < 40; ++round) {
+            const QByteArray puzzle = sink.received(alice, "sa:word").last().split('\t').first();
+            // Every other round of those letters is solved with the retired word; the others
+            // run out and show which word was dealt.
+            if (sortedLetters(puzzle) == "elmno" && ++lemonRounds % 2 == 0) {
+                QByteArray reply;
+                QCOMPARE(game.write(alice, "sau:tlkout", "melon", reply), qint16(1));
+            }
+            playToTheNextRound(game, clock, sink);
+        }
+        const QList<QByteArray> answers = sink.received(alice, "sa:answer");
+        QCOMPARE(QSet<QByteArray>(answers.cbegin(), answers.cend()), (QSet<QByteArray>{"CIDER", "LEMON"}));
+        QVERIFY(lemonRounds >= 2);
+        QVERIFY(store.wordRecords().contains("lemon"));
+        QVERIFY(!store.wordRecords().contains("melon"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStorage)

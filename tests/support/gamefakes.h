@@ -63,18 +63,26 @@ class MemoryStore final : public Store
 {
 public:
     QList<QByteArray> words() override { return wordList; }
+    QList<QByteArray> largerWords() override { return largerList; }
+    QList<QByteArray> retiredWords() override { return retired; }
+    WordRecords wordRecords() override { return records; }
     bool addWord(const QByteArray& word) override
-    {
-        if (failWrites || wordList.contains(word))
-            return false;
-        wordList.append(word);
-        return true;
-    }
-    bool addPoints(const QByteArray& player, qint64 points) override
     {
         if (failWrites)
             return false;
-        scores[player] += points;
+        if (!wordList.contains(word))
+            wordList.append(word);
+        retired.removeAll(word);
+        return true;
+    }
+    bool roundEnded(const RoundRecord& round) override
+    {
+        if (failWrites)
+            return false;
+        rounds.append(round);
+        records[round.word].learn(round);
+        if (round.solved)
+            scores[round.solver] += round.points;
         return true;
     }
     QList<ScoreEntry> topScores(int count) override
@@ -89,6 +97,10 @@ public:
     }
 
     QList<QByteArray> wordList;
+    QList<QByteArray> largerList;
+    QList<QByteArray> retired;
+    WordRecords records;
+    QList<RoundRecord> rounds; // every round recorded, oldest first
     QMap<QByteArray, qint64> scores;
     bool failWrites = false;
 };

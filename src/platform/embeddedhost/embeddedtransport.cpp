@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
@@ -18,6 +19,10 @@ using zorbix::game::PlayerId;
 using zorbix::storage::Database;
 using zorbix::storage::GameStore;
 
+namespace {
+Q_LOGGING_CATEGORY(lcEmbedded, "zorbix.embedded")
+}
+
 std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
 {
     return std::make_unique<EmbeddedTransport>(home);
@@ -27,6 +32,7 @@ EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
     : m_home(std::move(home)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
       m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists),
+      m_largerWordLists(setup.largerWordLists.isEmpty() ? GameStore::largerWordLists() : setup.largerWordLists),
       m_playerIsSysop(setup.playerIsSysop)
 {
 }
@@ -52,9 +58,13 @@ bool EmbeddedTransport::openStore(QString& error)
     if (!database->open(path, &error))
         return false;
     auto store = std::make_unique<GameStore>(*database);
-    // The embedded host starts with the common word lists as its dictionary.
-    if (!store->importWordListsIfEmpty(m_wordLists, &error))
+    // The embedded host starts with the common word lists as its dictionary. Without the
+    // larger list it plays all the same, and tries the import again at its next start.
+    if (!store->importWordListsIfEmpty(GameStore::WordList::Common, m_wordLists, &error))
         return false;
+    QString largerError;
+    if (!store->importWordListsIfEmpty(GameStore::WordList::Larger, m_largerWordLists, &largerError))
+        qCWarning(lcEmbedded).noquote() << "the larger word list is not there:" << largerError;
     m_database = std::move(database);
     m_store = std::move(store);
     return true;

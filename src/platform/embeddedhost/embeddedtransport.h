@@ -25,13 +25,14 @@ class GameStore;
 namespace hostcli {
 
 // What the embedded game runs on. The program keeps the defaults (the system clock and
-// chance, the common word lists, the local player a sysop); tests put in a clock, a random
-// source, word lists and a player of their own.
+// chance, Debian's common and larger word lists, the local player a sysop); tests put in a
+// clock, a random source, word lists and a player of their own.
 struct EmbeddedSetup
 {
     zorbix::game::Clock* clock = nullptr;
     zorbix::game::Random* random = nullptr;
-    QStringList wordLists;
+    QStringList wordLists;       // the common list, dealt from
+    QStringList largerWordLists; // answers that are never dealt
     bool playerIsSysop = true;
 };
 
@@ -62,6 +63,7 @@ private:
     zorbix::game::Clock& m_clock;
     zorbix::game::Random& m_random;
     QStringList m_wordLists;
+    QStringList m_largerWordLists;
     bool m_playerIsSysop;
     std::unique_ptr<zorbix::storage::Database> m_database;
     std::unique_ptr<zorbix::storage::GameStore> m_store;

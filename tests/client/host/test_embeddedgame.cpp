@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real main window on the embedded host: a round played through the talk line, and
-// the score it earns in the high scores window, also after the client is started again.
+// The real main window on the embedded host: a round played through the talk line with the
+// host's lines about it, and the score it earns in the high scores window, also after the
+// client is started again.
 #include "embeddedhost/embeddedtransport.h"
 #include "host/mainhandlers.h"
 #include "hostcli/livebackend.h"
@@ -107,7 +108,10 @@ void TestEmbeddedGame::init()
 {
     hostcli::TransportMaker embedded = [this](const hostcli::ConnectionProfile&,
                                               const QString& home) {
-        hostcli::EmbeddedSetup setup{&m_clock, &m_random, {wordListPath()}};
+        hostcli::EmbeddedSetup setup;
+        setup.clock = &m_clock;
+        setup.random = &m_random;
+        setup.wordLists = {wordListPath()};
         return std::unique_ptr<hostcli::Transport>(
             std::make_unique<hostcli::EmbeddedTransport>(home, setup));
     };
@@ -145,12 +149,19 @@ void TestEmbeddedGame::playsARoundThroughTheTalkLine()
     QVERIFY2(!answer.isEmpty(), qPrintable(puzzle));
 
     talk->setFocus();
+    QTest::keyClicks(talk, QStringLiteral("hello"));
+    QTest::keyClick(talk, Qt::Key_Return);
+    // The client's own notices, each followed by what the host tells the player.
+    const QStringList talked{QStringLiteral("--Message Sent--"), QStringLiteral("TESTER: hello")};
+    QTRY_COMPARE(lines(control<QListWidget>("ChatBox")), talked);
     QTest::keyClicks(talk, answer);
     QTest::keyClick(talk, Qt::Key_Return);
 
-    QCOMPARE(lines(control<QListWidget>("ChatBox")),
-             QStringList({QStringLiteral("You got the answer correct!"),
-                          QStringLiteral("The answer was ") + answer.toUpper()}));
+    QTRY_COMPARE(lines(control<QListWidget>("ChatBox")),
+                 talked + QStringList({QStringLiteral("You got the answer correct!"),
+                              QStringLiteral("The answer was ") + answer.toUpper(),
+                              QStringLiteral("TESTER solved it in 0.0 seconds."),
+                              QStringLiteral("You score %1 points.").arg(answer.size())}));
     QCOMPARE(answerPanel->caption(), answer.toUpper());
     QVERIFY(talk->text().isEmpty());
 

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/notices.h"
+
+#include <algorithm>
+
+namespace zorbix::game::notices {
+
+QByteArray seconds(qint64 ms)
+{
+    const qint64 tenths = (std::max<qint64>(ms, 0) + 50) / 100;
+    return QByteArray::number(tenths / 10) + '.' + QByteArray::number(tenths % 10);
+}
+
+QByteArray solvedIn(const QByteArray& solver, qint64 ms)
+{
+    return solver + " solved it in " + seconds(ms) + " seconds.";
+}
+
+QByteArray inARow(const QByteArray& solver, int rounds)
+{
+    return solver + " has solved " + QByteArray::number(rounds) + " in a row.";
+}
+
+QByteArray streakEnded(const QByteArray& player, int rounds)
+{
+    return player + "'s streak ends at " + QByteArray::number(rounds) + " in a row.";
+}
+
+QByteArray pointsScored(qint64 points, qint64 fullPoints)
+{
+    const QByteArray scored = "You score " + QByteArray::number(points) + " points";
+    if (points == fullPoints)
+        return scored + '.';
+    return scored + " (half of " + QByteArray::number(fullPoints) + ": a hint was shown).";
+}
+
+QByteArray tooLate(const QByteArray& solver)
+{
+    return "Too late: " + solver + " got it first.";
+}
+
+QByteArray wordRefused(Refusal refusal, const QByteArray& word)
+{
+    const Dictionary::Fault fault = Dictionary::faultOf(word);
+    if (refusal == Refusal::NotSysop)
+        return QByteArrayLiteral("Only a sysop can add words.");
+    const bool nameIt = fault != Dictionary::Fault::NotLetters && !word.isEmpty();
+    const QByteArray notAdded =
+        (nameIt ? word.toUpper() : QByteArrayLiteral("The word")) + " was not added: ";
+    switch (refusal) {
+    case Refusal::NotAWord:
+        return notAdded + Dictionary::reason(fault) + '.';
+    case Refusal::InDictionary:
+        return notAdded + "it is in the dictionary already.";
+    case Refusal::NotSaved:
+    case Refusal::NotSysop:
+        break;
+    }
+    return notAdded + "it could not be saved.";
+}
+
+} // namespace zorbix::game::notices
