@@ -7,28 +7,23 @@
 // players join). Run by hand; it asserts nothing.
 //
 //   zorbix-bench-host [--sizes 10,100,1000] [--seconds 10] [--rate 1] [--threads N]
+#include "benchprocess.h"
 #include "botgroup.h"
 #include "relay.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,7 +33,6 @@ constexpr std::chrono::seconds SetupLimit = 240s;   // logging in every player, 
 constexpr std::chrono::seconds SettleTime = 2s;     // for the joins' messages to drain before memory is read
 constexpr std::chrono::seconds WarmUp = 1s;         // talk before counting starts
 constexpr std::chrono::seconds DrainTime = 2s;      // after the last line, before the players leave
-constexpr std::chrono::seconds StopLimit = 30s;
 constexpr int CommandsAtOnce = 8;                    // `zorbix-host user add` processes run together
 const QString AccountPrefix = QStringLiteral("bench");
 
@@ -58,113 +52,10 @@ void raiseDescriptorLimit()
     }
 }
 
-// Runs the event loop until the condition holds or the limit passes.
-bool spinUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
-{
-    const QDeadlineTimer deadline(limit);
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (condition() || deadline.hasExpired())
-            loop.quit();
-    });
-    tick.start(10ms);
-    if (!condition())
-        loop.exec();
-    return condition();
-}
-
-void spinFor(std::chrono::milliseconds time)
-{
-    spinUntil([] { return false; }, time);
-}
-
-std::optional<qint64> vmRssKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // A /proc file tells no size, so it is read whole rather than up to its "end".
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return std::nullopt;
-}
-
-// User and system CPU time of a process so far (fields 14 and 15 of /proc/<pid>/stat).
-std::optional<double> cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray text = stat.readAll();
-    // The command name in parentheses may hold blanks; the fields are counted after it.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return std::nullopt;
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / ticks;
-}
-
 QString hostProgram()
 {
     return QStringLiteral(ZORBIX_HOST_PROGRAM);
 }
-
-// zorbix-host serve or this program's relay, as a child process, on a free loopback port.
-class ServerProcess
-{
-public:
-    ServerProcess()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zorbix.host.session.info=false"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setReadChannel(QProcess::StandardError);
-        QObject::connect(&m_process, &QProcess::readyReadStandardError,
-                         [this] { m_log += m_process.readAllStandardError(); });
-    }
-    ~ServerProcess() { stop(); }
-
-    bool start(const QString& program, const QStringList& arguments)
-    {
-        m_process.start(program, arguments);
-        static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));
-        spinUntil(
-            [&] {
-                const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log));
-                if (match.hasMatch())
-                    m_port = quint16(match.captured(1).toUInt());
-                return m_port != 0 || m_process.state() == QProcess::NotRunning;
-            },
-            30s);
-        if (m_port == 0)
-            std::fprintf(stderr, "zorbix-bench-host: %s did not start:\n%s\n", qPrintable(program), m_log.constData());
-        return m_port != 0;
-    }
-
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(int(std::chrono::milliseconds(StopLimit).count()))) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    quint16 port() const { return m_port; }
-    qint64 pid() const { return m_process.processId(); }
-    QByteArray log() const { return m_log; }
-
-private:
-    QProcess m_process;
-    QByteArray m_log;
-    quint16 m_port = 0;
-};
 
 struct Row
 {
@@ -215,16 +106,7 @@ bool Bench::prepare()
         return false;
     m_password = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
         + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    const QString words = m_data.filePath(QStringLiteral("words.txt"));
-    QFile file(words);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("lantern\nmarble\norange\nplanet\nribbon\nsilver\ntunnel\nwindow\n");
-    file.close();
-    QProcess import;
-    import.start(hostProgram(), {QStringLiteral("words"), QStringLiteral("import"), words, QStringLiteral("--data"),
-                                 m_data.filePath(QStringLiteral("host"))});
-    if (!import.waitForFinished(60'000) || import.exitCode() != 0)
+    if (!importBenchWords(hostProgram(), m_data.filePath(QStringLiteral("host")), m_data.filePath(QStringLiteral("words.txt"))))
         return false;
     return makeAccounts(*std::max_element(m_options.sizes.begin(), m_options.sizes.end()));
 }
@@ -234,34 +116,15 @@ bool Bench::makeAccounts(int count)
 {
     out() << "making " << count << " accounts..." << Qt::endl;
     m_accounts.resize(std::size_t(count));
-    int next = 0;
-    int running = 0;
-    int failures = 0;
-    std::vector<std::unique_ptr<QProcess>> processes;
-    const std::function<void()> startNext = [&] {
-        while (running < CommandsAtOnce && next < count) {
-            BenchAccount& account = m_accounts[std::size_t(next)];
-            account.name = (AccountPrefix + QString::number(next)).toUtf8();
-            account.password = m_password;
-            auto process = std::make_unique<QProcess>();
-            QObject::connect(process.get(), &QProcess::finished, [&](int code) {
-                --running;
-                failures += code == 0 ? 0 : 1;
-                startNext();
-            });
-            process->setStandardOutputFile(QProcess::nullDevice());
-            process->start(hostProgram(), {QStringLiteral("user"), QStringLiteral("add"), QString::fromUtf8(account.name),
-                                           QStringLiteral("--data"), m_data.filePath(QStringLiteral("host"))});
-            process->write(m_password + '\n');
-            process->closeWriteChannel();
-            processes.push_back(std::move(process));
-            ++running;
-            ++next;
-        }
-    };
-    startNext();
-    spinUntil([&] { return next == count && running == 0; }, SetupLimit);
-    return next == count && running == 0 && failures == 0;
+    QList<QStringList> commands;
+    for (int i = 0; i < count; ++i) {
+        BenchAccount& account = m_accounts[std::size_t(i)];
+        account.name = (AccountPrefix + QString::number(i)).toUtf8();
+        account.password = m_password;
+        commands.append({QStringLiteral("user"), QStringLiteral("add"), QString::fromUtf8(account.name),
+                         QStringLiteral("--data"), m_data.filePath(QStringLiteral("host"))});
+    }
+    return runCommands(hostProgram(), commands, m_password + '\n', CommandsAtOnce, SetupLimit);
 }
 
 bool Bench::startServer(ServerProcess& process, const QString& server, int players)

@@ -89,6 +89,7 @@ private slots:
     void wordsAreImportedAddedAndListed();
     void sigtermTellsEveryPlayerSystemShutdown();
     void killClosesTheSockets();
+    void talkLimitFollowsTheOption();
     void newPasswordReachesARunningHost();
     void aSolveShowsInTheAdminCommands();
     void wordStatsRankTheWordsPlayed_data();
@@ -243,6 +244,28 @@ void ServerProcessTest::killClosesTheSockets()
     QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
     QVERIFY(ann.waitUntilClosed());
     QVERIFY(stranger.waitUntilClosed());
+}
+
+// Twelve lines at once are beyond the game's default of five within 3 s.
+void ServerProcessTest::talkLimitFollowsTheOption()
+{
+    constexpr int Lines = 12;
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve({}, {"--flood-lines", QString::number(Lines)}), host.log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(bob.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.enter("bob", BobPassword));
+    for (int i = 0; i < Lines; ++i)
+        ann.writeLater("sau:tlkout", "line " + QByteArray::number(i));
+    const auto linesFromAnn = [&] {
+        const QList<QByteArray> talk = bob.unsolicited("sa:tlking");
+        return std::count_if(talk.begin(), talk.end(), [](const QByteArray& line) { return line.startsWith("ANN: line"); });
+    };
+    QVERIFY(bob.waitUntil([&] { return linesFromAnn() == Lines; }));
+    QVERIFY(!ann.unsolicited("sa:tlking").contains("Slow down: lines are being dropped."));
 }
 
 void ServerProcessTest::newPasswordReachesARunningHost()
