@@ -412,6 +412,7 @@ bool Bench::startServer(ServerProcess& process, const QString& server, int playe
                           QStringLiteral("--data"), dataFolder(), QStringLiteral("--max-connections"), connections,
                           QStringLiteral("--max-per-address"), connections, QStringLiteral("--frame-rate"),
                           QStringLiteral("1000"), QStringLiteral("--frame-burst"), QStringLiteral("1000"),
+                          QStringLiteral("--login-queue"), connections,
                           QStringLiteral("--login-timeout"), QString::number(std::chrono::seconds(SetupLimit).count()),
                           QStringLiteral("--password-checks"), QString::number(passwordChecks),
                           QStringLiteral("--round-base-seconds"), QStringLiteral("6"),
