@@ -6,6 +6,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <algorithm>
 #include <chrono>
 
 namespace packets = zorbix::packets;
@@ -18,6 +19,9 @@ constexpr quint32 EnterRequest = 1;
 constexpr std::chrono::milliseconds TalkTick{1};
 const QByteArray TalkOut(packets::TalkOut);
 const QByteArray Talking(packets::Talking);
+const QByteArray Word(packets::Word);
+const QByteArray Answer(packets::Answer);
+const QByteArray GotAnswer(packets::GotAnswer);
 const QByteArray FloodNotice = QByteArrayLiteral("Slow down");
 
 // A stamped line as another player sees it: "NAME: index sendTimeNs".
@@ -94,6 +98,9 @@ void BotGroup::connectAll()
             if (bot.socket->state() == QAbstractSocket::UnconnectedState)
                 lost(bot);
         });
+        // Each player at an address of its own (127.2.0.1 and up), as players on the network
+        // are: the host checks the password logins of one address one at a time.
+        socket->bind(QHostAddress(quint32(0x7F020001u + quint32(bot.index))));
         socket->connectToHost(QHostAddress::LocalHost, m_port);
     }
 }
@@ -147,9 +154,14 @@ void BotGroup::handle(Bot& bot, const protocol::Reply& reply)
 
 void BotGroup::handle(Bot& bot, const protocol::Unsolicited& packet)
 {
+    if (packet.name != Talking) {
+        if (bot.index == 0 && m_talkTimer.isActive())
+            notePanels(packet);
+        return;
+    }
     // A bot's own line comes back to it as well; only the others' count as delivered, so
     // that the figures compare with the relay's.
-    if (packet.name != Talking || packet.value.startsWith(bot.ownLine))
+    if (packet.value.startsWith(bot.ownLine))
         return;
     if (packet.value.startsWith(FloodNotice)) {
         ++m_floodNotices;
@@ -163,6 +175,34 @@ void BotGroup::handle(Bot& bot, const protocol::Unsolicited& packet)
         return;
     m_histogram.add(std::chrono::nanoseconds(now - *stamp));
     ++m_delivered;
+}
+
+// The panel texts as the client shows them: each field without its trailing blanks.
+void BotGroup::notePanels(const protocol::Unsolicited& packet)
+{
+    const qint64 now = steadyNowNs();
+    // A hint sends the puzzle again: only a new text is something the panel shows.
+    const auto note = [&](char panel, const QByteArray& text) {
+        const auto last = std::find_if(m_panelNews.rbegin(), m_panelNews.rend(),
+                                       [panel](const PanelNews& news) { return news.panel == panel; });
+        if (last == m_panelNews.rend() || last->text != text)
+            m_panelNews.push_back({panel, text, now});
+    };
+    const QList<QByteArray> fields = packet.value.split('\t');
+    const auto field = [&](qsizetype i) {
+        QByteArray text = fields.value(i);
+        while (text.endsWith(' '))
+            text.chop(1);
+        return text;
+    };
+    if (packet.name == Word) {
+        note('Q', field(0));
+        note('A', field(1));
+    } else if (packet.name == Answer) {
+        note('A', field(0));
+    } else if (packet.name == GotAnswer) {
+        note('A', field(1));
+    }
 }
 
 void BotGroup::handle(Bot& bot, const protocol::Ping& ping)

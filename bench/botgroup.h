@@ -42,6 +42,15 @@ struct TalkSchedule
 
 qint64 steadyNowNs();
 
+// A change of the puzzle panel ('Q') or the answer panel ('A') as the host announced it:
+// the text the panel is to show and when the first player heard it.
+struct PanelNews
+{
+    char panel = 0;
+    QByteArray text;
+    qint64 atNs = 0;
+};
+
 class BotGroup : public QObject
 {
 public:
@@ -54,6 +63,8 @@ public:
     void startTalking(const TalkSchedule& schedule);
     void stop();
     LatencyHistogram histogram() const { return m_histogram; }
+    // What the puzzle and answer panels were told while the group talked.
+    std::vector<PanelNews> panelNews() const { return m_panelNews; }
 
     int joined() const { return m_joined; }
     int failed() const { return m_failed; }
@@ -74,6 +85,7 @@ private:
     void handle(Bot&, const Other&)
     {
     }
+    void notePanels(const zorbix::protocol::Unsolicited& packet);
     void lost(Bot& bot);
     void sendDueLines();
 
@@ -83,6 +95,7 @@ private:
     QTimer m_talkTimer; // a child, so that it moves to the group's thread
     TalkSchedule m_schedule;
     LatencyHistogram m_histogram;
+    std::vector<PanelNews> m_panelNews;
     bool m_stopping = false;
     std::atomic<int> m_joined{0};
     std::atomic<int> m_failed{0};

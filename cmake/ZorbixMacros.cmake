@@ -64,3 +64,17 @@ function(zorbix_test_on_screen name test screen)
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;${ARG_ENV}"
     TIMEOUT 300)
 endfunction()
+
+# zorbix_loadable(NAME SOURCES ... LINK ...): a shared library that the client loads when
+# it first needs it (modules/loadablemodule.h) instead of linking it, so that start-up does
+# not pay for it; a test may link it. All of them are built into one folder, which the
+# build tree's programs have on their run path.
+set(ZORBIX_LOADABLE_DIR ${PROJECT_BINARY_DIR}/lib)
+function(zorbix_loadable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  zorbix_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZORBIX_LOADABLE_DIR})
+endfunction()

@@ -30,19 +30,25 @@ HostData::~HostData()
     m_queued.reset();
 }
 
+bool HostData::makeFolder(const QString& folder, QString* error)
+{
+    if (QDir(folder).exists())
+        return true;
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot make the data folder %1").arg(folder);
+        return false;
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
 bool HostData::open(const QString& folder, const QString& database, QString* error)
 {
     // The folder also holds the admin socket, wherever the database is.
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        if (!QDir().mkpath(folder)) {
-            *error = QStringLiteral("cannot make the data folder %1").arg(folder);
-            return false;
-        }
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    if (!makeFolder(folder, error))
+        return false;
     if (database.isEmpty()) {
-        m_target = storage::Target::sqliteFile(dir.filePath(DatabaseName));
+        m_target = storage::Target::sqliteFile(QDir(folder).filePath(DatabaseName));
     } else {
         const std::optional<storage::Target> target = storage::Target::fromUri(database, error);
         if (!target)

@@ -26,13 +26,30 @@ struct HostSettings
     int maxConnections = 2000;
     int maxConnectionsPerAddress = 8;
     std::chrono::milliseconds loginDeadline = 10s;
-    std::chrono::milliseconds firstLoginDelay = 1s; // after one failed login; doubles with each
-    std::chrono::milliseconds longestLoginDelay = 30s;
-    std::chrono::milliseconds failureMemory = 15min; // failures older than this are forgotten
+    // After failed logins, the next one from the same address, and the next one at the same
+    // account, waits: this long after one failure, doubling with each, up to the bounds
+    // (some 30 guesses a minute from one address, some 10 at one account from anywhere).
+    std::chrono::milliseconds firstLoginDelay = 1s;
+    std::chrono::milliseconds longestAddressDelay = 2s;
+    std::chrono::milliseconds longestAccountDelay = 6s;
+    std::chrono::milliseconds failureMemory = 15min; // after the latest failure
     int passwordChecksAtOnce = 2; // each takes 64 MiB for a fraction of a second
+    int loginsWaiting = 32;       // for a password check; more are turned away at once
+    int accountLoginsPerMinute = 5;
     int frameBurst = 40;
     int framesPerSecond = 20;
+    // Frames of one connection handled in one turn of the host's loop; the rest wait
+    // for the next turn, behind every other connection.
+    int framesPerTurn = 16;
+    // CPU time a turn may spend before the talk it reads is refused ("Slow down").
+    std::chrono::microseconds busyTurn = 50ms;
     qint64 maxQueuedOutput = 1 << 20;
+    // A reader this far behind (and with the kernel's buffer full) gets no talk until it
+    // catches up; other messages still queue.
+    qint64 talkBacklog = 64 * 1024;
+    // All connections' queued output together; past it the slowest readers are cut off,
+    // and past half of it talk is refused.
+    qint64 maxQueuedOutputInAll = 64 << 20;
     // The kernel's own buffer for a connection's output, fixed rather than grown to
     // megabytes, so that a slow reader's backlog shows in maxQueuedOutput soon enough.
     int kernelSendBuffer = 64 * 1024;

@@ -69,11 +69,13 @@ private slots:
     void wordsAreImportedAddedAndListed();
     void sigtermTellsEveryPlayerSystemShutdown();
     void killClosesTheSockets();
+    void talkLimitFollowsTheOption();
     void newPasswordReachesARunningHost();
     void aSolveShowsInTheAdminCommands();
     void wordStatsRankTheWordsPlayed_data();
     void wordStatsRankTheWordsPlayed();
     void selfSignedCertificateServesTls();
+    void certificateGoesIntoTheDataFolder();
     void readOnlyDatabaseIsRefusedAtStart_data();
     void readOnlyDatabaseIsRefusedAtStart();
     void lockedDatabaseIsReportedAsLocked();
@@ -223,6 +225,28 @@ void ServerProcessTest::killClosesTheSockets()
     QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
     QVERIFY(ann.waitUntilClosed());
     QVERIFY(stranger.waitUntilClosed());
+}
+
+// Twelve lines at once are beyond the game's default of five within 3 s.
+void ServerProcessTest::talkLimitFollowsTheOption()
+{
+    constexpr int Lines = 12;
+    HostProcess host(m_data.path());
+    QVERIFY2(host.serve({}, {"--flood-lines", QString::number(Lines)}), host.log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(bob.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.enter("bob", BobPassword));
+    for (int i = 0; i < Lines; ++i)
+        ann.writeLater("sau:tlkout", "line " + QByteArray::number(i));
+    const auto linesFromAnn = [&] {
+        const QList<QByteArray> talk = bob.unsolicited("sa:tlking");
+        return std::count_if(talk.begin(), talk.end(), [](const QByteArray& line) { return line.startsWith("ANN: line"); });
+    };
+    QVERIFY(bob.waitUntil([&] { return linesFromAnn() == Lines; }));
+    QVERIFY(!ann.unsolicited("sa:tlking").contains("Slow down: lines are being dropped."));
 }
 
 void ServerProcessTest::newPasswordReachesARunningHost()
@@ -515,6 +539,23 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
     holder.close();
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+}
+
+// Like every other command, cert takes --data; without --out it writes to the folder's tls.
+void ServerProcessTest::certificateGoesIntoTheDataFolder()
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    const Finished made = run({"cert", "--data", data, "--name", "localhost"});
+    QVERIFY2(made.exitCode == 0, made.output.constData());
+    QCOMPARE(QSslCertificate::fromPath(QDir(data).filePath("tls/cert.pem")).size(), 1);
+    QVERIFY(QFile::exists(QDir(data).filePath("tls/key.pem")));
+    QCOMPARE(QFile::permissions(data) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+             QFile::Permissions());
+
+    const QString out = dir.filePath("elsewhere");
+    QCOMPARE(run({"cert", "--data", data, "--out", out, "--name", "localhost"}).exitCode, 0);
+    QVERIFY(QFile::exists(QDir(out).filePath("cert.pem")));
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)

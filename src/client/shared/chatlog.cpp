@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/chatlog.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolTip>
+#include <algorithm>
+#include <chrono>
 
 namespace zorbix {
 
@@ -15,11 +24,213 @@ QPointer<QListWidget>& chatLog()
     return list;
 }
 
+// The characters that force a new line (Unicode's mandatory breaks: line feed, vertical
+// tab, form feed, carriage return, next line, line and paragraph separators).
+bool breaksTheLine(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One text is one line of the log, whatever it holds: a line break inside it would let
+// another player's talk pose as a line of its own, a host notice say.
+QString asOneLine(QString text)
+{
+    std::replace_if(text.begin(), text.end(), breaksTheLine, u' ');
+    return text;
+}
+
+// Rows claim no width of their own, so each is as wide as the list and a longer line is
+// elided there; hovering such a line shows it whole. Every row is as high as one line of
+// the list's font, measured once per font rather than laid out again for each layout.
+class ChatLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (m_rowHeight < 0 || option.font != m_rowFont) {
+            m_rowFont = option.font;
+            m_rowHeight = QStyledItemDelegate::sizeHint(option, index).height();
+        }
+        return {0, m_rowHeight};
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data().toString();
+        if (isElided(option, index, text))
+            QToolTip::showText(event->globalPos(), text, view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    bool isElided(const QStyleOptionViewItem& option, const QModelIndex& index, const QString& text) const
+    {
+        QStyleOptionViewItem shown(option);
+        initStyleOption(&shown, index);
+        return shown.fontMetrics.horizontalAdvance(text) > option.rect.width();
+    }
+
+    mutable QFont m_rowFont;
+    mutable int m_rowHeight = -1;
+};
+
+// The talk line overlaps the list's bottom edge by a few pixels in the window's design.
+// What lies under a later sibling is never seen, so the list's parts (the viewport and
+// the scroll bar) leave it out: their repaints then stay off the sibling, which would
+// otherwise repaint with every line.
+class CoveredStrip : public QObject
+{
+public:
+    explicit CoveredStrip(QListWidget* list) : QObject(list), m_list(list)
+    {
+        const QObjectList& siblings = list->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(list) + 1; i < siblings.size(); ++i) {
+            if (auto* sibling = qobject_cast<QWidget*>(siblings.at(i))) {
+                m_above.append(sibling);
+                sibling->installEventFilter(this);
+            }
+        }
+        // The parts' own sizes follow the list's only after the list's resize.
+        for (QWidget* part : parts())
+            part->installEventFilter(this);
+        list->installEventFilter(this);
+        uncover();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+            uncover();
+        return false;
+    }
+
+private:
+    QList<QWidget*> parts() const
+    {
+        return m_list->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    void uncover()
+    {
+        for (QWidget* part : parts()) {
+            const QRect shown(part->mapTo(m_list->parentWidget(), QPoint()), part->size());
+            QRegion visible(part->rect());
+            for (const QWidget* sibling : std::as_const(m_above))
+                if (sibling && !sibling->isHidden())
+                    visible -= QRegion(sibling->geometry().intersected(shown).translated(-shown.topLeft()));
+            if (visible == QRegion(part->rect()))
+                part->clearMask();
+            else
+                part->setMask(visible);
+        }
+    }
+
+    QListWidget* m_list;
+    QList<QPointer<QWidget>> m_above;
+};
+
+// Repaints the log at most once a frame however fast lines come: the first line after a
+// quiet frame shows at once; lines within a frame of the last repaint wait, with the
+// list's repaints held, until the frame is over and then show together. Nothing else
+// waits: every line is in the list, current and scrolled to as it comes.
+class RepaintPacer : public QObject
+{
+public:
+    static constexpr std::chrono::milliseconds Frame{16};
+
+    explicit RepaintPacer(QListWidget* list) : QObject(list), m_viewport(list->viewport())
+    {
+        m_sincePaint.start();
+        m_release.setSingleShot(true);
+        connect(&m_release, &QTimer::timeout, this, [this] { m_viewport->setUpdatesEnabled(true); });
+        m_viewport->installEventFilter(this);
+    }
+
+    void lineAdded()
+    {
+        if (m_release.isActive())
+            return;
+        const auto since = std::chrono::milliseconds(m_sincePaint.elapsed());
+        if (since >= Frame)
+            return;
+        m_viewport->setUpdatesEnabled(false);
+        m_release.start(Frame - since);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_viewport && event->type() == QEvent::Paint)
+            m_sincePaint.restart();
+        return false;
+    }
+
+private:
+    QWidget* m_viewport;
+    QElapsedTimer m_sincePaint;
+    QTimer m_release;
+};
+
+QPointer<RepaintPacer>& chatPacer()
+{
+    static QPointer<RepaintPacer> pacer;
+    return pacer;
+}
+
+QString describeNewest(const QString& line)
+{
+    return QStringLiteral("Talk and game news, newest last. Newest line: %1").arg(line);
+}
+
+// The newest line reaches assistive technology as the log's description, which changes
+// with every line and says it. Setting a description does not tell assistive technology
+// by itself, so the change is sent here.
+void announce(QListWidget* list, const QString& line)
+{
+    list->setAccessibleDescription(describeNewest(line));
+    QAccessibleEvent changed(list, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 } // namespace
 
 void setChatLog(QListWidget* list)
 {
     chatLog() = list;
+    if (!list)
+        return;
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new ChatLineDelegate(list));
+    list->setTextElideMode(Qt::ElideRight);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setAccessibleName(QStringLiteral("Chat log"));
+    list->setAccessibleDescription(QStringLiteral("Talk and game news, newest last."));
+    // A resize changes how many lines fit; the newest stays in view as after every line.
+    QScrollBar* bar = list->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::rangeChanged, list, [bar](int, int maximum) { bar->setValue(maximum); });
+    chatPacer() = new RepaintPacer(list);
+    if (list->parentWidget())
+        new CoveredStrip(list);
 }
 
 void AddChatLine(QListWidget* list, const QString& text)
@@ -28,9 +239,15 @@ void AddChatLine(QListWidget* list, const QString& text)
         return;
     if (list->count() > ChatLogLimit)
         delete list->takeItem(0);
-    list->addItem(text);
+    const QString line = asOneLine(text);
+    list->addItem(line);
     list->setCurrentRow(list->count() - 1);
     list->scrollToBottom();
+    if (list != chatLog())
+        return;
+    announce(list, line);
+    if (RepaintPacer* pacer = chatPacer())
+        pacer->lineAdded();
 }
 
 void AddChatLine(const QString& text)

@@ -2,6 +2,7 @@
 #include "shared/help.h"
 
 #include "help/winhelp.h"
+#include "modules/loadablemodule.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,7 +18,8 @@ WinHelpCall& winHelpCall()
 {
     static WinHelpCall call = [](QWidget* owner, const QString& helpFile, int command,
                                  const QVariant& data) {
-        help::winHelp(owner, helpFile, command, data);
+        if (auto* engine = modules::entryFunction<decltype(zorbix_winHelp)>(help::HelpLibrary, help::WinHelpEntry))
+            engine(owner, helpFile, command, data);
     };
     return call;
 }

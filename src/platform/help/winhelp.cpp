@@ -119,3 +119,8 @@ HelpWindow* helpWindowFor(const QString& helpFile)
 }
 
 } // namespace help
+
+bool zorbix_winHelp(QWidget* owner, const QString& helpFile, int command, const QVariant& data)
+{
+    return help::winHelp(owner, helpFile, command, data);
+}

@@ -44,4 +44,12 @@ bool winHelp(QWidget* owner, const QString& helpFile, int command, const QVarian
 // The help window open on the help file, or nullptr.
 HelpWindow* helpWindowFor(const QString& helpFile);
 
+// The library and its entry point through which a program that does not link the help
+// engine calls winHelp (modules/loadablemodule.h).
+inline constexpr char HelpLibrary[] = "libzorbix_help.so";
+inline constexpr char WinHelpEntry[] = "zorbix_winHelp";
+
 } // namespace help
+
+extern "C" Q_DECL_EXPORT bool zorbix_winHelp(QWidget* owner, const QString& helpFile, int command,
+                                             const QVariant& data);

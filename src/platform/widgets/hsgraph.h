@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // HSGraph: a small graph control with four operations (current point, write a value at it,
 // refresh, draw mode). In draw mode 2 it shows the points before the current point as bars,
-// one per point in order, each with its value written on it.
+// one per point in order, each with its value written on it (widgets/barchart.h).
 #pragma once
 
 #include <QList>
 #include <QWidget>
 
-class QBarCategoryAxis;
-class QBarSet;
-class QChart;
-class QValueAxis;
-
 namespace zorbix {
+
+class BarChart;
 
 class HSGraph : public QWidget
 {
@@ -36,19 +33,15 @@ public:
     int drawMode() const { return m_drawMode; }
 
     // The values the picture shows, in point order.
-    QList<double> values() const;
-    QChart* chart() const { return m_chart; }
+    QList<double> values() const { return m_shown; }
 
 private:
     void draw();
-    void fitValueAxis();
 
     QList<double> m_data; // points 1 .. current point - 1
+    QList<double> m_shown;
     int m_drawMode = 0;
-    QChart* m_chart;
-    QBarSet* m_bars;
-    QBarCategoryAxis* m_pointAxis;
-    QValueAxis* m_valueAxis;
+    BarChart* m_picture; // owned as a child widget; none when its library is missing
 };
 
 } // namespace zorbix

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/chatlog.h"
 
+#include <QAccessible>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -21,6 +23,27 @@ void fill(QListWidget& list, int lines)
         list.addItem(lineNumber(i));
 }
 
+// The chat log's size in the main window at its design size.
+constexpr QSize ChatBoxSize(435, 67);
+
+// A talk line as long as the host lets one be, after the speaker's name.
+QString longestTalk()
+{
+    return QStringLiteral("ANNA: ") + QString(100, QLatin1Char('w'));
+}
+
+int fullyVisibleRows(const QListWidget& list)
+{
+    return list.viewport()->height() / list.visualItemRect(list.item(0)).height();
+}
+
+bool showsNewestLine(const QListWidget& list)
+{
+    const QScrollBar* bar = list.verticalScrollBar();
+    const QRect newest = list.visualItemRect(list.item(list.count() - 1));
+    return bar->value() == bar->maximum() && list.viewport()->rect().contains(newest);
+}
+
 } // namespace
 
 class TestChatLog : public QObject
@@ -35,7 +58,17 @@ private slots:
     void newestLineIsCurrentAndInView_data();
     void newestLineIsCurrentAndInView();
     void hiddenLogShowsTheNewestLine();
+    void everyTextShowsAsOneLine_data();
+    void everyTextShowsAsOneLine();
     void mainWindowLogReceivesLines();
+    void longLineTakesNoVisibleLine();
+    void resizeKeepsTheNewestLineInView_data();
+    void resizeKeepsTheNewestLineInView();
+    void logIsNamedForAssistiveTechnology();
+    void eachNewLineReachesAssistiveTechnology();
+    void newestLineIsReadableInTheAccessibleTree();
+    void burstEndsPaintedWithTheNewestLine();
+    void talkLineOverlappingTheLogIsNotRepaintedByLines();
 
 private:
     std::unique_ptr<QListWidget> m_list;
@@ -44,6 +77,7 @@ private:
 void TestChatLog::init()
 {
     m_list = std::make_unique<QListWidget>();
+    setChatLog(m_list.get());
     m_list->resize(200, 100);
     m_list->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
@@ -114,6 +148,36 @@ void TestChatLog::hiddenLogShowsTheNewestLine()
     QCOMPARE(bar->value(), bar->maximum());
 }
 
+void TestChatLog::everyTextShowsAsOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed posing as a notice")
+        << "MALLORY: hello\nANN has left the game." << "MALLORY: hello ANN has left the game.";
+    QTest::newRow("CR LF posing as another player")
+        << "MALLORY: x\r\nBOB: the answer is ZEBRA" << "MALLORY: x  BOB: the answer is ZEBRA";
+    QTest::newRow("vertical tab and form feed") << "a\vb\fc" << "a b c";
+    QTest::newRow("next line (8-bit 0x85)") << QString::fromLatin1("a\x85" "b") << "a b";
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a b";
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << "a b";
+    QTest::newRow("tab stays") << "a\tb" << "a\tb";
+    QTest::newRow("8-bit letters stay") << QString::fromLatin1("caf\xe9") << QString::fromLatin1("caf\xe9");
+}
+
+// The host is not trusted to have cleaned the text: a line break inside one message
+// would let a player's talk pose as a line of the host's.
+void TestChatLog::everyTextShowsAsOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    AddChatLine(m_list.get(), QStringLiteral("plain"));
+    AddChatLine(m_list.get(), text);
+    QCOMPARE(m_list->count(), 2);
+    QCOMPARE(m_list->item(1)->text(), shown);
+    QCOMPARE(m_list->visualItemRect(m_list->item(1)).height(), m_list->visualItemRect(m_list->item(0)).height());
+    QCOMPARE(m_list->currentRow(), 1);
+}
+
 void TestChatLog::mainWindowLogReceivesLines()
 {
     setChatLog(m_list.get());
@@ -123,6 +187,152 @@ void TestChatLog::mainWindowLogReceivesLines()
 
     m_list.reset();
     AddChatLine(QStringLiteral("after the main window"));
+}
+
+// The pause notice and the longest talk are wider than the log: no horizontal scroll bar
+// takes one of the three lines, and the line ends at the list's edge.
+void TestChatLog::longLineTakesNoVisibleLine()
+{
+    m_list->resize(ChatBoxSize);
+    fill(*m_list, 10);
+    AddChatLine(m_list.get(), QStringLiteral("short"));
+    const int rows = fullyVisibleRows(*m_list);
+    QVERIFY(rows >= 3);
+
+    AddChatLine(m_list.get(), longestTalk());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_list->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!m_list->horizontalScrollBar()->isVisible());
+    QCOMPARE(fullyVisibleRows(*m_list), rows);
+    QVERIFY(showsNewestLine(*m_list));
+    QCOMPARE(m_list->item(m_list->count() - 1)->text(), longestTalk());
+}
+
+void TestChatLog::resizeKeepsTheNewestLineInView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("lower") << QSize(ChatBoxSize.width(), 40);
+    QTest::newRow("taller") << QSize(ChatBoxSize.width(), 160);
+    QTest::newRow("narrower") << QSize(200, ChatBoxSize.height());
+}
+
+void TestChatLog::resizeKeepsTheNewestLineInView()
+{
+    QFETCH(QSize, size);
+    m_list->resize(ChatBoxSize);
+    for (int i = 0; i < 100; ++i)
+        AddChatLine(m_list.get(), lineNumber(i));
+    QVERIFY(showsNewestLine(*m_list));
+    m_list->resize(size);
+    QTRY_VERIFY(showsNewestLine(*m_list));
+}
+
+void TestChatLog::logIsNamedForAssistiveTechnology()
+{
+    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(m_list.get());
+    QVERIFY(log);
+    QCOMPARE(log->text(QAccessible::Name), QStringLiteral("Chat log"));
+    QVERIFY(!log->text(QAccessible::Description).isEmpty());
+}
+
+// The log's description carries the newest line (the offscreen platform has no assistive
+// technology to hear the change, so what it would read is checked).
+void TestChatLog::eachNewLineReachesAssistiveTechnology()
+{
+    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(m_list.get());
+    QVERIFY(log);
+    for (const QString& line : {QStringLiteral("ANNA: hello"), QStringLiteral("BOB got the Zorbix correct."), QString()}) {
+        AddChatLine(m_list.get(), line);
+        const QString description = log->text(QAccessible::Description);
+        QVERIFY2(description.endsWith(QStringLiteral("Newest line: ") + line), qPrintable(description));
+    }
+}
+
+// Elided on screen, the newest line is whole in the accessible tree.
+void TestChatLog::newestLineIsReadableInTheAccessibleTree()
+{
+    m_list->resize(ChatBoxSize);
+    fill(*m_list, 501);
+    AddChatLine(m_list.get(), longestTalk());
+    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(m_list.get());
+    QVERIFY(log && log->childCount() > 0);
+    QAccessibleInterface* newest = log->child(log->childCount() - 1);
+    QVERIFY(newest);
+    QCOMPARE(newest->text(QAccessible::Name), longestTalk());
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+// Lines as fast as the host sends them, each handled in its own pass of the event loop:
+// repaints may be held while they come, never after; the last paint shows the newest line.
+void TestChatLog::burstEndsPaintedWithTheNewestLine()
+{
+    m_list->resize(ChatBoxSize);
+    PaintCounter counter;
+    m_list->viewport()->installEventFilter(&counter);
+    int paintsBeforeLastLine = 0;
+    for (int i = 0; i < 300; ++i) {
+        paintsBeforeLastLine = counter.paints;
+        AddChatLine(m_list.get(), lineNumber(i));
+        QCoreApplication::processEvents();
+    }
+    // A repaint of the list's frame may paint the viewport while its own are held, so the
+    // paint after the last line is awaited together with the release.
+    QTRY_VERIFY(counter.paints > paintsBeforeLastLine && m_list->viewport()->updatesEnabled());
+    QVERIFY(showsNewestLine(*m_list));
+    QCOMPARE(m_list->item(m_list->count() - 1)->text(), lineNumber(299));
+    counter.paints = 0;
+    m_list->viewport()->repaint();
+    QCOMPARE(counter.paints, 1);
+}
+
+// As in the main window, the talk line's top overlaps the list's bottom edge by 3 pixels.
+void TestChatLog::talkLineOverlappingTheLogIsNotRepaintedByLines()
+{
+    QWidget panel;
+    panel.resize(451, 99);
+    auto* list = new QListWidget(&panel);
+    list->setGeometry(QRect(QPoint(8, 8), ChatBoxSize));
+    auto* talk = new QLineEdit(&panel);
+    talk->setGeometry(8, 72, 435, 19);
+    talk->setFocusPolicy(Qt::NoFocus);
+    setChatLog(list);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    // Enough lines for the scroll bar, whose coming lays the list out anew.
+    for (int i = 0; i < 10; ++i)
+        AddChatLine(list, QStringLiteral("before"));
+    QTRY_VERIFY(list->viewport()->updatesEnabled());
+    QCoreApplication::processEvents();
+
+    PaintCounter talkPaints;
+    talk->installEventFilter(&talkPaints);
+    PaintCounter logPaints;
+    list->viewport()->installEventFilter(&logPaints);
+    for (int i = 0; i < 20; ++i) {
+        AddChatLine(list, lineNumber(i));
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(logPaints.paints > 0 && list->viewport()->updatesEnabled());
+    QCoreApplication::processEvents();
+    QCOMPARE(talkPaints.paints, 0);
+    QVERIFY(showsNewestLine(*list));
+    setChatLog(m_list.get());
 }
 
 QTEST_MAIN(TestChatLog)

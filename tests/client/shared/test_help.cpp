@@ -3,6 +3,9 @@
 // routing of ShowHelp's command, help context and owner window to the help engine.
 #include "shared/help.h"
 
+#include "help/winhelp.h"
+#include "support/loadedlibraries.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -30,6 +33,8 @@ class TestHelp : public QObject
     Q_OBJECT
 
 private slots:
+    // First, before any other test could have asked for help.
+    void helpEngineIsLoadedOnlyWhenHelpIsAskedFor();
     void init();
     void cleanup();
 
@@ -60,6 +65,20 @@ void TestHelp::cleanup()
 {
     setWinHelpCall(std::exchange(m_engineCall, {}));
     m_calls.clear();
+}
+
+// Qt Help comes with the first help command, not with the program. (The help file is not
+// beside this test, so the window that opens only says so.)
+void TestHelp::helpEngineIsLoadedOnlyWhenHelpIsAskedFor()
+{
+    QVERIFY(!isLoaded("libQt6Help.so.6"));
+    QVERIFY(!isLoaded("libzorbix_help.so"));
+    setWinHelpCall(m_engineCall);
+    QMainWindow window;
+    ShowHelp(&window, help::Contents);
+    QVERIFY(isLoaded("libzorbix_help.so"));
+    QVERIFY(isLoaded("libQt6Help.so.6"));
+    ShowHelp(&window, help::Quit);
 }
 
 void TestHelp::helpFileDigitsFollowExecutable_data()

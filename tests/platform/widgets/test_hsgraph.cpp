@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/loadedlibraries.h"
 #include "widgets/hsgraph.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QtTest>
 
 using zorbix::HSGraph;
@@ -13,12 +11,13 @@ class TestHSGraph : public QObject
     Q_OBJECT
 
 private slots:
+    // First, before any other test has made a graph.
+    void chartLibraryIsLoadedWithTheFirstGraph();
     void drawsWrittenValuesInOrder();
     void showsNothingBeforeDrawMode2();
     void rewritingFromPointOneReplacesTheData();
     void currentPointLaterThanWrittenDataPadsWithZero();
     void emptyDataDrawsNoBars();
-    void barsCarryReadableLabels();
 };
 
 namespace {
@@ -84,19 +83,18 @@ void TestHSGraph::emptyDataDrawsNoBars()
     QVERIFY(graph.values().isEmpty());
 }
 
-void TestHSGraph::barsCarryReadableLabels()
+// Qt Charts comes with the first graph (the high scores dialog), not with the program.
+void TestHSGraph::chartLibraryIsLoadedWithTheFirstGraph()
 {
+    QVERIFY(!isLoaded("libQt6Charts.so.6"));
+    QVERIFY(!isLoaded("libzorbix_barchart.so"));
     HSGraph graph;
-    write(graph, {120, 95});
-    graph.setDrawMode(HSGraph::DrawWithData);
-    const auto series = graph.chart()->series();
-    auto it = std::find_if(series.begin(), series.end(),
-                           [](QAbstractSeries* s) { return qobject_cast<QBarSeries*>(s); });
-    QVERIFY(it != series.end());
-    auto* bars = static_cast<QBarSeries*>(*it);
-    QVERIFY(bars->isLabelsVisible());
-    QCOMPARE(bars->barSets().size(), 1);
-    QCOMPARE(bars->barSets().first()->count(), 2);
+    QVERIFY(isLoaded("libzorbix_barchart.so"));
+    QVERIFY(isLoaded("libQt6Charts.so.6"));
+    const QList<QWidget*> parts = graph.findChildren<QWidget*>();
+    QVERIFY(std::any_of(parts.begin(), parts.end(), [](const QWidget* part) {
+        return QByteArray(part->metaObject()->className()).endsWith("QChartView");
+    }));
 }
 
 QTEST_MAIN(TestHSGraph)
