@@ -188,18 +188,46 @@ struct Row
     qint64 storedPoints = -1;
 };
 
-std::vector<double> timeLogins(quint16 port, LoginMethod method, const QByteArray& secret)
+QByteArray loginAccount(int i)
 {
-    std::vector<double> times;
-    for (int i = 0; i < Logins; ++i) {
+    return "login" + QByteArray::number(i);
+}
+
+struct LoginTimes
+{
+    std::vector<double> password;
+    std::vector<double> token;
+};
+
+// The host lets an account log in only a few times a minute: each login timed is another
+// account's, first with its password (remembered), then with the token that gave.
+LoginTimes timeLogins(quint16 port)
+{
+    LoginTimes times;
+    std::vector<QByteArray> tokens;
+    const auto timed = [port](const QByteArray& user, const QByteArray& secret, LoginMethod method,
+                              bool remember) -> std::optional<std::pair<double, QByteArray>> {
         Client client;
         if (!client.connect(port))
-            break;
+            return std::nullopt;
         const Clock::time_point start = Clock::now();
-        const std::optional<LoginResult> result = client.logIn("talker", secret, method, false);
+        const std::optional<LoginResult> result = client.logIn(user, secret, method, remember);
         if (!result || result->status != LoginStatus::Accepted)
+            return std::nullopt;
+        return std::pair{ms(Clock::now() - start), result->token};
+    };
+    for (int i = 0; i < Logins; ++i) {
+        const auto login = timed(loginAccount(i), Password, LoginMethod::Password, true);
+        if (!login)
             break;
-        times.push_back(ms(Clock::now() - start));
+        times.password.push_back(login->first);
+        tokens.push_back(login->second);
+    }
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto login = timed(loginAccount(int(i)), tokens[i], LoginMethod::Token, false);
+        if (!login)
+            break;
+        times.token.push_back(login->first);
     }
     return times;
 }
@@ -284,25 +312,30 @@ std::optional<Row> measure(const QString& program, const Engine& engine, std::ch
     host.useProgram(program);
     if (!engine.database.isEmpty())
         host.useDatabase(engine.database);
+    const auto failed = [&](const char* step) {
+        out() << engine.name << ": " << step << " failed\n" << host.log().right(2000) << Qt::endl;
+        return std::nullopt;
+    };
+    for (int i = 0; i < Logins; ++i) {
+        if (!host.addUser(QString::fromLatin1(loginAccount(i)), Password))
+            return failed("adding the login accounts");
+    }
     if (!host.command({"words", "add", "planet"}) || !host.addUser("winner", Password) || !host.addUser("talker", Password)
         || !host.serve({}, {"--pause-seconds", "0", "--round-base-seconds", "600", "--round-longest-seconds", "600",
                             "--max-per-address", "100"}))
-        return std::nullopt;
+        return failed("preparing the host");
     Row row;
     row.engine = engine.name + (withLock ? QStringLiteral(", write lock held") : QString());
-    Client remembered;
-    if (!remembered.connect(host.port()))
-        return std::nullopt;
-    const std::optional<LoginResult> first = remembered.logIn("talker", Password, LoginMethod::Password, true);
-    if (!first || first->token.isEmpty())
-        return std::nullopt;
-    row.passwordLogin = percentiles(timeLogins(host.port(), LoginMethod::Password, Password));
-    row.tokenLogin = percentiles(timeLogins(host.port(), LoginMethod::Token, first->token));
+    const LoginTimes logins = timeLogins(host.port());
+    if (logins.password.size() < std::size_t(Logins) || logins.token.size() < std::size_t(Logins))
+        return failed("a login");
+    row.passwordLogin = percentiles(logins.password);
+    row.tokenLogin = percentiles(logins.token);
 
     Client winner;
     Client talker;
     if (!winner.connect(host.port()) || !talker.connect(host.port()) || !winner.enter("winner") || !talker.enter("talker"))
-        return std::nullopt;
+        return failed("entering the game");
     winner.waitFor([](const HostMessage& m) { return isUnsolicited(m, "sa:word"); });
     std::optional<LockHolder> lock;
     if (withLock)
