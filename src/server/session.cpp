@@ -104,6 +104,21 @@ void Session::send(const QByteArray& frame, Delivery delivery)
     }
 }
 
+void Session::holdOutput(quint64 mark, quint64 untilWrite)
+{
+    m_output.holdFrom(mark);
+    m_heldUntilWrite = std::max(m_heldUntilWrite, untilWrite);
+}
+
+void Session::writesSettled(quint64 upTo)
+{
+    if (m_heldUntilWrite == 0 || m_heldUntilWrite > upTo)
+        return;
+    m_heldUntilWrite = 0;
+    m_output.release();
+    m_loop.outputWaiting(*this);
+}
+
 void Session::cutOff()
 {
     m_state = State::Ending;
@@ -239,7 +254,7 @@ Session::Output Session::flushOutput()
         return Output::Gone;
     if (!m_writable)
         return Output::Blocked;
-    if (!m_output.isEmpty()) {
+    if (m_output.hasSendable()) {
         std::array<iovec, PiecesPerWrite> pieces;
         const std::size_t count = m_output.gather(pieces);
         const IoResult result = m_connection->write(std::span(pieces.data(), count));
@@ -253,11 +268,11 @@ Session::Output Session::flushOutput()
             m_writable = false;
             return Output::Blocked;
         }
-        if (!m_output.isEmpty())
+        if (m_output.hasSendable())
             return Output::More;
     }
     afterDrained();
-    return m_output.isEmpty() ? Output::Drained : Output::More;
+    return m_output.hasSendable() ? Output::More : Output::Drained;
 }
 
 // A reader that has caught up hears how much talk it missed; a closing connection ends
@@ -270,7 +285,7 @@ void Session::afterDrained()
         send(protocol::toFrame(protocol::Unsolicited{packets::Talking, notice}));
         return;
     }
-    if (m_state == State::Ending && !m_outputShut) {
+    if (m_state == State::Ending && !m_outputShut && m_output.isEmpty()) {
         m_outputShut = true;
         m_connection->shutdownOutput();
     }
