@@ -126,12 +126,14 @@ void Session::cutOff()
     m_loop.abortLater(*this);
 }
 
-// Behind: the system's buffer for this reader is full and the host holds a backlog, or the
-// reader holds more than its share of the output the host may keep for everyone.
+// Behind: the system's buffer for this reader is full, or its output is held for a write,
+// and the host holds a backlog; or the reader holds more than its share of the output the
+// host may keep for everyone.
 bool Session::isBehind() const
 {
     const qint64 queued = m_output.bytes();
-    return (!m_writable && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
+    const bool waiting = !m_writable || m_heldUntilWrite != 0;
+    return (waiting && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
 }
 
 void Session::close(CloseReason why, QByteArrayView text)
@@ -271,7 +273,8 @@ Session::Output Session::flushOutput()
         if (m_output.hasSendable())
             return Output::More;
     }
-    afterDrained();
+    if (m_output.isEmpty())
+        afterDrained();
     return m_output.hasSendable() ? Output::More : Output::Drained;
 }
 
@@ -285,7 +288,7 @@ void Session::afterDrained()
         send(protocol::toFrame(protocol::Unsolicited{packets::Talking, notice}));
         return;
     }
-    if (m_state == State::Ending && !m_outputShut && m_output.isEmpty()) {
+    if (m_state == State::Ending && !m_outputShut) {
         m_outputShut = true;
         m_connection->shutdownOutput();
     }
