@@ -256,7 +256,9 @@ Play play(Client& winner, Client& talker, std::chrono::seconds length)
         }
     };
     const Clock::time_point end = Clock::now() + length;
-    for (Clock::time_point next = Clock::now(); next < end; next += LineEvery) {
+    // A line late for its time starts the beat again: catching up would send past the
+    // game's flood limit and lose the round.
+    for (Clock::time_point next = Clock::now(); next < end; next = std::max(next + LineEvery, Clock::now())) {
         std::this_thread::sleep_until(next);
         const quint32 talkId = ++talker.lastId;
         const Clock::time_point talked = Clock::now();
