@@ -5,6 +5,7 @@
 // host and the network host, and read by the admin commands.
 #pragma once
 
+#include "game/dictionary.h"
 #include "game/game.h"
 
 #include <QStringList>
@@ -61,7 +62,10 @@ public:
     std::optional<PlayerRecord> playerRecord(const QByteArray& player);
 
     QList<QByteArray> words() override;
-    QList<QByteArray> largerWords() override;
+    // The whole larger list, for reading it through.
+    QList<QByteArray> largerWords();
+    // Asks the database, which outlives it as it outlives the store.
+    std::shared_ptr<const game::WordLookup> largerList() override;
     QList<QByteArray> retiredWords() override;
     game::WordRecords wordRecords() override;
     // True once the word is dealt: added now, brought back, or dealt already.

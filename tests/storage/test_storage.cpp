@@ -143,6 +143,7 @@ private slots:
     void importIsAllOrNothing();
     void importsTheCommonWordLists();
     void importsTheLargerWordLists();
+    void largerListIsLookedUpAsItWasWhenTaken();
     void sysopWordPersists();
     void roundsAddUpPerWordAndPerPlayer();
     void retiringAWordAndBringingItBack();
@@ -472,6 +473,31 @@ void TestStorage::importsTheLargerWordLists()
     QVERIFY(words.contains("recital"));
     for (const QByteArray& word : words)
         QVERIFY2(Dictionary::isWord(word), word.constData());
+}
+
+// The game takes the larger list at its start and at a reload; words imported meanwhile
+// wait for the next one, as they would in a list read whole.
+void TestStorage::largerListIsLookedUpAsItWasWhenTaken()
+{
+    Database database;
+    QVERIFY(database.open(m_path));
+    GameStore store(database);
+    const QString first = m_dir->filePath(QStringLiteral("first.txt"));
+    const QString later = m_dir->filePath(QStringLiteral("later.txt"));
+    writeFile(first, "recital\narticle\n");
+    writeFile(later, "tearing\nrecital\n");
+    QVERIFY(store.importWords(GameStore::WordList::Larger, {first}));
+    QVERIFY(store.addWord("lemon"));
+    const std::shared_ptr<const WordLookup> taken = store.largerList();
+    QVERIFY(store.importWords(GameStore::WordList::Larger, {later}));
+
+    QVERIFY(taken->contains("recital"));
+    QVERIFY(taken->contains("article"));
+    QVERIFY(!taken->contains("tearing"));
+    QVERIFY(!taken->contains("lemon")); // the common list's
+    const std::shared_ptr<const WordLookup> retaken = store.largerList();
+    QVERIFY(retaken->contains("tearing"));
+    QVERIFY(retaken->contains("recital"));
 }
 
 void TestStorage::roundsAddUpPerWordAndPerPlayer()

@@ -3,10 +3,12 @@
 // script, a sink that records every delivery, and a store in memory.
 #pragma once
 
+#include "game/dictionary.h"
 #include "game/game.h"
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 
 namespace zorbix::game::testing {
@@ -59,11 +61,25 @@ public:
     QList<Delivery> deliveries;
 };
 
+// A word list held whole, as the memory store's larger list.
+class SetLookup final : public WordLookup
+{
+public:
+    explicit SetLookup(QSet<QByteArray> words) : m_words(std::move(words)) {}
+    bool contains(const QByteArray& word) const override { return m_words.contains(word); }
+
+private:
+    QSet<QByteArray> m_words;
+};
+
 class MemoryStore final : public Store
 {
 public:
     QList<QByteArray> words() override { return wordList; }
-    QList<QByteArray> largerWords() override { return largerList; }
+    std::shared_ptr<const WordLookup> largerList() override
+    {
+        return std::make_shared<SetLookup>(QSet<QByteArray>(larger.cbegin(), larger.cend()));
+    }
     QList<QByteArray> retiredWords() override { return retired; }
     WordRecords wordRecords() override { return records; }
     bool addWord(const QByteArray& word) override
@@ -97,7 +113,7 @@ public:
     }
 
     QList<QByteArray> wordList;
-    QList<QByteArray> largerList;
+    QList<QByteArray> larger;
     QList<QByteArray> retired;
     WordRecords records;
     QList<RoundRecord> rounds; // every round recorded, oldest first
