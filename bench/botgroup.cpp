@@ -98,6 +98,9 @@ void BotGroup::connectAll()
             if (bot.socket->state() == QAbstractSocket::UnconnectedState)
                 lost(bot);
         });
+        // Each player at an address of its own (127.2.0.1 and up), as players on the network
+        // are: the host checks the password logins of one address one at a time.
+        socket->bind(QHostAddress(quint32(0x7F020001u + quint32(bot.index))));
         socket->connectToHost(QHostAddress::LocalHost, m_port);
     }
 }

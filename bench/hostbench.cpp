@@ -137,7 +137,8 @@ bool Bench::startServer(ServerProcess& process, const QString& server, int playe
                           QStringLiteral("--data"), m_data.filePath(QStringLiteral("host")),
                           QStringLiteral("--max-connections"), connections, QStringLiteral("--max-per-address"),
                           connections, QStringLiteral("--frame-rate"), QStringLiteral("1000"),
-                          QStringLiteral("--frame-burst"), QStringLiteral("1000"), QStringLiteral("--login-timeout"),
+                          QStringLiteral("--frame-burst"), QStringLiteral("1000"), QStringLiteral("--login-queue"),
+                          connections, QStringLiteral("--login-timeout"),
                           QString::number(std::chrono::seconds(SetupLimit).count())});
 }
 

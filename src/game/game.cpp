@@ -5,7 +5,9 @@
 #include "game/dictionary.h"
 #include "game/floodlimiter.h"
 #include "game/gameobserver.h"
+#include "game/leavenotices.h"
 #include "game/notices.h"
+#include "game/playertext.h"
 #include "game/roster.h"
 #include "game/round.h"
 #include "game/streak.h"
@@ -126,7 +128,7 @@ struct Game::State
     State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)
         : clock(clock), store(store), sink(sink), settings(sane(settings)),
           dictionary(dictionaryOf(store.words(), store)), records(store.wordRecords()),
-          dealer(dictionary, records, random, this->settings)
+          dealer(dictionary, records, random, this->settings), leaveNotices(this->settings.leaveNoticeDelayMs)
     {
     }
 
@@ -168,11 +170,14 @@ struct Game::State
     QByteArray highScores() const;
 
     void runDue(qint64 nowMs);
+    void runRoundDue(qint64 nowMs);
+    void announceLeavesDue(qint64 nowMs);
     void startRound(qint64 nowMs);
     void timeOut(qint64 nowMs);
     void afterRound(qint64 nowMs);
     void stop();
     std::optional<qint64> nextDueMs() const;
+    std::optional<qint64> nextRoundDueMs() const;
 
     void playersChanged() const
     {
@@ -189,6 +194,7 @@ struct Game::State
     WordRecords records;
     Dealer dealer;
     Roster roster;
+    LeaveNotices leaveNotices;
     QHash<PlayerId, Player> players;
     PlayerId lastId = 0;
 
@@ -211,7 +217,8 @@ qint16 Game::State::enter(PlayerId id)
     runDue(nowMs);
     roster.enter(id);
     playersChanged();
-    send(roster.everyoneBut(id), message::talking, player->shout + " has entered the game.");
+    if (!leaveNotices.withdraw(player->name))
+        send(roster.everyoneBut(id), message::talking, player->shout + " has entered the game.");
     switch (phase) {
     case Phase::Stopped:
         startRound(nowMs);
@@ -233,9 +240,14 @@ qint16 Game::State::leave(PlayerId id)
     if (!roster.leave(id))
         return kNothingDone;
     playersChanged();
-    send(roster.everyone(), message::talking, find(id)->shout + " has left the game.");
-    if (roster.isEmpty())
+    if (roster.isEmpty()) {
+        // Nobody is left to tell.
+        leaveNotices.clear();
         stop();
+        return kDone;
+    }
+    leaveNotices.hold(find(id)->name, clock.nowMs());
+    announceLeavesDue(clock.nowMs());
     return kDone;
 }
 
@@ -250,9 +262,9 @@ bool Game::State::refuseLongLine(PlayerId id, const QByteArray& line)
     return true;
 }
 
-qint16 Game::State::talk(PlayerId id, const QByteArray& line)
+qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
 {
-    if (refuseLongLine(id, line) || !roster.contains(id))
+    if (refuseLongLine(id, typed) || !roster.contains(id))
         return kNotCorrect;
     const qint64 nowMs = clock.nowMs();
     // A line that comes in after the round's time is up, before the host's timer has
@@ -264,6 +276,7 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& line)
             tell(id, message::talking, slowDownNotice);
         return kNotCorrect;
     }
+    const QByteArray line = withControlsBlanked(typed);
     const QByteArray guess = Dictionary::normalized(line);
     if (guess.isEmpty())
         return kNotCorrect;
@@ -400,18 +413,34 @@ QByteArray Game::State::highScores() const
     return value;
 }
 
+// Round events and held-back notices, each at its time, in the order they fell due.
 void Game::State::runDue(qint64 nowMs)
 {
     for (auto due = nextDueMs(); due && nowMs >= *due; due = nextDueMs()) {
-        if (phase == Phase::BetweenRounds) {
-            startRound(nowMs);
-        } else if (nowMs >= round->endMs()) {
-            timeOut(nowMs);
-        } else {
-            round->revealHintsDue(nowMs);
-            send(roster.everyone(), message::word, round->wordMessage());
-        }
+        const std::optional<qint64> roundDue = nextRoundDueMs();
+        if (roundDue && *roundDue == *due)
+            runRoundDue(nowMs);
+        else
+            announceLeavesDue(*due);
     }
+}
+
+void Game::State::runRoundDue(qint64 nowMs)
+{
+    if (phase == Phase::BetweenRounds) {
+        startRound(nowMs);
+    } else if (nowMs >= round->endMs()) {
+        timeOut(nowMs);
+    } else {
+        round->revealHintsDue(nowMs);
+        send(roster.everyone(), message::word, round->wordMessage());
+    }
+}
+
+void Game::State::announceLeavesDue(qint64 nowMs)
+{
+    for (const QByteArray& name : leaveNotices.takeDue(nowMs))
+        send(roster.everyone(), message::talking, name.toUpper() + " has left the game.");
 }
 
 void Game::State::startRound(qint64 nowMs)
@@ -471,6 +500,15 @@ void Game::State::stop()
 
 std::optional<qint64> Game::State::nextDueMs() const
 {
+    const std::optional<qint64> roundDue = nextRoundDueMs();
+    const std::optional<qint64> noticeDue = leaveNotices.nextDueMs();
+    if (roundDue && noticeDue)
+        return std::min(*roundDue, *noticeDue);
+    return roundDue ? roundDue : noticeDue;
+}
+
+std::optional<qint64> Game::State::nextRoundDueMs() const
+{
     switch (phase) {
     case Phase::Playing:
         return round->nextDueMs();
@@ -493,7 +531,8 @@ Game::~Game() = default;
 PlayerId Game::attach(const QByteArray& name, bool sysop)
 {
     const PlayerId id = ++d->lastId;
-    d->players.insert(id, Player{name, name.toUpper(), sysop,
+    const QByteArray shown = withControlsBlanked(name);
+    d->players.insert(id, Player{shown, shown.toUpper(), sysop,
                                  FloodLimiter(d->settings.floodLines, d->settings.floodWindowMs)});
     return id;
 }

@@ -95,6 +95,9 @@ struct Settings
     int floodLines = 5;            // more than this many lines ...
     qint64 floodWindowMs = 3'000;  // ... within this window are dropped
     int longestTalkLine = packets::TalkLineRoom; // bytes; a longer line is refused with a notice
+    // A player who leaves and is back within this time is announced neither way, so that
+    // logging in again and again cannot flood the others with notices.
+    qint64 leaveNoticeDelayMs = 5'000;
 
     qint64 roundMsFor(qsizetype letters) const;
 };

@@ -6,20 +6,37 @@
 #include "server/passwordhash.h"
 
 #include <QDateTime>
-#include <QTimer>
 #include <algorithm>
+#include <limits>
 
 namespace zorbix::server {
+
+namespace {
+
+LoginQueue::Limits queueLimits(const HostSettings& settings)
+{
+    return {.firstDelayMs = settings.firstLoginDelay.count(),
+            .longestAddressDelayMs = settings.longestAddressDelay.count(),
+            .longestAccountDelayMs = settings.longestAccountDelay.count(),
+            .memoryMs = std::chrono::milliseconds(settings.failureMemory).count(),
+            .waiting = settings.loginsWaiting};
+}
+
+} // namespace
 
 Authenticator::Authenticator(AccountStore& accounts, const game::Clock& clock, const HostSettings& settings,
                              QObject* parent)
     : QObject(parent),
       m_accounts(accounts),
       m_clock(clock),
-      m_throttle({settings.firstLoginDelay.count(), settings.longestLoginDelay.count(),
-                  std::chrono::milliseconds(settings.failureMemory).count()})
+      m_checksAtOnce(std::max(settings.passwordChecksAtOnce, 1)),
+      m_queue(queueLimits(settings)),
+      m_rate(settings.accountLoginsPerMinute)
 {
-    m_pool.setMaxThreadCount(std::max(settings.passwordChecksAtOnce, 1));
+    m_pool.setMaxThreadCount(m_checksAtOnce);
+    m_wake.setSingleShot(true);
+    m_wake.setTimerType(Qt::PreciseTimer);
+    connect(&m_wake, &QTimer::timeout, this, &Authenticator::startChecks);
 }
 
 Authenticator::~Authenticator()
@@ -29,47 +46,94 @@ Authenticator::~Authenticator()
 
 void Authenticator::judge(quint64 ticket, const QHostAddress& from, const protocol::Login& login)
 {
+    const QByteArray name = AccountStore::normalizedName(login.user);
     const qint64 nowMs = m_clock.nowMs();
-    const std::chrono::milliseconds wait(m_throttle.judgeAt(from, nowMs) - nowMs);
-    QTimer::singleShot(wait, this, [this, ticket, from, login] { check(ticket, from, login); });
-}
-
-void Authenticator::check(quint64 ticket, const QHostAddress& from, const protocol::Login& login)
-{
-    if (login.method == protocol::LoginMethod::Password) {
-        checkPassword(ticket, from, login);
+    if (!m_rate.allows(name, nowMs))
+        return turnAway(ticket, login.method, TooManyLogins);
+    if (login.method == protocol::LoginMethod::Token) {
+        QMetaObject::invokeMethod(this, [this, ticket, login] { redeemToken(ticket, login); }, Qt::QueuedConnection);
         return;
     }
-    const QByteArray name = AccountStore::normalizedName(login.user);
-    conclude(ticket, from,
-             {m_accounts.redeemToken(name, login.secret, QDateTime::currentSecsSinceEpoch()), false, login.method});
+    m_waiting.insert(ticket, login);
+    if (const std::optional<quint64> refused = m_queue.add(ticket, from, name, nowMs)) {
+        m_waiting.remove(*refused);
+        turnAway(*refused, protocol::LoginMethod::Password, NoRoom);
+    }
+    startChecks();
 }
 
-void Authenticator::checkPassword(quint64 ticket, const QHostAddress& from, const protocol::Login& login)
+void Authenticator::forget(quint64 ticket)
 {
-    const std::optional<Account> account = m_accounts.find(AccountStore::normalizedName(login.user));
-    m_pool.start([this, ticket, from, account, password = login.secret, remember = login.remember] {
+    if (m_waiting.remove(ticket))
+        m_queue.withdraw(ticket);
+}
+
+void Authenticator::redeemToken(quint64 ticket, const protocol::Login& login)
+{
+    const QByteArray name = AccountStore::normalizedName(login.user);
+    conclude(ticket, name,
+             {m_accounts.redeemToken(name, login.secret, QDateTime::currentSecsSinceEpoch()), false, login.method, {}});
+}
+
+void Authenticator::startChecks()
+{
+    const qint64 nowMs = m_clock.nowMs();
+    while (m_checking < m_checksAtOnce) {
+        const std::optional<quint64> ticket = m_queue.takeNext(nowMs);
+        if (!ticket)
+            break;
+        checkPassword(*ticket, m_waiting.take(*ticket));
+    }
+    const std::optional<qint64> due = m_queue.nextDueMs(nowMs);
+    if (due && m_checking < m_checksAtOnce)
+        m_wake.start(int(std::clamp<qint64>(*due - nowMs, 0, std::numeric_limits<int>::max())));
+    else
+        m_wake.stop();
+}
+
+void Authenticator::checkPassword(quint64 ticket, const protocol::Login& login)
+{
+    ++m_checking;
+    const QByteArray name = AccountStore::normalizedName(login.user);
+    const std::optional<Account> account = m_accounts.find(name);
+    m_pool.start([this, ticket, name, account, password = login.secret, remember = login.remember] {
         const bool correct =
             account ? passwordhash::matches(account->hash, password) : passwordhash::matchesNothing(password);
+        const Verdict verdict{correct ? account : std::nullopt, correct && remember, protocol::LoginMethod::Password, {}};
         QMetaObject::invokeMethod(
-            this,
-            [this, ticket, from, account = correct ? account : std::nullopt, wanted = correct && remember] {
-                conclude(ticket, from, {account, wanted});
-            },
-            Qt::QueuedConnection);
+            this, [this, ticket, name, verdict] { passwordChecked(ticket, name, verdict); }, Qt::QueuedConnection);
     });
 }
 
-void Authenticator::conclude(quint64 ticket, const QHostAddress& from, const Verdict& verdict)
+void Authenticator::passwordChecked(quint64 ticket, const QByteArray& account, const Verdict& verdict)
 {
-    Verdict told = verdict;
-    if (told.account) {
-        told.account->hash.clear();
-        m_throttle.succeeded(from);
-    } else {
-        m_throttle.failed(from, m_clock.nowMs());
+    --m_checking;
+    m_queue.finished(ticket, verdict.account.has_value(), m_clock.nowMs());
+    conclude(ticket, account, verdict);
+    startChecks();
+}
+
+// The rate is checked again here: logins for one account judged side by side all passed
+// it when they arrived.
+void Authenticator::conclude(quint64 ticket, const QByteArray& account, Verdict verdict)
+{
+    if (verdict.account) {
+        const qint64 nowMs = m_clock.nowMs();
+        verdict.account->hash.clear();
+        if (m_rate.allows(account, nowMs))
+            m_rate.loggedIn(account, nowMs);
+        else
+            verdict = {std::nullopt, false, verdict.method, TooManyLogins.toByteArray()};
     }
-    emit judged(ticket, told);
+    emit judged(ticket, verdict);
+}
+
+void Authenticator::turnAway(quint64 ticket, protocol::LoginMethod method, QByteArrayView reason)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, ticket, method, reason = reason.toByteArray()] { emit judged(ticket, {std::nullopt, false, method, reason}); },
+        Qt::QueuedConnection);
 }
 
 } // namespace zorbix::server

@@ -35,7 +35,7 @@ const QString Usage = QStringLiteral(
     "  ctl say TEXT                   a notice to every player\n"
     "  ctl shutdown [--in SECONDS]    warn the players, then stop the host\n"
     "  ctl words reload               read the dictionary again\n"
-    "  cert --out DIR [--name HOST]   make a self-signed certificate and key\n"
+    "  cert [--out DIR] [--name HOST] make a self-signed certificate and key\n"
     "  user add NAME [--sysop]        make an account (the password is asked for)\n"
     "  user passwd NAME               change an account's password\n"
     "  user sysop NAME on|off         give or take the sysop right\n"
@@ -48,7 +48,7 @@ const QString Usage = QStringLiteral(
     "  words stats [--count N]        the hardest and the easiest words so far\n"
     "\n"
     "\n"
-    "Every command but cert takes --config FILE and --data DIR.\n"
+    "Every command takes --config FILE and --data DIR.\n"
     "zorbix-host COMMAND --help tells a command's options; zorbix-host(6) tells more.\n");
 
 QString nameOf(const QByteArray& account)
@@ -182,26 +182,51 @@ int userCommand(const QStringList& arguments)
     return fail(QStringLiteral("unknown user action %1").arg(action));
 }
 
+// --out, else tls in the data folder (which is made, readable by its owner only, when
+// missing); nullopt after fail().
+std::optional<QString> certificateFolder(const QCommandLineParser& parser, const QCommandLineOption& out)
+{
+    if (parser.isSet(out)) {
+        if (!parser.value(out).isEmpty())
+            return parser.value(out);
+        fail(QStringLiteral("say where with --out DIR"));
+        return std::nullopt;
+    }
+    const std::optional<Configuration> configuration = configurationFrom(parser);
+    if (!configuration)
+        return std::nullopt;
+    const QString data = configuration->settings.data;
+    QString error;
+    if (!HostData::makeFolder(data, &error)) {
+        fail(error);
+        return std::nullopt;
+    }
+    return QDir(data).filePath(QStringLiteral("tls"));
+}
+
 int certCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Makes a self-signed certificate (cert.pem) and its key "
                                                     "(key.pem) with the openssl program."));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The folder to write them to."),
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("The folder to write them to (default: tls in the data folder)."),
                                  QStringLiteral("DIR"));
     const QCommandLineOption name(QStringLiteral("name"),
                                   QStringLiteral("The host name or address players connect to (default: this "
                                                  "machine's name)."),
                                   QStringLiteral("HOST"), QSysInfo::machineHostName());
-    parser.addOptions({out, name});
+    parser.addOptions({out, name, configOption()});
+    addSettingOptions(parser, {QStringLiteral("data")});
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
-    if (parser.value(out).isEmpty())
-        return fail(QStringLiteral("say where with --out DIR"));
+    const std::optional<QString> folder = certificateFolder(parser, out);
+    if (!folder)
+        return Failure;
     QString error;
-    if (!makeSelfSignedCertificate(parser.value(out), parser.value(name), &error))
+    if (!makeSelfSignedCertificate(*folder, parser.value(name), &error))
         return fail(error);
-    const QDir dir(parser.value(out));
+    const QDir dir(*folder);
     const QString certificateFile = dir.filePath(QStringLiteral("cert.pem"));
     const QList<QSslCertificate> made = QSslCertificate::fromPath(certificateFile);
     say(QStringLiteral("wrote %1 and %2 for %3").arg(certificateFile, dir.filePath(QStringLiteral("key.pem")),

@@ -20,17 +20,23 @@ HostData::HostData()
 {
 }
 
+bool HostData::makeFolder(const QString& folder, QString* error)
+{
+    if (QDir(folder).exists())
+        return true;
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot make the data folder %1").arg(folder);
+        return false;
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
 bool HostData::open(const QString& folder, QString* error)
 {
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        if (!QDir().mkpath(folder)) {
-            *error = QStringLiteral("cannot make the data folder %1").arg(folder);
-            return false;
-        }
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    m_file = dir.filePath(DatabaseName);
+    if (!makeFolder(folder, error))
+        return false;
+    m_file = QDir(folder).filePath(DatabaseName);
     return m_database.open(m_file, error);
 }
 

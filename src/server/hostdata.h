@@ -17,6 +17,8 @@ class HostData
 public:
     // The user's application data folder: ~/.local/share/zorbix-host.
     static QString defaultFolder();
+    // Makes the folder, readable by its owner only, when it is missing.
+    static bool makeFolder(const QString& folder, QString* error);
 
     HostData();
     // Makes the folder (readable by its owner only) when it is missing.

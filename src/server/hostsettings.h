@@ -26,10 +26,16 @@ struct HostSettings
     int maxConnections = 2000;
     int maxConnectionsPerAddress = 8;
     std::chrono::milliseconds loginDeadline = 10s;
-    std::chrono::milliseconds firstLoginDelay = 1s; // after one failed login; doubles with each
-    std::chrono::milliseconds longestLoginDelay = 30s;
-    std::chrono::milliseconds failureMemory = 15min; // failures older than this are forgotten
+    // After failed logins, the next one from the same address, and the next one at the same
+    // account, waits: this long after one failure, doubling with each, up to the bounds
+    // (some 30 guesses a minute from one address, some 10 at one account from anywhere).
+    std::chrono::milliseconds firstLoginDelay = 1s;
+    std::chrono::milliseconds longestAddressDelay = 2s;
+    std::chrono::milliseconds longestAccountDelay = 6s;
+    std::chrono::milliseconds failureMemory = 15min; // after the latest failure
     int passwordChecksAtOnce = 2; // each takes 64 MiB for a fraction of a second
+    int loginsWaiting = 32;       // for a password check; more are turned away at once
+    int accountLoginsPerMinute = 5;
     int frameBurst = 40;
     int framesPerSecond = 20;
     qint64 maxQueuedOutput = 1 << 20;

@@ -244,6 +244,11 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     if (!session || m_stopping)
         return;
     if (!verdict.account) {
+        if (!verdict.turnedAway.isEmpty()) {
+            m_metrics.loginsRefused.add(LoginRefusal::TurnedAway);
+            session->close(CloseReason::LoginRefused, verdict.turnedAway);
+            return;
+        }
         m_metrics.loginsRefused.add(verdict.method == protocol::LoginMethod::Token ? LoginRefusal::Token
                                                                                    : LoginRefusal::Password);
         session->refuse();
@@ -298,6 +303,7 @@ protocol::Reply Server::answer(game::PlayerId player, const protocol::Write& req
 
 void Server::sessionEnded(Session& session)
 {
+    m_authenticator.forget(session.serial());
     m_metrics.connectionsClosed.add(session.closeReason());
     m_sessionTokens.ended(session.serial(), m_clock.nowMs());
     leaveGame(session);

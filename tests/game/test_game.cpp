@@ -143,6 +143,9 @@ private slots:
     void closeGuessToldOnlyToThatPlayer_data();
     void closeGuessToldOnlyToThatPlayer();
     void talkGoesToEveryoneInOneDelivery();
+    void controlCharactersInTalkBecomeBlanks_data();
+    void controlCharactersInTalkBecomeBlanks();
+    void controlCharactersInNamesBecomeBlanks();
     void floodLimitDropsExtraLines();
     void talkLineLongerThanTheLimitIsRefused_data();
     void talkLineLongerThanTheLimitIsRefused();
@@ -150,6 +153,8 @@ private slots:
     void talkKeepsRoundsGoing();
     void enteringMidRoundGetsCurrentWordAndHint();
     void enteringAndLeavingAreAnnounced();
+    void playerBackWithinTheGraceIsAnnouncedNeitherWay();
+    void reloggingInALoopAnnouncesOnce();
     void lastPlayerLeavingStopsRounds_data();
     void lastPlayerLeavingStopsRounds();
     void recentWordsAreNotDealtAgain_data();
@@ -434,6 +439,48 @@ void TestGame::talkGoesToEveryoneInOneDelivery()
     QCOMPARE(QSet<PlayerId>(talk.to.cbegin(), talk.to.cend()), (QSet<PlayerId>{alice, bob, carol, dave}));
 }
 
+void TestGame::controlCharactersInTalkBecomeBlanks_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("relayed");
+    QTest::newRow("a line feed posing as a notice")
+        << QByteArray("hello\nANN has left the game.") << QByteArray("MALLORY: hello ANN has left the game.");
+    QTest::newRow("CR LF posing as another player")
+        << QByteArray("x\r\nBOB: the answer is ZEBRA") << QByteArray("MALLORY: x  BOB: the answer is ZEBRA");
+    QTest::newRow("tab") << QByteArray("a\tb") << QByteArray("MALLORY: a b");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2Jhi") << QByteArray("MALLORY:  [2Jhi");
+    QTest::newRow("delete") << QByteArray("a\x7f") + "b" << QByteArray("MALLORY: a b");
+    QTest::newRow("every other control")
+        << QByteArray("<\x01\x07\x08\x0b\x0c\x1f>") << QByteArray("MALLORY: <      >");
+    QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("MALLORY: a b");
+    QTest::newRow("trailing line feed") << QByteArray("hello\r\n") << QByteArray("MALLORY: hello");
+    QTest::newRow("8-bit text passes") << QByteArray("caf\xe9 \x85") << QByteArray("MALLORY: caf\xe9 \x85");
+}
+
+void TestGame::controlCharactersInTalkBecomeBlanks()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, relayed);
+    Table table({"cider"});
+    const PlayerId ann = table.join("ann");
+    const PlayerId mallory = table.join("mallory");
+    table.sink.deliveries.clear();
+
+    QCOMPARE(table.say(mallory, line), qint16(0));
+    QCOMPARE(table.sink.received(ann, kTalking), QList<QByteArray>{relayed});
+}
+
+void TestGame::controlCharactersInNamesBecomeBlanks()
+{
+    Table table({"cider"});
+    const PlayerId ann = table.join("ann");
+    const PlayerId mallory = table.join("mal\nlory\t");
+    QCOMPARE(table.sink.received(ann, kTalking), QList<QByteArray>{"MAL LORY  has entered the game."});
+    QCOMPARE(table.game->read(ann, "sa:usrsca"), QByteArray("ann\tmal lory "));
+    QCOMPARE(table.say(mallory, "cider"), qint16(1));
+    QCOMPARE(table.sink.received(ann, kGotAnswer), QList<QByteArray>{"mal lory \tCIDER"});
+}
+
 void TestGame::floodLimitDropsExtraLines()
 {
     Table table({"cider"});
@@ -560,10 +607,49 @@ void TestGame::enteringAndLeavingAreAnnounced()
 
     QCOMPARE(table.game->announce(bob, "sau:extgam"), qint16(-1));
     QCOMPARE(table.game->announce(bob, "sau:extgam"), qint16(0));
+    table.advanceBy(Settings().leaveNoticeDelayMs);
     QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("BOB has left the game."));
     QCOMPARE(table.sink.received(bob, kTalking).size(), 0);
     QCOMPARE(table.say(bob, "cider"), qint16(0));
     QCOMPARE(table.sink.received(alice, kTalking).size(), 2);
+}
+
+void TestGame::playerBackWithinTheGraceIsAnnouncedNeitherWay()
+{
+    Table table({"cider"});
+    const PlayerId alice = table.join("alice");
+    const PlayerId bob = table.join("bob");
+    table.sink.deliveries.clear();
+    const qint64 grace = Settings().leaveNoticeDelayMs;
+
+    table.game->detach(bob);
+    table.advanceBy(grace - 1);
+    QVERIFY(table.sink.received(alice, kTalking).isEmpty());
+    const PlayerId bobAgain = table.join("bob");
+    table.advanceBy(grace * 2);
+    QVERIFY(table.sink.received(alice, kTalking).isEmpty());
+    QCOMPARE(table.game->read(alice, "sa:usrsca"), QByteArray("alice\tbob"));
+
+    QCOMPARE(table.game->announce(bobAgain, "sau:extgam"), qint16(-1));
+    table.advanceBy(grace - 1);
+    QVERIFY(table.sink.received(alice, kTalking).isEmpty());
+    QCOMPARE(table.game->read(alice, "sa:usrsca"), QByteArray("alice"));
+    table.advanceBy(1);
+    QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"BOB has left the game."});
+}
+
+void TestGame::reloggingInALoopAnnouncesOnce()
+{
+    Table table({"cider"});
+    const PlayerId alice = table.join("alice");
+    for (int login = 0; login < 1000; ++login) {
+        const PlayerId bob = table.join("bob");
+        table.advanceBy(3);
+        table.game->detach(bob);
+    }
+    table.advanceBy(Settings().leaveNoticeDelayMs);
+    QCOMPARE(table.sink.received(alice, kTalking),
+             (QList<QByteArray>{"BOB has entered the game.", "BOB has left the game."}));
 }
 
 void TestGame::lastPlayerLeavingStopsRounds_data()

@@ -9,6 +9,7 @@
 #include "server/hostdata.h"
 #include "server/server.h"
 #include "support/testclient.h"
+#include "support/testhost.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,36 +41,14 @@ HostSettings testSettings()
     HostSettings settings;
     settings.listen = {{QHostAddress(QHostAddress::LocalHost), 0}};
     settings.firstLoginDelay = 10ms;
-    settings.longestLoginDelay = 40ms;
+    settings.longestAddressDelay = 40ms;
+    settings.longestAccountDelay = 40ms;
     // The flood rule counts lines only: no test depends on how fast it runs.
     settings.game.floodWindowMs = 3'600'000;
+    // The game's grace for "has left" notices has tests of its own; here they come at once.
+    settings.game.leaveNoticeDelayMs = 0;
     return settings;
 }
-
-// One host on a copy of the prepared database (accounts ann, bob the sysop, carl).
-struct Host
-{
-    Host(const QString& database, HostSettings settings)
-    {
-        const QString copy = dir.filePath(QFileInfo(database).fileName());
-        if (!QFile::copy(database, copy) || !data.open(dir.path(), &error))
-            return;
-        server = std::make_unique<Server>(std::move(settings), clock, random, data.store(), data.accounts(),
-                                          data.bans());
-        if (!server->listen(&error))
-            server.reset();
-    }
-    ~Host() { server.reset(); }
-
-    quint16 port() const { return server->port(); }
-
-    QTemporaryDir dir;
-    HostData data;
-    game::SystemClock clock;
-    game::SystemRandom random;
-    std::unique_ptr<Server> server;
-    QString error;
-};
 
 QByteArray field(const QByteArray& value, int n)
 {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's parts that need no network: the frame budget, the login throttle, the
+// The host's parts that need no network: the frame budget, the login queue and rate, the
 // listen address, a ban's duration and the account store with its tokens.
 #include "server/accountstore.h"
 #include "server/ctlcommand.h"
 #include "server/endpoint.h"
 #include "server/framebudget.h"
 #include "server/hostdata.h"
-#include "server/loginthrottle.h"
+#include "server/hostsettings.h"
+#include "server/loginqueue.h"
+#include "server/loginrate.h"
+#include "server/loginrecords.h"
 #include "server/passwordhash.h"
 #include "storage/database.h"
 
@@ -23,9 +26,17 @@ const QHostAddress Alice(QStringLiteral("192.0.2.1"));
 const QHostAddress Bruno(QStringLiteral("192.0.2.2"));
 const QHostAddress Chen(QStringLiteral("2001:db8::3"));
 
-LoginThrottle::Limits throttleLimits()
+const QHostAddress Dana(QStringLiteral("192.0.2.4"));
+
+LoginRecords::Limits recordLimits()
 {
-    return {.firstDelayMs = 1000, .longestDelayMs = 8000, .memoryMs = 60'000, .addresses = 2};
+    return {.firstDelayMs = 1000, .longestDelayMs = 8000, .memoryMs = 60'000, .keys = 2};
+}
+
+LoginQueue::Limits queueLimits(int waiting = 8)
+{
+    return {.firstDelayMs = 1000, .longestAddressDelayMs = 8000, .longestAccountDelayMs = 8000, .memoryMs = 60'000,
+            .waiting = waiting};
 }
 
 } // namespace
@@ -41,12 +52,20 @@ private slots:
     void budgetAllowsABurstThenTheRate();
     void budgetRefillsNoFurtherThanTheBurst();
 
-    void throttleDelaysDoubleUpToTheBound_data();
-    void throttleDelaysDoubleUpToTheBound();
-    void throttleSpacesOutLoginsArrivingTogether();
-    void throttleForgetsOnSuccessAndWithTime();
-    void throttleKeepsAddressesApart();
-    void throttleRemembersABoundedNumberOfAddresses();
+    void delaysDoubleUpToTheBound_data();
+    void delaysDoubleUpToTheBound();
+    void recordsForgetWithTime();
+    void recordsRememberABoundedNumberOfKeys();
+    void loginsOfOneAddressAreCheckedOneAtATime();
+    void loginsAtOneAccountAreCheckedOneAtATime();
+    void anotherAccountsSuccessKeepsTheAddressesFailures();
+    void ownSuccessClearsTheAccountsFailures();
+    void addressWithoutFailuresGoesFirstThenTheNewest();
+    void fullQueueTurnsAwayWhatGoesLast();
+    void withdrawnLoginIsNotChecked();
+    void guessingIsHeldToItsRate_data();
+    void guessingIsHeldToItsRate();
+    void accountLoginsAreLimitedPerMinute();
 
     void listenAddresses_data();
     void listenAddresses();
@@ -122,7 +141,7 @@ void ServerPartsTest::budgetRefillsNoFurtherThanTheBurst()
     QVERIFY(budget.waitMs(3'600'000) > 0);
 }
 
-void ServerPartsTest::throttleDelaysDoubleUpToTheBound_data()
+void ServerPartsTest::delaysDoubleUpToTheBound_data()
 {
     QTest::addColumn<int>("failures");
     QTest::addColumn<qint64>("delayMs");
@@ -134,57 +153,214 @@ void ServerPartsTest::throttleDelaysDoubleUpToTheBound_data()
     QTest::newRow("forty, still the bound") << 40 << qint64(8000);
 }
 
-void ServerPartsTest::throttleDelaysDoubleUpToTheBound()
+void ServerPartsTest::delaysDoubleUpToTheBound()
 {
     QFETCH(int, failures);
     QFETCH(qint64, delayMs);
-    LoginThrottle throttle(throttleLimits());
+    LoginRecords records(recordLimits());
     for (int i = 0; i < failures; ++i)
-        throttle.failed(Alice, 10'000);
-    QCOMPARE(throttle.judgeAt(Alice, 10'000), 10'000 + delayMs);
+        records.failed("alice", 10'000);
+    QCOMPARE(records.freeAtMs("alice", 10'000), 10'000 + delayMs);
+    QCOMPARE(records.hasFailures("alice", 10'000), failures > 0);
 }
 
-void ServerPartsTest::throttleSpacesOutLoginsArrivingTogether()
+void ServerPartsTest::recordsForgetWithTime()
 {
-    LoginThrottle throttle(throttleLimits());
-    throttle.failed(Alice, 0);
-    QCOMPARE(throttle.judgeAt(Alice, 0), 1000);
-    QCOMPARE(throttle.judgeAt(Alice, 0), 2000);
-    QCOMPARE(throttle.judgeAt(Alice, 0), 3000);
+    LoginRecords records(recordLimits());
+    records.failed("bruno", 0);
+    QCOMPARE(records.freeAtMs("bruno", 59'999), 59'999); // the delay has passed; the failure is kept
+    records.failed("bruno", 59'999);
+    QCOMPARE(records.freeAtMs("bruno", 60'000), 59'999 + 2000);
+    QVERIFY(!records.hasFailures("bruno", 59'999 + 60'000));
+    records.failed("bruno", 59'999 + 60'000);
+    QCOMPARE(records.freeAtMs("bruno", 59'999 + 60'000), 59'999 + 60'000 + 1000);
 }
 
-void ServerPartsTest::throttleForgetsOnSuccessAndWithTime()
+void ServerPartsTest::recordsRememberABoundedNumberOfKeys()
 {
-    LoginThrottle throttle(throttleLimits());
-    throttle.failed(Alice, 0);
-    throttle.failed(Alice, 0);
-    throttle.succeeded(Alice);
-    QCOMPARE(throttle.judgeAt(Alice, 5), 5);
-
-    throttle.failed(Bruno, 0);
-    QCOMPARE(throttle.judgeAt(Bruno, 59'999), 59'999); // the delay has passed; the failure is kept
-    throttle.failed(Bruno, 59'999);
-    QCOMPARE(throttle.judgeAt(Bruno, 60'000), 59'999 + 2000);
-    QCOMPARE(throttle.judgeAt(Bruno, 59'999 + 60'000 + 2000), 59'999 + 60'000 + 2000);
+    LoginRecords records(recordLimits()); // two keys at most
+    records.failed("alice", 0);
+    records.failed("bruno", 10);
+    records.startCheck("chen", 15);
+    records.failed("dana", 20);
+    QCOMPARE(records.freeAtMs("alice", 30), 30);
+    QCOMPARE(records.freeAtMs("bruno", 30), 30);
+    QCOMPARE(records.freeAtMs("chen", 30), std::nullopt); // being checked: kept
+    QCOMPARE(records.freeAtMs("dana", 30), 1020);
 }
 
-void ServerPartsTest::throttleKeepsAddressesApart()
+void ServerPartsTest::loginsOfOneAddressAreCheckedOneAtATime()
 {
-    LoginThrottle throttle(throttleLimits());
-    throttle.failed(Alice, 0);
-    QCOMPARE(throttle.judgeAt(Chen, 0), 0);
-    QCOMPARE(throttle.judgeAt(Alice, 0), 1000);
+    LoginQueue queue(queueLimits());
+    queue.add(1, Alice, "ann", 0);
+    queue.add(2, Alice, "bob", 0);
+    queue.add(3, Alice, "carl", 0);
+    const std::optional<LoginQueue::Ticket> first = queue.takeNext(0);
+    QVERIFY(first);
+    QCOMPARE(queue.takeNext(0), std::nullopt);
+    QCOMPARE(queue.nextDueMs(0), std::nullopt); // until the first is over
+    queue.finished(*first, false, 100);
+    QCOMPARE(queue.takeNext(100), std::nullopt);
+    QCOMPARE(queue.nextDueMs(100), 1100);
+    const std::optional<LoginQueue::Ticket> second = queue.takeNext(1100);
+    QVERIFY(second && *second != *first);
+    queue.finished(*second, false, 1200);
+    QCOMPARE(queue.nextDueMs(1200), 3200);
 }
 
-void ServerPartsTest::throttleRemembersABoundedNumberOfAddresses()
+void ServerPartsTest::loginsAtOneAccountAreCheckedOneAtATime()
 {
-    LoginThrottle throttle(throttleLimits()); // two addresses at most
-    throttle.failed(Alice, 0);
-    throttle.failed(Bruno, 10);
-    throttle.failed(Chen, 20);
-    QCOMPARE(throttle.judgeAt(Alice, 30), 30);
-    QCOMPARE(throttle.judgeAt(Bruno, 30), 1010);
-    QCOMPARE(throttle.judgeAt(Chen, 30), 1020);
+    LoginQueue queue(queueLimits());
+    queue.add(1, Alice, "bob", 0);
+    queue.add(2, Bruno, "bob", 0);
+    queue.add(3, Chen, "ann", 0);
+    QCOMPARE(queue.takeNext(0), 3);
+    QCOMPARE(queue.takeNext(0), 2);
+    QCOMPARE(queue.takeNext(0), std::nullopt);
+    queue.finished(2, false, 100);
+    QCOMPARE(queue.nextDueMs(100), 1100); // the account's delay, whatever the address
+    QCOMPARE(queue.takeNext(1100), 1);
+}
+
+// A guesser's own account logging in wipes nothing of the address's failures.
+void ServerPartsTest::anotherAccountsSuccessKeepsTheAddressesFailures()
+{
+    LoginQueue queue(queueLimits());
+    qint64 at = 0;
+    for (LoginQueue::Ticket ticket = 1; ticket <= 3; ++ticket) {
+        queue.add(ticket, Alice, "guess" + QByteArray::number(ticket), at);
+        at = queue.nextDueMs(at).value();
+        QCOMPARE(queue.takeNext(at), ticket);
+        queue.finished(ticket, false, at);
+    }
+    QCOMPARE(at, 3000);
+    queue.add(4, Alice, "mallory", 7000);
+    QCOMPARE(queue.takeNext(7000), 4);
+    queue.finished(4, true, 7000);
+    queue.add(5, Alice, "victim", 7000);
+    QCOMPARE(queue.takeNext(7000), 5);
+    queue.finished(5, false, 7000);
+    queue.add(6, Alice, "victim2", 7000);
+    QCOMPARE(queue.nextDueMs(7000), 7000 + 8000); // four failures: the bound
+}
+
+void ServerPartsTest::ownSuccessClearsTheAccountsFailures()
+{
+    LoginQueue queue(queueLimits());
+    queue.add(1, Alice, "ann", 0);
+    QCOMPARE(queue.takeNext(0), 1);
+    queue.finished(1, false, 0);
+    queue.add(2, Bruno, "ann", 1000);
+    QCOMPARE(queue.takeNext(1000), 2);
+    queue.finished(2, true, 1000);
+    queue.add(3, Chen, "ann", 1000);
+    QCOMPARE(queue.takeNext(1000), 3);
+}
+
+void ServerPartsTest::addressWithoutFailuresGoesFirstThenTheNewest()
+{
+    LoginQueue queue(queueLimits());
+    queue.add(1, Alice, "a1", 0);
+    QCOMPARE(queue.takeNext(0), 1);
+    queue.finished(1, false, 0); // Alice has a failure now
+    queue.add(2, Alice, "a2", 5000);
+    queue.add(3, Bruno, "b1", 5000);
+    queue.add(4, Chen, "c1", 5000);
+    QCOMPARE(queue.takeNext(5000), 4);
+    QCOMPARE(queue.takeNext(5000), 3);
+    QCOMPARE(queue.takeNext(5000), 2);
+}
+
+void ServerPartsTest::fullQueueTurnsAwayWhatGoesLast()
+{
+    LoginQueue queue(queueLimits(2));
+    queue.add(1, Alice, "a1", 0);
+    QCOMPARE(queue.takeNext(0), 1);
+    queue.finished(1, false, 0);
+    QCOMPARE(queue.add(2, Alice, "a2", 0), std::nullopt);
+    QCOMPARE(queue.add(3, Bruno, "b1", 0), std::nullopt);
+    QCOMPARE(queue.add(4, Chen, "c1", 0), 2);    // Alice's, which has failures, gives way
+    QCOMPARE(queue.add(5, Dana, "d1", 0), 3);    // then the oldest
+    QCOMPARE(queue.add(6, Alice, "a3", 0), 6);   // one with failures does not push in
+    QCOMPARE(queue.takeNext(0), 5);
+    QCOMPARE(queue.takeNext(0), 4);
+    queue.add(7, Bruno, "b2", 0);
+    QCOMPARE(queue.nextDueMs(0), 1000);          // turned away counts as a failure
+}
+
+void ServerPartsTest::withdrawnLoginIsNotChecked()
+{
+    LoginQueue queue(queueLimits());
+    queue.add(1, Alice, "ann", 0);
+    queue.withdraw(1);
+    QCOMPARE(queue.takeNext(0), std::nullopt);
+    QCOMPARE(queue.nextDueMs(0), std::nullopt);
+}
+
+void ServerPartsTest::guessingIsHeldToItsRate_data()
+{
+    QTest::addColumn<bool>("manyAddresses");
+    QTest::addColumn<int>("firstMinute");
+    QTest::addColumn<int>("laterMinute");
+    QTest::newRow("at one account from 1,000 addresses") << true << 12 << 10;
+    QTest::newRow("from one address at 1,000 accounts") << false << 30 << 29;
+}
+
+// An attacker who keeps the queue full (but no fuller, so that nothing is turned away),
+// with the host's own limits and a check of 100 ms: the checks made in each minute.
+void ServerPartsTest::guessingIsHeldToItsRate()
+{
+    QFETCH(bool, manyAddresses);
+    QFETCH(int, firstMinute);
+    QFETCH(int, laterMinute);
+    const HostSettings settings;
+    LoginQueue queue({settings.firstLoginDelay.count(), settings.longestAddressDelay.count(),
+                      settings.longestAccountDelay.count(), std::chrono::milliseconds(settings.failureMemory).count(),
+                      settings.loginsWaiting});
+    constexpr qint64 CheckMs = 100;
+    QList<int> perMinute(5, 0);
+    LoginQueue::Ticket ticket = 0;
+    std::optional<std::pair<LoginQueue::Ticket, qint64>> checking; // one worker is enough to show the rate
+    int waiting = 0;
+    for (qint64 nowMs = 0; nowMs < 5 * 60'000;) {
+        for (; waiting < settings.loginsWaiting; ++waiting) {
+            ++ticket;
+            const QHostAddress from = manyAddresses ? QHostAddress(quint32(0xC0000200u + ticket % 1000)) : Alice;
+            const QByteArray account = manyAddresses ? QByteArray("victim") : "victim" + QByteArray::number(ticket);
+            QCOMPARE(queue.add(ticket, from, account, nowMs), std::nullopt);
+        }
+        if (checking && checking->second <= nowMs) {
+            queue.finished(checking->first, false, nowMs);
+            checking.reset();
+        }
+        if (!checking) {
+            if (const std::optional<LoginQueue::Ticket> next = queue.takeNext(nowMs)) {
+                checking.emplace(*next, nowMs + CheckMs);
+                ++perMinute[int(nowMs / 60'000)];
+                --waiting;
+            }
+        }
+        nowMs = checking ? checking->second : queue.nextDueMs(nowMs).value_or(nowMs + 1);
+    }
+    QVERIFY2(perMinute[0] <= firstMinute, qPrintable(QString::number(perMinute[0])));
+    for (int minute = 1; minute < perMinute.size(); ++minute)
+        QVERIFY2(perMinute[minute] <= laterMinute, qPrintable(QString::number(perMinute[minute])));
+    qInfo() << "checks in each minute:" << perMinute;
+}
+
+void ServerPartsTest::accountLoginsAreLimitedPerMinute()
+{
+    LoginRate rate(3);
+    for (qint64 at : {0, 10, 20}) {
+        QVERIFY(rate.allows("ann", at));
+        rate.loggedIn("ann", at);
+    }
+    QVERIFY(!rate.allows("ann", 59'999));
+    QVERIFY(rate.allows("bob", 59'999));
+    QVERIFY(rate.allows("ann", 60'000));
+    rate.loggedIn("ann", 60'000);
+    QVERIFY(!rate.allows("ann", 60'009));
+    QVERIFY(rate.allows("ann", 60'010));
 }
 
 void ServerPartsTest::listenAddresses_data()

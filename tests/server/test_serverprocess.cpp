@@ -95,6 +95,7 @@ private slots:
     void wordStatsRankTheWordsPlayed_data();
     void wordStatsRankTheWordsPlayed();
     void selfSignedCertificateServesTls();
+    void certificateGoesIntoTheDataFolder();
     void readOnlyDatabaseIsRefusedAtStart_data();
     void readOnlyDatabaseIsRefusedAtStart();
     void lockedDatabaseIsReportedAsLocked();
@@ -510,6 +511,23 @@ void ServerProcessTest::firstStartsAtOnceAllSucceed()
         std::sort(listed.begin(), listed.end());
         QCOMPARE(listed, words);
     }
+}
+
+// Like every other command, cert takes --data; without --out it writes to the folder's tls.
+void ServerProcessTest::certificateGoesIntoTheDataFolder()
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    const Finished made = run({"cert", "--data", data, "--name", "localhost"});
+    QVERIFY2(made.exitCode == 0, made.output.constData());
+    QCOMPARE(QSslCertificate::fromPath(QDir(data).filePath("tls/cert.pem")).size(), 1);
+    QVERIFY(QFile::exists(QDir(data).filePath("tls/key.pem")));
+    QCOMPARE(QFile::permissions(data) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+             QFile::Permissions());
+
+    const QString out = dir.filePath("elsewhere");
+    QCOMPARE(run({"cert", "--data", data, "--out", out, "--name", "localhost"}).exitCode, 0);
+    QVERIFY(QFile::exists(QDir(out).filePath("cert.pem")));
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)

@@ -29,6 +29,15 @@ bool TestClient::connectTo(const QHostAddress& address, quint16 port)
     return waitForConnection();
 }
 
+bool TestClient::connectFrom(const QHostAddress& source, quint16 port)
+{
+    m_socket = std::make_unique<QTcpSocket>();
+    if (!m_socket->bind(source))
+        return false;
+    m_socket->connectToHost(QHostAddress::LocalHost, port);
+    return waitForConnection();
+}
+
 bool TestClient::waitForConnection()
 {
     connect(m_socket.get(), &QTcpSocket::readyRead, this, &TestClient::readFrames);
@@ -46,11 +55,16 @@ void TestClient::sendRaw(const QByteArray& bytes)
     m_socket->write(bytes);
 }
 
-std::optional<LoginResult> TestClient::logIn(const QByteArray& user, const QByteArray& secret, LoginMethod method,
-                                             bool remember)
+void TestClient::startLogIn(const QByteArray& user, const QByteArray& secret, LoginMethod method, bool remember)
 {
     send(Hello{Magic, Version, ZorbixApplication.toByteArray()});
     send(Login{user, method, secret, remember});
+}
+
+std::optional<LoginResult> TestClient::logIn(const QByteArray& user, const QByteArray& secret, LoginMethod method,
+                                             bool remember)
+{
+    startLogIn(user, secret, method, remember);
     return waitFor<LoginResult>();
 }
 
@@ -140,5 +154,6 @@ void TestClient::readFrames()
             send(Pong{ping->nonce});
         m_received.append(*std::move(message));
         m_taken.append(false);
+        emit messageArrived();
     }
 }

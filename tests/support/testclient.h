@@ -28,6 +28,9 @@ public:
     bool connectTo(quint16 port, bool tls = false);
     // Plain TCP to another loopback address (::1).
     bool connectTo(const QHostAddress& address, quint16 port);
+    // Plain TCP from a loopback address of the caller's choice (any of 127.0.0.0/8), so
+    // that one test can play players at many addresses.
+    bool connectFrom(const QHostAddress& source, quint16 port);
     QTcpSocket& socket() { return *m_socket; }
 
     void sendRaw(const QByteArray& bytes);
@@ -37,6 +40,10 @@ public:
         sendRaw(zorbix::protocol::toFrame(message));
     }
 
+    // Sends Hello and Login without waiting for the answer.
+    void startLogIn(const QByteArray& user, const QByteArray& secret,
+                    zorbix::protocol::LoginMethod method = zorbix::protocol::LoginMethod::Password,
+                    bool remember = false);
     // Hello and Login; the LoginResult, if one came.
     std::optional<zorbix::protocol::LoginResult> logIn(const QByteArray& user, const QByteArray& secret,
                                                        zorbix::protocol::LoginMethod method =
@@ -60,6 +67,22 @@ public:
         waitUntil([&] { return (found = takeFirst<M>(test)).has_value(); });
         return found;
     }
+    // The first message not taken yet that is an M and passes the test, without waiting.
+    template <typename M>
+    std::optional<M> take(const std::function<bool(const M&)>& test = [](const M&) { return true; })
+    {
+        return takeFirst<M>(test);
+    }
+    // The first M received, taken or not, without waiting.
+    template <typename M>
+    std::optional<M> first() const
+    {
+        for (const zorbix::protocol::HostMessage& message : m_received) {
+            if (const M* m = std::get_if<M>(&message))
+                return *m;
+        }
+        return std::nullopt;
+    }
     std::optional<QByteArray> waitForUnsolicited(const QByteArray& name);
     // The values of every unsolicited message of that name seen so far.
     QList<QByteArray> unsolicited(const QByteArray& name) const;
@@ -78,6 +101,10 @@ public:
     void stopReading();
 
     bool waitUntil(const std::function<bool()>& condition, int timeoutMs = WaitMs);
+
+signals:
+    // A message from the host has been added to those received.
+    void messageArrived();
 
 private:
     bool waitForConnection();

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <chrono>
 
 namespace zorbix {
@@ -21,6 +22,32 @@ QPointer<QListWidget>& chatLog()
 {
     static QPointer<QListWidget> list;
     return list;
+}
+
+// The characters that force a new line (Unicode's mandatory breaks: line feed, vertical
+// tab, form feed, carriage return, next line, line and paragraph separators).
+bool breaksTheLine(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One text is one line of the log, whatever it holds: a line break inside it would let
+// another player's talk pose as a line of its own, a host notice say.
+QString asOneLine(QString text)
+{
+    std::replace_if(text.begin(), text.end(), breaksTheLine, u' ');
+    return text;
 }
 
 // Rows claim no width of their own, so each is as wide as the list and a longer line is
@@ -212,12 +239,13 @@ void AddChatLine(QListWidget* list, const QString& text)
         return;
     if (list->count() > ChatLogLimit)
         delete list->takeItem(0);
-    list->addItem(text);
+    const QString line = asOneLine(text);
+    list->addItem(line);
     list->setCurrentRow(list->count() - 1);
     list->scrollToBottom();
     if (list != chatLog())
         return;
-    announce(list, text);
+    announce(list, line);
     if (RepaintPacer* pacer = chatPacer())
         pacer->lineAdded();
 }

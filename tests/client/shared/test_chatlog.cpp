@@ -58,6 +58,8 @@ private slots:
     void newestLineIsCurrentAndInView_data();
     void newestLineIsCurrentAndInView();
     void hiddenLogShowsTheNewestLine();
+    void everyTextShowsAsOneLine_data();
+    void everyTextShowsAsOneLine();
     void mainWindowLogReceivesLines();
     void longLineTakesNoVisibleLine();
     void resizeKeepsTheNewestLineInView_data();
@@ -144,6 +146,36 @@ void TestChatLog::hiddenLogShowsTheNewestLine()
     const QScrollBar* bar = m_list->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestChatLog::everyTextShowsAsOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed posing as a notice")
+        << "MALLORY: hello\nANN has left the game." << "MALLORY: hello ANN has left the game.";
+    QTest::newRow("CR LF posing as another player")
+        << "MALLORY: x\r\nBOB: the answer is ZEBRA" << "MALLORY: x  BOB: the answer is ZEBRA";
+    QTest::newRow("vertical tab and form feed") << "a\vb\fc" << "a b c";
+    QTest::newRow("next line (8-bit 0x85)") << QString::fromLatin1("a\x85" "b") << "a b";
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a b";
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << "a b";
+    QTest::newRow("tab stays") << "a\tb" << "a\tb";
+    QTest::newRow("8-bit letters stay") << QString::fromLatin1("caf\xe9") << QString::fromLatin1("caf\xe9");
+}
+
+// The host is not trusted to have cleaned the text: a line break inside one message
+// would let a player's talk pose as a line of the host's.
+void TestChatLog::everyTextShowsAsOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    AddChatLine(m_list.get(), QStringLiteral("plain"));
+    AddChatLine(m_list.get(), text);
+    QCOMPARE(m_list->count(), 2);
+    QCOMPARE(m_list->item(1)->text(), shown);
+    QCOMPARE(m_list->visualItemRect(m_list->item(1)).height(), m_list->visualItemRect(m_list->item(0)).height());
+    QCOMPARE(m_list->currentRow(), 1);
 }
 
 void TestChatLog::mainWindowLogReceivesLines()

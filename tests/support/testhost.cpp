@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/testhost.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+Host::Host(const QString& database, zorbix::server::HostSettings settings)
+{
+    const QString copy = dir.filePath(QFileInfo(database).fileName());
+    if (!QFile::copy(database, copy) || !data.open(dir.path(), &error))
+        return;
+    server = std::make_unique<zorbix::server::Server>(std::move(settings), clock, random, data.store(), data.accounts(),
+                                                      data.bans());
+    if (!server->listen(&error))
+        server.reset();
+}
+
+// The server goes before the data it works on.
+Host::~Host()
+{
+    server.reset();
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A host for the tests in the test's own process, on a copy of a database the test has
+// prepared once (making accounts costs a password hash each), listening on loopback.
+#pragma once
+
+#include "game/systemclock.h"
+#include "game/systemrandom.h"
+#include "server/hostdata.h"
+#include "server/server.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+struct Host
+{
+    Host(const QString& database, zorbix::server::HostSettings settings);
+    ~Host();
+
+    quint16 port() const { return server->port(); }
+
+    QTemporaryDir dir;
+    zorbix::server::HostData data;
+    zorbix::game::SystemClock clock;
+    zorbix::game::SystemRandom random;
+    std::unique_ptr<zorbix::server::Server> server; // null when the host could not start
+    QString error;
+};
