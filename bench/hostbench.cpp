@@ -1,40 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zorbix-bench-host: how zorbix-host carries talk for 10, 100 and 1,000 players in one
-// game, beside a minimal relay on the same framing as the ceiling. For each size and each
-// server it starts the server on loopback, lets the players log in and enter, has every
-// player talk at a fixed rate for a bounded time, and prints lines delivered per second,
-// p50/p99 delivery latency and the server's memory per player (VmRSS before and after the
-// players join). Run by hand; it asserts nothing.
+// zorbix-bench-host: how zorbix-host carries talk, from a few players to past the point
+// where one core cannot carry all that is offered, beside a minimal relay on the same
+// framing. Each point is "players @ talk lines a second in all": the server starts on
+// loopback, the players log in and enter, every player talks at the same rate for a
+// bounded time, and the bench prints what was delivered, latencies, refusals, lines that
+// should have arrived and did not, and the players (by tenth of the order they connected
+// in) who got no reply at all. The idle run has the players sit in the game and measures
+// the server's CPU, its memory per player, then loads it past saturation and measures the
+// memory again a while after everyone has left. The server and the players can be kept on
+// separate cores; each run is repeated and the medians are printed at the end. Run by
+// hand; it asserts nothing.
 //
-//   zorbix-bench-host [--sizes 10,100,1000] [--seconds 10] [--rate 1] [--threads N]
+//   zorbix-bench-host [--points 100@100,1000@1000,...] [--seconds 5] [--repeat 3]
+//                     [--idle 3000] [--idle-seconds 10] [--leave-seconds 60]
+//                     [--server-cpus 14] [--bot-cpus 12-13] [--host PROGRAM] [--data DIR]
+#include "crowdgroup.h"
 #include "benchprocess.h"
-#include "botgroup.h"
 #include "relay.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QProcess>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
 
 namespace {
 
+using crowd::BotReport;
+using crowd::CrowdGroup;
+using crowd::GameMessageArrival;
+using crowd::TalkSchedule;
+
 using namespace std::chrono_literals;
 
-constexpr std::chrono::seconds SetupLimit = 240s;   // logging in every player, password checks included
-constexpr std::chrono::seconds SettleTime = 2s;     // for the joins' messages to drain before memory is read
-constexpr std::chrono::seconds WarmUp = 1s;         // talk before counting starts
-constexpr std::chrono::seconds DrainTime = 2s;      // after the last line, before the players leave
-constexpr int CommandsAtOnce = 8;                    // `zorbix-host user add` processes run together
+constexpr std::chrono::seconds SetupLimit = 300s; // logging in every player
+constexpr std::chrono::seconds SettleTime = 2s;   // for the joins' messages to drain before memory is read
+constexpr std::chrono::seconds WarmUp = 1s;       // talk before counting starts
+constexpr std::chrono::seconds DrainTime = 3s;    // after the last line, for late deliveries
+constexpr int CommandsAtOnce = 8;                 // `zorbix-host user add` processes run together
+constexpr int PasswordChecksAtOnce = 8;           // when the players first log in with passwords
+constexpr int Tenths = 10;
 const QString AccountPrefix = QStringLiteral("bench");
+const QString TokensFile = QStringLiteral("tokens.txt");
 
 QTextStream& out()
 {
@@ -52,34 +69,159 @@ void raiseDescriptorLimit()
     }
 }
 
-QString hostProgram()
-{
-    return QStringLiteral(ZORBIX_HOST_PROGRAM);
-}
-
-struct Row
+struct Point
 {
     int players = 0;
-    QString server;
-    double sentPerSecond = 0;
-    double deliveredPerSecond = 0;
-    double expectedPerSecond = 0;
-    double p50Ms = 0;
-    double p99Ms = 0;
-    double rssPerPlayerKiB = 0;
-    double serverCpuPercent = 0; // of one core, while counting
-    double botsCpuPercent = 0;
-    int failed = 0;
-    int dropped = 0;
-    quint64 floodNotices = 0;
+    int linesPerSecond = 0; // in all
+    QString name() const { return QStringLiteral("%1@%2").arg(players).arg(linesPerSecond); }
 };
+
+std::optional<Point> parsePoint(const QString& text)
+{
+    const QStringList parts = text.split(u'@');
+    bool playersOk = false;
+    bool rateOk = false;
+    Point point{parts.value(0).toInt(&playersOk), parts.value(1).toInt(&rateOk)};
+    if (parts.size() != 2 || !playersOk || !rateOk || point.players < 2 || point.players > 20'000
+        || point.linesPerSecond < 1 || point.linesPerSecond > 1'000'000)
+        return std::nullopt;
+    return point;
+}
 
 struct Options
 {
-    QList<int> sizes{10, 100, 1000};
-    int seconds = 10;
-    double rate = 1.0;
+    QList<Point> points;
+    QStringList servers{QStringLiteral("host"), QStringLiteral("relay")};
+    int seconds = 5;
+    int repeat = 3;
+    int idlePlayers = 3000;
+    int idleSeconds = 10;
+    Point loadAfterIdle{3000, 2000};
+    int leaveSeconds = 60;
     int threads = 8;
+    QList<int> serverCpus;
+    QList<int> botCpus;
+    QString hostProgram = QStringLiteral(ZORBIX_HOST_PROGRAM);
+    QString data;
+};
+
+struct TalkRow
+{
+    Point point;
+    QString server;
+    double sentPerSecond = 0;
+    double refusedPerSecond = 0;
+    double offeredPerSecond = 0;   // deliveries the sent lines ask for
+    double deliveredPerSecond = 0; // lines arriving in the window
+    double p50Ms = 0;
+    double p99Ms = 0;
+    quint64 missing = 0; // deliveries of lines answered (not refused) in the window that never came
+    double serverCpuPercent = 0;
+    double botsCpuPercent = 0;
+    int notIn = 0;
+    int cutOff = 0;
+    quint64 shedNotices = 0;
+    QList<int> starvedPerTenth; // players who talked in the window and got no reply at all
+    double gameMessageSpreadMs = 0; // the slowest arrival of a puzzle, hint or answer after its first
+    int gameMessagesMissed = 0;     // (message, player) pairs that never arrived
+
+    double deliveredShare() const { return offeredPerSecond > 0 ? deliveredPerSecond / offeredPerSecond : 0; }
+    int starved() const { return std::accumulate(starvedPerTenth.begin(), starvedPerTenth.end(), 0); }
+};
+
+struct IdleRow
+{
+    QString server;
+    int players = 0; // those who got in
+    double freshMiB = 0;
+    double arrivedMiB = 0; // just after the crowd got in, its arrival's messages still on their way
+    double idleMiB = 0;    // after the idle window
+    double kibPerPlayer = 0;
+    double idleCpuPercent = 0;
+    double peakMiB = 0;
+    double afterMiB = 0; // leaveSeconds after the players left
+};
+
+double mib(std::optional<qint64> kib)
+{
+    return kib ? double(*kib) / 1024 : 0;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Why the host cut the players it cut, from its log: the budget for all output, or a
+// reader's own limit.
+void reportCuts(const QByteArray& log)
+{
+    const qsizetype overBudget = log.count("cutting off the slowest reader");
+    const qsizetype overOwnLimit = log.count("reads too slowly");
+    if (overBudget + overOwnLimit > 0)
+        std::fprintf(stderr, "zorbix-bench-host: cut %lld players past the output budget for all, %lld over their own limit\n",
+                     qlonglong(overBudget), qlonglong(overOwnLimit));
+}
+
+// Every player's connection, spread over a few groups, each on a thread of its own.
+class Crowd
+{
+public:
+    Crowd(quint16 port, std::vector<BenchAccount>& accounts, int players, const Options& options)
+    {
+        const int groupCount = std::clamp(options.threads, 1, players);
+        for (int g = 0; g < groupCount; ++g) {
+            std::vector<BenchAccount*> members;
+            std::vector<int> indices;
+            // Interleaved, so that the groups connecting at once connect in index order.
+            for (int i = g; i < players; i += groupCount) {
+                members.push_back(&accounts[std::size_t(i)]);
+                indices.push_back(i);
+            }
+            m_groups.push_back(std::make_unique<CrowdGroup>(port, std::move(members), std::move(indices), options.botCpus));
+        }
+        for (const auto& group : m_groups)
+            group->start();
+    }
+
+    int total(int (CrowdGroup::*counter)() const) const
+    {
+        int sum = 0;
+        for (const auto& group : m_groups)
+            sum += (group.get()->*counter)();
+        return sum;
+    }
+
+    bool waitUntilIn(int players)
+    {
+        const bool done =
+            spinUntil([&] { return total(&CrowdGroup::joined) + total(&CrowdGroup::failed) >= players; }, SetupLimit);
+        if (!done || total(&CrowdGroup::failed) > 0)
+            std::fprintf(stderr, "zorbix-bench-host: %d of %d players in, %d refused or unable to connect\n",
+                         total(&CrowdGroup::joined), players, total(&CrowdGroup::failed));
+        return done && total(&CrowdGroup::failed) == 0;
+    }
+
+    void startTalking(const TalkSchedule& schedule)
+    {
+        for (const auto& group : m_groups)
+            group->startTalking(schedule);
+    }
+
+    void stop()
+    {
+        for (const auto& group : m_groups)
+            group->stop();
+    }
+
+    const std::vector<std::unique_ptr<CrowdGroup>>& groups() const { return m_groups; }
+
+private:
+    std::vector<std::unique_ptr<CrowdGroup>> m_groups;
 };
 
 class Bench
@@ -88,191 +230,484 @@ public:
     explicit Bench(Options options) : m_options(std::move(options)) {}
 
     bool prepare();
-    std::optional<Row> run(const QString& server, int players);
+    std::optional<TalkRow> talk(const QString& server, const Point& point);
+    std::optional<IdleRow> idle(const QString& server);
 
 private:
+    QString dataFolder() const { return m_dataDir.filePath(QStringLiteral("host")); }
     bool makeAccounts(int count);
-    bool startServer(ServerProcess& process, const QString& server, int players);
+    bool logInOnce(int count);
+    void saveTokens() const;
+    void loadTokens();
+    bool startServer(ServerProcess& process, const QString& server, int players, const QList<int>& cpus,
+                     int passwordChecks = 2) const;
+    TalkSchedule talkFor(const Point& point) const;
+    void fillTalkRow(TalkRow& row, const Crowd& crowd, const TalkSchedule& schedule) const;
 
     Options m_options;
-    QTemporaryDir m_data;
+    std::optional<QTemporaryDir> m_temporary;
+    QDir m_dataDir;
     QByteArray m_password;
     std::vector<BenchAccount> m_accounts;
 };
 
+int mostPlayers(const Options& options)
+{
+    int most = options.idlePlayers > 0 ? std::max(options.idlePlayers, options.loadAfterIdle.players) : 0;
+    for (const Point& point : options.points)
+        most = std::max(most, point.players);
+    return most;
+}
+
 bool Bench::prepare()
 {
-    if (!m_data.isValid())
+    if (m_options.data.isEmpty()) {
+        m_temporary.emplace();
+        if (!m_temporary->isValid())
+            return false;
+        m_dataDir = QDir(m_temporary->path());
+    } else {
+        m_dataDir = QDir(m_options.data);
+        if (!m_dataDir.mkpath(QStringLiteral(".")))
+            return false;
+    }
+    QFile passwordFile(m_dataDir.filePath(QStringLiteral("password.txt")));
+    if (passwordFile.open(QIODevice::ReadOnly)) {
+        m_password = passwordFile.readAll().trimmed();
+    } else {
+        m_password = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+            + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        if (!passwordFile.open(QIODevice::WriteOnly) || passwordFile.write(m_password) != m_password.size())
+            return false;
+    }
+    passwordFile.close();
+    const QString words = m_dataDir.filePath(QStringLiteral("words.txt"));
+    QFile file(words);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    m_password = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
-        + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    if (!importBenchWords(hostProgram(), m_data.filePath(QStringLiteral("host")), m_data.filePath(QStringLiteral("words.txt"))))
+    file.write("lantern\nmarble\norange\nplanet\nribbon\nsilver\ntunnel\nwindow\n");
+    file.close();
+    QProcess import;
+    import.start(m_options.hostProgram, {QStringLiteral("words"), QStringLiteral("import"), words,
+                                         QStringLiteral("--data"), dataFolder()});
+    if (!import.waitForFinished(60'000) || import.exitCode() != 0)
         return false;
-    return makeAccounts(*std::max_element(m_options.sizes.begin(), m_options.sizes.end()));
+    const int count = mostPlayers(m_options);
+    if (!makeAccounts(count))
+        return false;
+    loadTokens();
+    return logInOnce(count);
 }
 
-// Each account costs the host one password hash; a few are made at a time.
+// Each account costs the host one password hash; a few are made at a time, and only the
+// ones a kept data folder lacks.
 bool Bench::makeAccounts(int count)
 {
-    out() << "making " << count << " accounts..." << Qt::endl;
+    QProcess list;
+    list.start(m_options.hostProgram, {QStringLiteral("user"), QStringLiteral("list"), QStringLiteral("--data"), dataFolder()});
+    list.waitForFinished(60'000);
+    const QByteArray existing = list.readAllStandardOutput();
+    QSet<QByteArray> known;
+    for (const QByteArray& line : existing.split('\n'))
+        known.insert(line.trimmed().split(' ').constFirst());
     m_accounts.resize(std::size_t(count));
-    QList<QStringList> commands;
+    QList<int> missing;
     for (int i = 0; i < count; ++i) {
-        BenchAccount& account = m_accounts[std::size_t(i)];
-        account.name = (AccountPrefix + QString::number(i)).toUtf8();
-        account.password = m_password;
-        commands.append({QStringLiteral("user"), QStringLiteral("add"), QString::fromUtf8(account.name),
-                         QStringLiteral("--data"), m_data.filePath(QStringLiteral("host"))});
+        m_accounts[std::size_t(i)].name = (AccountPrefix + QString::number(i)).toUtf8();
+        m_accounts[std::size_t(i)].password = m_password;
+        if (!known.contains(m_accounts[std::size_t(i)].name))
+            missing << i;
     }
-    return runCommands(hostProgram(), commands, m_password + '\n', CommandsAtOnce, SetupLimit);
+    if (missing.isEmpty())
+        return true;
+    out() << "making " << missing.size() << " accounts..." << Qt::endl;
+    qsizetype next = 0;
+    int running = 0;
+    int failures = 0;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    const std::function<void()> startNext = [&] {
+        while (running < CommandsAtOnce && next < missing.size()) {
+            const BenchAccount& account = m_accounts[std::size_t(missing[next])];
+            auto process = std::make_unique<QProcess>();
+            QObject::connect(process.get(), &QProcess::finished, [&](int code) {
+                --running;
+                failures += code == 0 ? 0 : 1;
+                startNext();
+            });
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->start(m_options.hostProgram, {QStringLiteral("user"), QStringLiteral("add"),
+                                                   QString::fromUtf8(account.name), QStringLiteral("--data"), dataFolder()});
+            process->write(m_password + '\n');
+            process->closeWriteChannel();
+            processes.push_back(std::move(process));
+            ++running;
+            ++next;
+        }
+    };
+    startNext();
+    spinUntil([&] { return next == missing.size() && running == 0; }, 30min);
+    return next == missing.size() && running == 0 && failures == 0;
 }
 
-bool Bench::startServer(ServerProcess& process, const QString& server, int players)
+// The players without a token log in once with their password, on a host with every
+// core, and keep the token it issues: the measured runs log in with tokens, which cost
+// the host no password hash. Password checks are slow, so this takes a few rounds.
+bool Bench::logInOnce(int count)
+{
+    constexpr int Rounds = 5;
+    const auto withoutToken = [&] {
+        return int(std::count_if(m_accounts.begin(), m_accounts.begin() + count,
+                                 [](const BenchAccount& a) { return a.token.isEmpty(); }));
+    };
+    for (int round = 0; round < Rounds && withoutToken() > 0; ++round) {
+        out() << "logging " << withoutToken() << " players in once for their tokens..." << Qt::endl;
+        ServerProcess process;
+        if (!startServer(process, QStringLiteral("host"), count, {}, PasswordChecksAtOnce))
+            return false;
+        Options everywhere = m_options;
+        everywhere.botCpus.clear();
+        Crowd crowd(process.port(), m_accounts, count, everywhere);
+        crowd.waitUntilIn(count);
+        crowd.stop();
+        saveTokens();
+    }
+    return withoutToken() == 0;
+}
+
+void Bench::saveTokens() const
+{
+    QFile file(m_dataDir.filePath(TokensFile));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (const BenchAccount& account : m_accounts) {
+        if (!account.token.isEmpty())
+            file.write(account.name + ' ' + account.token + '\n');
+    }
+}
+
+void Bench::loadTokens()
+{
+    QFile file(m_dataDir.filePath(TokensFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QHash<QByteArray, QByteArray> tokens;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2)
+            tokens.insert(fields[0], fields[1]);
+    }
+    for (BenchAccount& account : m_accounts)
+        account.token = tokens.value(account.name);
+}
+
+bool Bench::startServer(ServerProcess& process, const QString& server, int players, const QList<int>& cpus,
+                        int passwordChecks) const
 {
     if (server == QLatin1String("relay"))
-        return process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--relay")});
+        return process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--relay")}, cpus);
     const QString connections = QString::number(std::max(2000, players + 100));
-    return process.start(hostProgram(),
+    // Short rounds, so that puzzles, hints and answers fall inside every window.
+    return process.start(m_options.hostProgram,
                          {QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                          QStringLiteral("--data"), m_data.filePath(QStringLiteral("host")),
-                          QStringLiteral("--max-connections"), connections, QStringLiteral("--max-per-address"),
-                          connections, QStringLiteral("--frame-rate"), QStringLiteral("1000"),
-                          QStringLiteral("--frame-burst"), QStringLiteral("1000"), QStringLiteral("--login-queue"),
-                          connections, QStringLiteral("--login-timeout"),
-                          QString::number(std::chrono::seconds(SetupLimit).count())});
+                          QStringLiteral("--data"), dataFolder(), QStringLiteral("--max-connections"), connections,
+                          QStringLiteral("--max-per-address"), connections, QStringLiteral("--frame-rate"),
+                          QStringLiteral("1000"), QStringLiteral("--frame-burst"), QStringLiteral("1000"),
+                          QStringLiteral("--login-queue"), connections,
+                          QStringLiteral("--login-timeout"), QString::number(std::chrono::seconds(SetupLimit).count()),
+                          QStringLiteral("--password-checks"), QString::number(passwordChecks),
+                          QStringLiteral("--round-base-seconds"), QStringLiteral("6"),
+                          QStringLiteral("--round-seconds-per-letter"), QStringLiteral("0"),
+                          QStringLiteral("--pause-seconds"), QStringLiteral("1")},
+                         cpus);
 }
 
-std::optional<Row> Bench::run(const QString& server, int players)
+TalkSchedule Bench::talkFor(const Point& point) const
 {
-    ServerProcess process;
-    if (!startServer(process, server, players))
-        return std::nullopt;
-    const std::optional<qint64> rssBefore = vmRssKiB(process.pid());
-
-    const int groupCount = std::clamp(m_options.threads, 1, players);
-    std::vector<std::unique_ptr<QThread>> threads;
-    std::vector<BotGroup*> groups;
-    for (int g = 0; g < groupCount; ++g) {
-        std::vector<BenchAccount*> accounts;
-        const int first = players * g / groupCount;
-        const int last = players * (g + 1) / groupCount;
-        for (int i = first; i < last; ++i)
-            accounts.push_back(&m_accounts[std::size_t(i)]);
-        auto* group = new BotGroup(process.port(), std::move(accounts), first, players);
-        auto thread = std::make_unique<QThread>();
-        group->moveToThread(thread.get());
-        QObject::connect(thread.get(), &QThread::finished, group, &QObject::deleteLater);
-        thread->start();
-        groups.push_back(group);
-        threads.push_back(std::move(thread));
-    }
-    const auto total = [&](auto counter) {
-        quint64 sum = 0;
-        for (const BotGroup* group : groups)
-            sum += quint64((group->*counter)());
-        return sum;
-    };
-
-    for (BotGroup* group : groups)
-        QMetaObject::invokeMethod(group, &BotGroup::connectAll);
-    spinUntil([&] { return int(total(&BotGroup::joined) + total(&BotGroup::failed)) >= players; }, SetupLimit);
-    spinFor(SettleTime);
-    const std::optional<qint64> rssAfter = vmRssKiB(process.pid());
-
     TalkSchedule schedule;
-    schedule.linesPerSecond = m_options.rate;
+    schedule.players = point.players;
+    schedule.periodNs = qint64(1e9 * point.players / point.linesPerSecond);
     schedule.sendFromNs = steadyNowNs() + std::chrono::nanoseconds(100ms).count();
     schedule.windowFromNs = schedule.sendFromNs + std::chrono::nanoseconds(WarmUp).count();
     schedule.windowToNs = schedule.windowFromNs + std::chrono::nanoseconds(std::chrono::seconds(m_options.seconds)).count();
-    for (BotGroup* group : groups)
-        QMetaObject::invokeMethod(group, [group, schedule] { group->startTalking(schedule); });
+    return schedule;
+}
+
+std::optional<TalkRow> Bench::talk(const QString& server, const Point& point)
+{
+    ServerProcess process;
+    if (!startServer(process, server, point.players, m_options.serverCpus))
+        return std::nullopt;
+    Crowd crowd(process.port(), m_accounts, point.players, m_options);
+    TalkRow row;
+    row.point = point;
+    row.server = server;
+    if (!crowd.waitUntilIn(point.players))
+        std::fprintf(stderr, "zorbix-bench-host: not every player got in:\n%s\n", process.log().right(4000).constData());
+    spinFor(SettleTime);
+
+    const TalkSchedule schedule = talkFor(point);
+    crowd.startTalking(schedule);
     spinUntil([&] { return steadyNowNs() >= schedule.windowFromNs; }, 10s);
     // For attaching a profiler to the server while it carries the talk.
-    std::fprintf(stderr, "zorbix-bench-host: %s (pid %lld) with %d players, counting for %d s\n", qPrintable(server),
-                 process.pid(), players, m_options.seconds);
+    std::fprintf(stderr, "zorbix-bench-host: %s (pid %lld) at %s, counting for %d s\n", qPrintable(server),
+                 process.pid(), qPrintable(point.name()), m_options.seconds);
     const std::optional<double> serverCpuBefore = cpuSeconds(process.pid());
     const std::optional<double> botsCpuBefore = cpuSeconds(QCoreApplication::applicationPid());
     spinUntil([&] { return steadyNowNs() >= schedule.windowToNs; }, std::chrono::seconds(m_options.seconds) + 10s);
     const std::optional<double> serverCpuAfter = cpuSeconds(process.pid());
     const std::optional<double> botsCpuAfter = cpuSeconds(QCoreApplication::applicationPid());
     spinFor(DrainTime);
-
-    LatencyHistogram latencies;
-    for (BotGroup* group : groups) {
-        QMetaObject::invokeMethod(group, &BotGroup::stop, Qt::BlockingQueuedConnection);
-        LatencyHistogram part;
-        QMetaObject::invokeMethod(group, [group] { return group->histogram(); }, Qt::BlockingQueuedConnection, &part);
-        latencies.merge(part);
-    }
-    Row row;
-    row.players = players;
-    row.server = server;
-    const double seconds = m_options.seconds;
-    const int joined = int(total(&BotGroup::joined));
-    row.sentPerSecond = double(total(&BotGroup::sent)) / seconds;
-    row.deliveredPerSecond = double(total(&BotGroup::delivered)) / seconds;
-    row.expectedPerSecond = row.sentPerSecond * std::max(joined - 1, 0);
-    row.p50Ms = std::chrono::duration<double, std::milli>(latencies.percentile(0.50)).count();
-    row.p99Ms = std::chrono::duration<double, std::milli>(latencies.percentile(0.99)).count();
-    if (rssBefore && rssAfter && joined > 0)
-        row.rssPerPlayerKiB = double(*rssAfter - *rssBefore) / joined;
+    row.notIn = point.players - crowd.total(&CrowdGroup::joined);
+    crowd.stop();
     if (serverCpuBefore && serverCpuAfter)
-        row.serverCpuPercent = 100 * (*serverCpuAfter - *serverCpuBefore) / seconds;
+        row.serverCpuPercent = 100 * (*serverCpuAfter - *serverCpuBefore) / m_options.seconds;
     if (botsCpuBefore && botsCpuAfter)
-        row.botsCpuPercent = 100 * (*botsCpuAfter - *botsCpuBefore) / seconds;
-    row.failed = players - joined;
-    row.dropped = int(total(&BotGroup::dropped));
-    row.floodNotices = total(&BotGroup::floodNotices);
-
-    for (const auto& thread : threads) {
-        thread->quit();
-        thread->wait();
-    }
+        row.botsCpuPercent = 100 * (*botsCpuAfter - *botsCpuBefore) / m_options.seconds;
+    fillTalkRow(row, crowd, schedule);
     process.stop();
-    if (row.failed > 0 || row.dropped > 0)
-        std::fprintf(stderr, "zorbix-bench-host: %s log:\n%s\n", qPrintable(server), process.log().constData());
+    reportCuts(process.log());
     return row;
 }
 
-void printHeader(const Options& options)
+void Bench::fillTalkRow(TalkRow& row, const Crowd& crowd, const TalkSchedule& schedule) const
 {
-    out() << QStringLiteral("%1 s per size, each player %2 line(s) a second, bot threads %3, cores %4\n")
-                 .arg(options.seconds)
-                 .arg(options.rate)
-                 .arg(options.threads)
-                 .arg(QThread::idealThreadCount());
-    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
-                 .arg(QStringLiteral("players"), 7)
-                 .arg(QStringLiteral("server"), -6)
-                 .arg(QStringLiteral("sent/s"), 9)
-                 .arg(QStringLiteral("delivered/s"), 12)
-                 .arg(QStringLiteral("offered/s"), 12)
-                 .arg(QStringLiteral("p50 ms"), 8)
-                 .arg(QStringLiteral("p99 ms"), 8)
-                 .arg(QStringLiteral("KiB/player"), 10)
-                 .arg(QStringLiteral("server CPU%"), 11)
-                 .arg(QStringLiteral("bots CPU%"), 9)
-                 .arg(QStringLiteral("not in / dropped / flood notices"));
-    out().flush();
+    const double seconds = m_options.seconds;
+    LatencyHistogram latencies;
+    quint64 sent = 0;
+    quint64 refused = 0;
+    quint64 acknowledged = 0;
+    quint64 delivered = 0;
+    quint64 deliveredOfWindow = 0;
+    int joined = 0;
+    row.starvedPerTenth = QList<int>(Tenths, 0);
+    struct Spread
+    {
+        qint64 firstNs = std::numeric_limits<qint64>::max();
+        qint64 lastNs = 0;
+        int players = 0;
+    };
+    std::map<quint64, Spread> spreads;
+    for (const auto& group : crowd.groups()) {
+        latencies.merge(group->histogram());
+        for (const BotReport& report : group->reports()) {
+            joined += report.joined ? 1 : 0;
+            row.cutOff += report.cutOff ? 1 : 0;
+            sent += report.sent;
+            refused += report.refused;
+            acknowledged += report.answered - report.refused;
+            delivered += report.deliveredInWindow;
+            deliveredOfWindow += report.deliveredOfWindow;
+            row.shedNotices += report.shedNotices;
+            if (report.sent > 0 && report.answered == 0)
+                ++row.starvedPerTenth[report.index * Tenths / row.point.players];
+        }
+        for (const std::vector<GameMessageArrival>& arrivals : group->gameMessages()) {
+            for (const GameMessageArrival& arrival : arrivals) {
+                Spread& spread = spreads[arrival.key];
+                spread.firstNs = std::min(spread.firstNs, arrival.atNs);
+                spread.lastNs = std::max(spread.lastNs, arrival.atNs);
+                ++spread.players;
+            }
+        }
+    }
+    const int present = joined - row.cutOff;
+    for (const auto& [key, spread] : spreads) {
+        if (spread.firstNs >= schedule.windowToNs)
+            continue;
+        row.gameMessageSpreadMs = std::max(row.gameMessageSpreadMs, double(spread.lastNs - spread.firstNs) / 1e6);
+        row.gameMessagesMissed += std::max(present - spread.players, 0);
+    }
+    row.sentPerSecond = double(sent) / seconds;
+    row.refusedPerSecond = double(refused) / seconds;
+    row.offeredPerSecond = row.sentPerSecond * std::max(joined - 1, 0);
+    row.deliveredPerSecond = double(delivered) / seconds;
+    const quint64 expected = acknowledged * quint64(std::max(joined - 1, 0));
+    row.missing = expected > deliveredOfWindow ? expected - deliveredOfWindow : 0;
+    row.p50Ms = std::chrono::duration<double, std::milli>(latencies.percentile(0.50)).count();
+    row.p99Ms = std::chrono::duration<double, std::milli>(latencies.percentile(0.99)).count();
 }
 
-void printRow(const Row& row)
+// Fresh, with every player sitting in the game, at the peak of a load past saturation,
+// and a while after everyone has left.
+std::optional<IdleRow> Bench::idle(const QString& server)
 {
-    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 / %12 / %13\n")
-                 .arg(row.players, 7)
-                 .arg(row.server, -6)
-                 .arg(row.sentPerSecond, 9, 'f', 1)
-                 .arg(row.deliveredPerSecond, 12, 'f', 0)
-                 .arg(row.expectedPerSecond, 12, 'f', 0)
-                 .arg(row.p50Ms, 8, 'f', 2)
-                 .arg(row.p99Ms, 8, 'f', 2)
-                 .arg(row.rssPerPlayerKiB, 10, 'f', 1)
-                 .arg(row.serverCpuPercent, 11, 'f', 0)
-                 .arg(row.botsCpuPercent, 9, 'f', 0)
-                 .arg(row.failed)
-                 .arg(row.dropped)
-                 .arg(row.floodNotices);
-    out().flush();
+    ServerProcess process;
+    const int players = std::max(m_options.idlePlayers, m_options.loadAfterIdle.players);
+    if (!startServer(process, server, players, m_options.serverCpus))
+        return std::nullopt;
+    IdleRow row;
+    row.server = server;
+    spinFor(SettleTime);
+    const std::optional<qint64> fresh = vmRssKiB(process.pid());
+    row.freshMiB = mib(fresh);
+    {
+        Crowd crowd(process.port(), m_accounts, m_options.idlePlayers, m_options);
+        crowd.waitUntilIn(m_options.idlePlayers);
+        spinFor(SettleTime);
+        row.players = crowd.total(&CrowdGroup::joined);
+        row.arrivedMiB = mib(vmRssKiB(process.pid()));
+        std::fprintf(stderr, "zorbix-bench-host: %s (pid %lld) with %d idle players, counting for %d s\n",
+                     qPrintable(server), process.pid(), m_options.idlePlayers, m_options.idleSeconds);
+        const std::optional<double> cpuBefore = cpuSeconds(process.pid());
+        spinFor(std::chrono::seconds(m_options.idleSeconds));
+        const std::optional<double> cpuAfter = cpuSeconds(process.pid());
+        if (cpuBefore && cpuAfter)
+            row.idleCpuPercent = 100 * (*cpuAfter - *cpuBefore) / m_options.idleSeconds;
+        // Read once the players have sat idle: what a crowd's arrival left queued is gone.
+        const std::optional<qint64> idle = vmRssKiB(process.pid());
+        row.idleMiB = mib(idle);
+        if (fresh && idle && row.players > 0)
+            row.kibPerPlayer = double(*idle - *fresh) / row.players;
+        crowd.stop();
+    }
+    {
+        const Point load = m_options.loadAfterIdle;
+        Crowd crowd(process.port(), m_accounts, load.players, m_options);
+        crowd.waitUntilIn(load.players);
+        const TalkSchedule schedule = talkFor(load);
+        crowd.startTalking(schedule);
+        spinUntil([&] { return steadyNowNs() >= schedule.windowToNs; }, std::chrono::seconds(m_options.seconds) + 10s);
+        spinFor(DrainTime);
+        crowd.stop();
+    }
+    spinFor(std::chrono::seconds(m_options.leaveSeconds));
+    row.peakMiB = mib(statusKiB(process.pid(), "VmHWM"));
+    row.afterMiB = mib(vmRssKiB(process.pid()));
+    process.stop();
+    return row;
+}
+
+QString tenths(const QList<int>& counts)
+{
+    QStringList parts;
+    for (const int count : counts)
+        parts << QString::number(count);
+    return parts.join(u' ');
+}
+
+void printTalkHeader()
+{
+    out() << "| point | server | sent/s | refused/s | offered/s | delivered/s | delivered % | p50 ms | p99 ms "
+             "| missing | server CPU % | bots CPU % | not in | cut | shed notices | game msg spread ms | game msg missed "
+             "| starved by tenth |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+          << Qt::endl;
+}
+
+void printTalkRow(const TalkRow& row)
+{
+    out() << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 | %14 | %15 | %16 | %17 | %18 |")
+                 .arg(row.point.name(), row.server)
+                 .arg(row.sentPerSecond, 0, 'f', 0)
+                 .arg(row.refusedPerSecond, 0, 'f', 0)
+                 .arg(row.offeredPerSecond, 0, 'f', 0)
+                 .arg(row.deliveredPerSecond, 0, 'f', 0)
+                 .arg(100 * row.deliveredShare(), 0, 'f', 1)
+                 .arg(row.p50Ms, 0, 'f', 2)
+                 .arg(row.p99Ms, 0, 'f', 2)
+                 .arg(row.missing)
+                 .arg(row.serverCpuPercent, 0, 'f', 0)
+                 .arg(row.botsCpuPercent, 0, 'f', 0)
+                 .arg(row.notIn)
+                 .arg(row.cutOff)
+                 .arg(row.shedNotices)
+                 .arg(row.gameMessageSpreadMs, 0, 'f', 1)
+                 .arg(row.gameMessagesMissed)
+                 .arg(tenths(row.starvedPerTenth))
+          << Qt::endl;
+}
+
+void printIdleHeader()
+{
+    out() << "| server | players | fresh MiB | arrived MiB | idle MiB | KiB/player | idle CPU % | peak MiB | MiB after leaving |\n"
+             "|---|---|---|---|---|---|---|---|---|"
+          << Qt::endl;
+}
+
+void printIdleRow(const IdleRow& row)
+{
+    out() << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 |")
+                 .arg(row.server)
+                 .arg(row.players)
+                 .arg(row.freshMiB, 0, 'f', 1)
+                 .arg(row.arrivedMiB, 0, 'f', 1)
+                 .arg(row.idleMiB, 0, 'f', 1)
+                 .arg(row.kibPerPlayer, 0, 'f', 1)
+                 .arg(row.idleCpuPercent, 0, 'f', 1)
+                 .arg(row.peakMiB, 0, 'f', 1)
+                 .arg(row.afterMiB, 0, 'f', 1)
+          << Qt::endl;
+}
+
+// The median of each figure over the repeats, with its range to show the noise.
+QString spread(const QList<double>& values, int decimals)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("%1 (%2–%3)")
+        .arg(median(values), 0, 'f', decimals)
+        .arg(*low, 0, 'f', decimals)
+        .arg(*high, 0, 'f', decimals);
+}
+
+template <typename Row>
+QList<double> figures(const QList<Row>& rows, double (*figure)(const Row&))
+{
+    QList<double> values;
+    for (const Row& row : rows)
+        values << figure(row);
+    return values;
+}
+
+void printTalkMedians(const QList<TalkRow>& rows)
+{
+    out() << "\nmedians (lowest–highest) over the repeats\n"
+             "| point | server | delivered/s | delivered % | refused/s | p50 ms | p99 ms | missing | starved "
+             "| game msg spread ms |\n|---|---|---|---|---|---|---|---|---|---|"
+          << Qt::endl;
+    QList<QPair<QString, QString>> keys;
+    for (const TalkRow& row : rows) {
+        if (!keys.contains(qMakePair(row.point.name(), row.server)))
+            keys << qMakePair(row.point.name(), row.server);
+    }
+    for (const auto& [point, server] : keys) {
+        QList<TalkRow> same;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(same),
+                     [&](const TalkRow& r) { return r.point.name() == point && r.server == server; });
+        out() << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 |")
+                     .arg(point, server)
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return r.deliveredPerSecond; }), 0))
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return 100 * r.deliveredShare(); }), 1))
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return r.refusedPerSecond; }), 0))
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return r.p50Ms; }), 2))
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return r.p99Ms; }), 2))
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return double(r.missing); }), 0))
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return double(r.starved()); }), 0))
+                     .arg(spread(figures<TalkRow>(same, [](const TalkRow& r) { return r.gameMessageSpreadMs; }), 1))
+              << Qt::endl;
+    }
+}
+
+void printIdleMedians(const QList<IdleRow>& rows)
+{
+    out() << "\nmedians (lowest–highest) over the repeats\n"
+             "| server | KiB/player | idle CPU % | fresh MiB | peak MiB | MiB after leaving |\n|---|---|---|---|---|---|"
+          << Qt::endl;
+    QStringList servers;
+    for (const IdleRow& row : rows) {
+        if (!servers.contains(row.server))
+            servers << row.server;
+    }
+    for (const QString& server : servers) {
+        QList<IdleRow> same;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(same), [&](const IdleRow& r) { return r.server == server; });
+        out() << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+                     .arg(server)
+                     .arg(spread(figures<IdleRow>(same, [](const IdleRow& r) { return r.kibPerPlayer; }), 1))
+                     .arg(spread(figures<IdleRow>(same, [](const IdleRow& r) { return r.idleCpuPercent; }), 1))
+                     .arg(spread(figures<IdleRow>(same, [](const IdleRow& r) { return r.freshMiB; }), 1))
+                     .arg(spread(figures<IdleRow>(same, [](const IdleRow& r) { return r.peakMiB; }), 1))
+                     .arg(spread(figures<IdleRow>(same, [](const IdleRow& r) { return r.afterMiB; }), 1))
+              << Qt::endl;
+    }
 }
 
 int runRelay()
@@ -291,29 +726,66 @@ std::optional<Options> parseOptions(const QCoreApplication& app, bool& relayMode
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures zorbix-host against a minimal relay on loopback."));
     parser.addHelpOption();
-    const QCommandLineOption sizes(QStringLiteral("sizes"), QStringLiteral("Players per run (default 10,100,1000)."),
-                                   QStringLiteral("N,N,..."), QStringLiteral("10,100,1000"));
-    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Counted seconds per run (default 10)."),
-                                     QStringLiteral("S"), QStringLiteral("10"));
-    const QCommandLineOption rate(QStringLiteral("rate"), QStringLiteral("Lines a second per player (default 1)."),
-                                  QStringLiteral("R"), QStringLiteral("1"));
+    const QCommandLineOption points(QStringLiteral("points"),
+                                    QStringLiteral("Talk runs as PLAYERS@LINES-A-SECOND-IN-ALL (default "
+                                                   "100@100,1000@1000,1500@1500,2000@1500,3000@2000)."),
+                                    QStringLiteral("P@R,..."),
+                                    QStringLiteral("100@100,1000@1000,1500@1500,2000@1500,3000@2000"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Counted seconds per talk run (default 5)."),
+                                     QStringLiteral("S"), QStringLiteral("5"));
+    const QCommandLineOption repeat(QStringLiteral("repeat"), QStringLiteral("Runs of each (default 3)."),
+                                    QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption servers(QStringLiteral("servers"), QStringLiteral("host, relay or both (default host,relay)."),
+                                     QStringLiteral("S,..."), QStringLiteral("host,relay"));
+    const QCommandLineOption idle(QStringLiteral("idle"), QStringLiteral("Players of the idle run, 0 for none (default 3000)."),
+                                  QStringLiteral("N"), QStringLiteral("3000"));
+    const QCommandLineOption idleSeconds(QStringLiteral("idle-seconds"),
+                                         QStringLiteral("Seconds the idle CPU is measured over (default 10)."),
+                                         QStringLiteral("S"), QStringLiteral("10"));
+    const QCommandLineOption load(QStringLiteral("load"),
+                                  QStringLiteral("The load after the idle run, P@R (default 3000@2000)."),
+                                  QStringLiteral("P@R"), QStringLiteral("3000@2000"));
+    const QCommandLineOption leaveSeconds(QStringLiteral("leave-seconds"),
+                                          QStringLiteral("Seconds after the players leave before the memory is read (default 60)."),
+                                          QStringLiteral("S"), QStringLiteral("60"));
     const QCommandLineOption threads(QStringLiteral("threads"), QStringLiteral("Threads for the players (default 8)."),
                                      QStringLiteral("T"), QStringLiteral("8"));
+    const QCommandLineOption serverCpus(QStringLiteral("server-cpus"), QStringLiteral("Cores for the server, e.g. 14."),
+                                        QStringLiteral("LIST"));
+    const QCommandLineOption botCpus(QStringLiteral("bot-cpus"), QStringLiteral("Cores for the players, e.g. 12-13."),
+                                     QStringLiteral("LIST"));
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("The zorbix-host program to measure."),
+                                  QStringLiteral("PROGRAM"), QStringLiteral(ZORBIX_HOST_PROGRAM));
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("A folder kept between runs for the accounts and their tokens."),
+                                  QStringLiteral("DIR"));
     const QCommandLineOption relay(QStringLiteral("relay"), QStringLiteral("Run as the relay (used by the bench)."));
-    parser.addOptions({sizes, seconds, rate, threads, relay});
+    parser.addOptions({points, seconds, repeat, servers, idle, idleSeconds, load, leaveSeconds, threads, serverCpus,
+                       botCpus, host, data, relay});
     parser.process(app);
     relayMode = parser.isSet(relay);
     Options options;
-    options.sizes.clear();
-    for (const QString& size : parser.value(sizes).split(u',')) {
-        const int players = size.toInt();
-        if (players < 2 || players > 20'000)
+    for (const QString& text : parser.value(points).split(u',', Qt::SkipEmptyParts)) {
+        const std::optional<Point> point = parsePoint(text);
+        if (!point)
             return std::nullopt;
-        options.sizes << players;
+        options.points << *point;
     }
+    const std::optional<Point> loadPoint = parsePoint(parser.value(load));
+    if (!loadPoint)
+        return std::nullopt;
+    options.loadAfterIdle = *loadPoint;
+    options.servers = parser.value(servers).split(u',', Qt::SkipEmptyParts);
     options.seconds = std::clamp(parser.value(seconds).toInt(), 1, 120);
-    options.rate = std::clamp(parser.value(rate).toDouble(), 0.1, 100.0);
+    options.repeat = std::clamp(parser.value(repeat).toInt(), 1, 20);
+    options.idlePlayers = std::clamp(parser.value(idle).toInt(), 0, 20'000);
+    options.idleSeconds = std::clamp(parser.value(idleSeconds).toInt(), 1, 600);
+    options.leaveSeconds = std::clamp(parser.value(leaveSeconds).toInt(), 0, 3600);
     options.threads = std::clamp(parser.value(threads).toInt(), 1, 64);
+    options.serverCpus = parseCores(parser.value(serverCpus));
+    options.botCpus = parseCores(parser.value(botCpus));
+    options.hostProgram = parser.value(host);
+    options.data = parser.value(data);
     return options;
 }
 
@@ -328,23 +800,54 @@ int main(int argc, char* argv[])
     if (relayMode)
         return runRelay();
     if (!options) {
-        std::fputs("zorbix-bench-host: --sizes wants numbers from 2 to 20000\n", stderr);
+        std::fputs("zorbix-bench-host: --points and --load want PLAYERS@RATE, 2 to 20000 players\n", stderr);
+        return 2;
+    }
+    if (!pinThisThread(options->botCpus)) {
+        std::fputs("zorbix-bench-host: cannot keep the players on --bot-cpus\n", stderr);
         return 2;
     }
     Bench bench(*options);
     if (!bench.prepare()) {
-        std::fputs("zorbix-bench-host: cannot prepare the host's data (words and accounts)\n", stderr);
+        std::fputs("zorbix-bench-host: cannot prepare the host's data (words, accounts, tokens)\n", stderr);
         return 1;
     }
-    printHeader(*options);
-    for (const int players : options->sizes) {
-        for (const QString& server : {QStringLiteral("host"), QStringLiteral("relay")}) {
-            if (const std::optional<Row> row = bench.run(server, players))
-                printRow(*row);
-            else
-                std::fprintf(stderr, "zorbix-bench-host: the %s run with %d players failed\n", qPrintable(server),
-                             players);
+    out() << QStringLiteral("%1 s per talk run, %2 repeats, host %3, server cores %4, player cores %5, %6 player threads\n")
+                 .arg(options->seconds)
+                 .arg(options->repeat)
+                 .arg(options->hostProgram)
+                 .arg(options->serverCpus.isEmpty() ? QStringLiteral("any") : QString::number(options->serverCpus.size()))
+                 .arg(options->botCpus.isEmpty() ? QStringLiteral("any") : QString::number(options->botCpus.size()))
+                 .arg(options->threads);
+    QList<TalkRow> talkRows;
+    if (!options->points.isEmpty())
+        printTalkHeader();
+    for (int run = 0; run < options->repeat; ++run) {
+        for (const Point& point : options->points) {
+            for (const QString& server : options->servers) {
+                if (const std::optional<TalkRow> row = bench.talk(server, point)) {
+                    printTalkRow(*row);
+                    talkRows << *row;
+                }
+            }
         }
     }
+    QList<IdleRow> idleRows;
+    if (options->idlePlayers > 0) {
+        out() << '\n';
+        printIdleHeader();
+        for (int run = 0; run < options->repeat; ++run) {
+            for (const QString& server : options->servers) {
+                if (const std::optional<IdleRow> row = bench.idle(server)) {
+                    printIdleRow(*row);
+                    idleRows << *row;
+                }
+            }
+        }
+    }
+    if (!talkRows.isEmpty())
+        printTalkMedians(talkRows);
+    if (!idleRows.isEmpty())
+        printIdleMedians(idleRows);
     return 0;
 }

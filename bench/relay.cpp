@@ -25,6 +25,9 @@ Relay::~Relay() = default;
 
 quint16 Relay::listen()
 {
+    // A crowd connecting at once must not overflow the queue of connections not yet taken
+    // (the kernel cuts the number to its own maximum).
+    m_server.setListenBacklogSize(65535);
     return m_server.listen(QHostAddress::LocalHost, 0) ? m_server.serverPort() : 0;
 }
 

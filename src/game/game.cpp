@@ -45,6 +45,7 @@ const QByteArray gotAnswer = packetName(packets::GotAnswer);
 } // namespace message
 
 const QByteArray slowDownNotice = QByteArrayLiteral("Slow down: lines are being dropped.");
+const QByteArray busyNotice = QByteArrayLiteral("Slow down: the host is too busy to pass your line on.");
 const QByteArray pausedNotice =
     QByteArrayLiteral("The game is paused: say something to start the next round.");
 const QByteArray pointsLostNotice = QByteArrayLiteral("Your points could not be saved.");
@@ -292,6 +293,10 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
     }
     if (isTooLate(id, guess)) {
         tell(id, message::talking, notices::tooLate(solved->solverShout));
+        return kNotCorrect;
+    }
+    if (!sink.canRelayTalk()) {
+        tell(id, message::talking, busyNotice);
         return kNotCorrect;
     }
     // The talker too gets the line as the others see it, in the same delivery.

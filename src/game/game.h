@@ -46,6 +46,9 @@ public:
     virtual ~MessageSink() = default;
     virtual void deliver(std::span<const PlayerId> to, const QByteArray& name,
                          const QByteArray& value) = 0;
+    // False while the host is too busy to carry talk to everyone: a line is still judged
+    // as a guess, but not relayed, and its sender is told so.
+    virtual bool canRelayTalk() const { return true; }
 };
 
 struct ScoreEntry

@@ -38,7 +38,18 @@ struct HostSettings
     int accountLoginsPerMinute = 5;
     int frameBurst = 40;
     int framesPerSecond = 20;
+    // Frames of one connection handled in one turn of the host's loop; the rest wait
+    // for the next turn, behind every other connection.
+    int framesPerTurn = 16;
+    // CPU time a turn may spend before the talk it reads is refused ("Slow down").
+    std::chrono::microseconds busyTurn = 50ms;
     qint64 maxQueuedOutput = 1 << 20;
+    // A reader this far behind (and with the kernel's buffer full) gets no talk until it
+    // catches up; other messages still queue.
+    qint64 talkBacklog = 64 * 1024;
+    // All connections' queued output together; past it the slowest readers are cut off,
+    // and past half of it talk is refused.
+    qint64 maxQueuedOutputInAll = 64 << 20;
     // The kernel's own buffer for a connection's output, fixed rather than grown to
     // megabytes, so that a slow reader's backlog shows in maxQueuedOutput soon enough.
     int kernelSendBuffer = 64 * 1024;

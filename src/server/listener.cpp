@@ -1,40 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/listener.h"
 
-#include <QLoggingCategory>
-#include <QSslSocket>
-#include <memory>
-#include <unistd.h>
-
 namespace zorbix::server {
 
 namespace {
-Q_LOGGING_CATEGORY(lcListener, "zorbix.host.listener")
-}
+// The kernel cuts the backlog to its own maximum, net.core.somaxconn (4096 on Debian 12).
+constexpr int Backlog = 65535;
+} // namespace
 
-Listener::Listener(std::optional<QSslConfiguration> tls, QObject* parent)
-    : QTcpServer(parent), m_tls(std::move(tls))
+Listener::Listener(QObject* parent)
+    : QTcpServer(parent)
 {
+    setListenBacklogSize(Backlog);
 }
 
 void Listener::incomingConnection(qintptr descriptor)
 {
-    std::unique_ptr<QTcpSocket> socket;
-    if (m_tls) {
-        auto tlsSocket = std::make_unique<QSslSocket>();
-        tlsSocket->setSslConfiguration(*m_tls);
-        socket = std::move(tlsSocket);
-    } else {
-        socket = std::make_unique<QTcpSocket>();
-    }
-    if (!socket->setSocketDescriptor(descriptor)) {
-        qCWarning(lcListener) << "cannot take a new connection:" << socket->errorString();
-        ::close(int(descriptor));
-        return;
-    }
-    if (auto* tlsSocket = qobject_cast<QSslSocket*>(socket.get()))
-        tlsSocket->startServerEncryption();
-    emit arrived(socket.release());
+    emit arrived(descriptor);
 }
 
 } // namespace zorbix::server

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The listening socket: hands over every new connection at once, as a QSslSocket that has
-// begun its TLS handshake when the host has a certificate, else as a plain QTcpSocket.
-// Connections are handed over before the handshake so that the host's limits and login
-// deadline cover it too.
+// The listening socket: hands over the descriptor of every new connection at once, before
+// any TLS handshake, so that the host's limits and login deadline cover the handshake too.
+// Its queue of connections not yet taken is as long as the system allows, so that a crowd
+// arriving together is not turned back by the kernel.
 #pragma once
 
-#include <QSslConfiguration>
 #include <QTcpServer>
-#include <optional>
 
 namespace zorbix::server {
 
@@ -16,17 +14,14 @@ class Listener : public QTcpServer
     Q_OBJECT
 
 public:
-    explicit Listener(std::optional<QSslConfiguration> tls, QObject* parent = nullptr);
+    explicit Listener(QObject* parent = nullptr);
 
 signals:
-    // The receiver owns the socket.
-    void arrived(QTcpSocket* socket);
+    // The receiver owns the descriptor.
+    void arrived(qintptr descriptor);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
-
-private:
-    std::optional<QSslConfiguration> m_tls;
 };
 
 } // namespace zorbix::server

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/server.h"
 
+#include "protocol/packets.h"
 #include "server/accountstore.h"
 #include "server/banstore.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QSslSocket>
 #include <QTimer>
 
 namespace zorbix::server {
@@ -30,7 +30,9 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_bans(bans),
       m_store(store, m_metrics.databaseWriteFailures),
       m_game(clock, random, m_store, *this, m_settings.game),
-      m_authenticator(accounts, clock, m_settings)
+      m_authenticator(accounts, clock, m_settings),
+      m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
+      m_loop(m_settings, clock)
 {
     m_game.setObserver(this);
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
@@ -50,7 +52,7 @@ void Server::watchAccepting(Listener& listener)
     });
 }
 
-// The sessions go before the settings, the game and this owner that they refer to.
+// The sessions go before the loop, the settings, the game and this owner that they refer to.
 Server::~Server()
 {
     const QList<Session*> sessions = m_sessions.values();
@@ -79,8 +81,16 @@ bool Server::listen(QString* error)
 {
     if (!checkSettings(m_settings, error))
         return false;
+    if (m_settings.tls && !m_tls) {
+        *error = m_tlsError;
+        return false;
+    }
+    if (!m_loop.isValid()) {
+        *error = QStringLiteral("cannot watch connections: %1").arg(qt_error_string());
+        return false;
+    }
     for (const Endpoint& endpoint : m_settings.listen) {
-        auto listener = std::make_unique<Listener>(m_settings.tls);
+        auto listener = std::make_unique<Listener>();
         if (!listener->listen(endpoint.address, endpoint.port)) {
             *error = QStringLiteral("cannot listen on %1: %2").arg(endpoint.toString(), listener->errorString());
             m_listeners.clear();
@@ -142,6 +152,7 @@ void Server::changeSettings(const HostSettings& settings)
     m_settings.listen = kept.listen;
     m_settings.tls = kept.tls;
     m_settings.game = kept.game;
+    m_loop.settingsChanged();
 }
 
 QByteArray Server::metricsText(const QByteArray& version) const
@@ -149,8 +160,7 @@ QByteArray Server::metricsText(const QByteArray& version) const
     Gauges gauges;
     gauges.connections = m_sessions.size();
     gauges.playersConnected = m_players.size();
-    for (const Session* session : std::as_const(m_sessions))
-        gauges.queuedOutputBytes += session->queuedOutput();
+    gauges.queuedOutputBytes = m_loop.queuedOutput();
     return prometheusText(m_metrics, gauges, version);
 }
 
@@ -177,41 +187,44 @@ void Server::shutdown()
 void Server::deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value)
 {
     const QByteArray frame = protocol::toFrame(protocol::Unsolicited{name, value});
+    const Delivery delivery = name == packets::Talking ? Delivery::Droppable : Delivery::Kept;
     for (const game::PlayerId player : to) {
         if (Session* session = m_players.value(player))
-            session->send(frame);
+            session->send(frame, delivery);
     }
 }
 
-
-void Server::admit(QTcpSocket* socket)
+bool Server::canRelayTalk() const
 {
-    const QHostAddress address = socket->peerAddress();
+    return !m_loop.isBusy();
+}
+
+void Server::admit(qintptr descriptor)
+{
+    std::unique_ptr<Connection> connection = m_tls ? std::make_unique<TlsConnection>(int(descriptor), *m_tls)
+                                                   : std::make_unique<Connection>(int(descriptor));
+    const QHostAddress address = connection->peerAddress();
     if (m_sessions.size() >= m_settings.maxConnections)
-        return turnAway(socket, TurnedAway::TooManyConnections, "too many connections");
+        return turnAway(std::move(connection), TurnedAway::TooManyConnections, "too many connections");
     if (m_perAddress.value(address) >= m_settings.maxConnectionsPerAddress)
-        return turnAway(socket, TurnedAway::TooManyFromAddress, "too many connections from your address");
+        return turnAway(std::move(connection), TurnedAway::TooManyFromAddress, "too many connections from your address");
+    connection->sendPromptly(m_settings.kernelSendBuffer);
     ++m_perAddress[address];
-    auto* session = new Session(++m_lastSerial, socket, m_settings, m_clock, *this, this);
+    auto* session = new Session(++m_lastSerial, std::move(connection), m_settings, m_clock, *this, m_loop);
     m_sessions.insert(session->serial(), session);
 }
 
 // A plain connection is told why; a TLS one is cut before its handshake costs anything.
-void Server::turnAway(QTcpSocket* socket, TurnedAway limit, QByteArrayView reason)
+void Server::turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason)
 {
-    qCInfo(lcServer).noquote() << "turned away" << socket->peerAddress().toString() << "-" << reason;
+    qCInfo(lcServer).noquote() << "turned away" << connection->peerAddress().toString() << "-" << reason;
     m_metrics.connectionsTurnedAway.add(limit);
-    socket->setParent(this);
-    if (qobject_cast<QSslSocket*>(socket)) {
-        socket->abort();
-        socket->deleteLater();
+    if (m_tls)
         return;
-    }
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->write(protocol::toFrame(protocol::Closing{reason.toByteArray()}));
-    socket->disconnectFromHost();
-    if (socket->state() == QAbstractSocket::UnconnectedState)
-        socket->deleteLater();
+    const QByteArray frame = protocol::toFrame(protocol::Closing{reason.toByteArray()});
+    const iovec piece{const_cast<char*>(frame.constData()), std::size_t(frame.size())};
+    connection->write(std::span(&piece, 1));
+    connection->shutdownOutput();
 }
 
 void Server::loginReceived(Session& session, const protocol::Login& login)
@@ -310,7 +323,6 @@ void Server::sessionEnded(Session& session)
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);
     m_sessions.remove(session.serial());
-    session.deleteLater();
     if (m_stopping && m_sessions.isEmpty())
         emit stopped();
 }

@@ -2,7 +2,8 @@
 // The game host on one thread: it listens, keeps every session within the connection
 // limits, has logins judged, runs the game and carries the game's requests and messages
 // between the sessions and the game module. Each message the game sends is encoded once
-// and the same bytes go to every recipient.
+// and the same bytes are queued, shared, for every recipient; talk to a reader far behind
+// may be left out, and while the host is too busy the game refuses to relay talk.
 #pragma once
 
 #include "game/game.h"
@@ -14,7 +15,9 @@
 #include "server/listener.h"
 #include "server/metrics.h"
 #include "server/session.h"
+#include "server/sessionloop.h"
 #include "server/sessiontokens.h"
+#include "server/tlsconnection.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -79,6 +82,7 @@ signals:
 
 private:
     void deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value) override;
+    bool canRelayTalk() const override;
     void loginReceived(Session& session, const protocol::Login& login) override;
     protocol::Reply request(game::PlayerId player, const Request& request) override;
     void sessionEnded(Session& session) override;
@@ -88,8 +92,8 @@ private:
     void roundUnsolved() override { ++m_metrics.roundsUnsolved; }
     void playersInGame(qsizetype count) override { m_metrics.playersPlaying = count; }
 
-    void admit(QTcpSocket* socket);
-    void turnAway(QTcpSocket* socket, TurnedAway limit, QByteArrayView reason);
+    void admit(qintptr descriptor);
+    void turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason);
     void watchAccepting(Listener& listener);
     void loginJudged(quint64 ticket, const Verdict& verdict);
     bool resumeSession(Session& session, const protocol::Login& login);
@@ -106,6 +110,9 @@ private:
     CountingStore m_store;
     game::GameHost m_game;
     Authenticator m_authenticator;
+    std::unique_ptr<TlsContext> m_tls;
+    QString m_tlsError;
+    SessionLoop m_loop;
     SessionTokens m_sessionTokens;
     std::vector<std::unique_ptr<Listener>> m_listeners;
 

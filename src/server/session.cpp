@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A session ends through the event loop only (the socket's disconnected() is queued): the
-// game may be in the middle of delivering to a list of players when a send fails, and
-// that list must not change under it.
+// A session never ends in the middle of a delivery: the game may be sending to a list of
+// players when a send finds a reader over its limit, and that list must not change under
+// it; the loop cuts such a reader after the current step.
 #include "server/session.h"
 
+#include "protocol/packets.h"
 #include "server/hostsettings.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QSslSocket>
+#include <array>
+#include <sys/epoll.h>
 
 namespace zorbix::server {
 
@@ -17,51 +19,53 @@ namespace {
 Q_LOGGING_CATEGORY(lcSession, "zorbix.host.session")
 
 // Read in small pieces so that a frame's length is judged before much of its body is in.
-constexpr qint64 ReadChunk = 4096;
-// What Qt may read ahead from the kernel for a connection that is being held back.
-constexpr qint64 ReadBuffer = 16 * 1024;
+constexpr qsizetype ReadChunk = 4096;
+// Reads per turn: a peer sending a byte at a time cannot keep the turn to itself.
+constexpr int ReadsPerTurn = 2;
+// Pieces per gathered write; the system takes at most IOV_MAX (1024) at once.
+constexpr std::size_t PiecesPerWrite = 1024;
 
 const QByteArrayView ProtocolError = "protocol error";
 
+QByteArray talkLeftOutNotice(quint64 lines)
+{
+    const QByteArray count = QByteArray::number(lines);
+    return lines == 1 ? QByteArrayLiteral("1 line of talk was not sent to you: your connection is too slow.")
+                      : count + " lines of talk were not sent to you: your connection is too slow.";
+}
+
 } // namespace
 
-Session::Session(quint64 serial, QTcpSocket* socket, const HostSettings& settings, const game::Clock& clock,
-                 SessionOwner& owner, QObject* parent)
-    : QObject(parent),
-      m_serial(serial),
-      m_socket(socket),
-      m_tls(qobject_cast<QSslSocket*>(socket)),
-      m_peerAddress(socket->peerAddress()),
-      m_peerPort(socket->peerPort()),
+Session::Session(quint64 serial, std::unique_ptr<Connection> connection, const HostSettings& settings,
+                 const game::Clock& clock, SessionOwner& owner, SessionLoop& loop)
+    : m_serial(serial),
+      m_connection(std::move(connection)),
+      m_peerAddress(m_connection->peerAddress()),
+      m_peerPort(m_connection->peerPort()),
       m_connectedAtSecs(QDateTime::currentSecsSinceEpoch()),
       m_settings(settings),
       m_clock(clock),
       m_owner(owner),
+      m_loop(loop),
       m_decoder(protocol::MaxFrameToHost),
-      m_budget(settings.frameBurst, settings.framesPerSecond),
-      m_lastHeardMs(clock.nowMs())
+      m_budget(settings.frameBurst, settings.framesPerSecond)
 {
-    m_socket->setParent(this);
-    m_socket->setReadBufferSize(ReadBuffer);
-    m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, settings.kernelSendBuffer);
-    // Talk is many small frames that must go out at once, not wait to be coalesced.
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(m_socket, &QTcpSocket::readyRead, this, &Session::readInput);
-    connect(m_socket, &QTcpSocket::disconnected, this, &Session::finish, Qt::QueuedConnection);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
-        if (m_socket->state() == QAbstractSocket::UnconnectedState)
-            QMetaObject::invokeMethod(this, &Session::finish, Qt::QueuedConnection);
-    });
-
-    m_loginDeadline.setSingleShot(true);
-    connect(&m_loginDeadline, &QTimer::timeout, this, [this] { close(CloseReason::LoginTimeout, "login timed out"); });
-    m_loginDeadline.start(settings.loginDeadline);
-    m_budgetWait.setSingleShot(true);
-    connect(&m_budgetWait, &QTimer::timeout, this, &Session::readInput);
-    connect(&m_keepAlive, &QTimer::timeout, this, &Session::keepAlive);
-    m_goodbyeGrace.setSingleShot(true);
-    connect(&m_goodbyeGrace, &QTimer::timeout, this, &Session::abort);
     qCInfo(lcSession).noquote() << who() << "connected";
+    if (!m_loop.add(*this)) {
+        qCWarning(lcSession).noquote() << who() << "cannot be watched; closing";
+        m_loop.abortLater(*this);
+    }
+}
+
+Session::~Session()
+{
+    if (m_state != State::Finished)
+        m_loop.detach(*this);
+}
+
+int Session::descriptor() const
+{
+    return m_connection ? m_connection->descriptor() : -1;
 }
 
 void Session::accept(game::PlayerId player, const QByteArray& account, const QByteArray& token)
@@ -70,10 +74,10 @@ void Session::accept(game::PlayerId player, const QByteArray& account, const QBy
     m_account = account;
     m_state = State::Playing;
     send(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Accepted, token}));
-    m_keepAlive.start(m_settings.pingAfter);
+    m_loop.startKeepAlive(*this);
     qCInfo(lcSession).noquote() << who() << "logged in";
-    // Requests sent behind the login have waited; they are read from the event loop.
-    QMetaObject::invokeMethod(this, &Session::readInput, Qt::QueuedConnection);
+    // Requests sent behind the login have waited; they are read in the loop's next turn.
+    m_loop.inputReady(*this);
 }
 
 void Session::refuse()
@@ -84,22 +88,40 @@ void Session::refuse()
     end();
 }
 
-void Session::send(const QByteArray& frame)
+void Session::send(const QByteArray& frame, Delivery delivery)
 {
-    if (m_state == State::Ending || m_socket->state() != QAbstractSocket::ConnectedState)
+    if (m_state == State::Ending || m_state == State::Finished)
         return;
-    m_socket->write(frame);
-    if (queuedOutput() > m_settings.maxQueuedOutput) {
-        qCWarning(lcSession).noquote() << who() << "reads too slowly; closing";
-        m_state = State::Ending;
-        m_closeReason = CloseReason::SlowReader;
-        QMetaObject::invokeMethod(this, &Session::abort, Qt::QueuedConnection);
+    if (delivery == Delivery::Droppable && isBehind()) {
+        ++m_talkLeftOut;
+        return;
     }
+    m_output.push(frame);
+    m_loop.outputQueued(*this, frame.size());
+    if (m_output.bytes() > m_settings.maxQueuedOutput) {
+        qCWarning(lcSession).noquote() << who() << "reads too slowly; closing";
+        cutOff();
+    }
+}
+
+void Session::cutOff()
+{
+    m_state = State::Ending;
+    m_closeReason = CloseReason::SlowReader;
+    m_loop.abortLater(*this);
+}
+
+// Behind: the system's buffer for this reader is full and the host holds a backlog, or the
+// reader holds more than its share of the output the host may keep for everyone.
+bool Session::isBehind() const
+{
+    const qint64 queued = m_output.bytes();
+    return (!m_writable && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
 }
 
 void Session::close(CloseReason why, QByteArrayView text)
 {
-    if (m_state == State::Ending)
+    if (m_state == State::Ending || m_state == State::Finished)
         return;
     qCInfo(lcSession).noquote() << who() << "closing:" << text;
     send(protocol::toFrame(protocol::Closing{text.toByteArray()}));
@@ -109,7 +131,7 @@ void Session::close(CloseReason why, QByteArrayView text)
 
 void Session::shutdown()
 {
-    if (m_state == State::Ending)
+    if (m_state == State::Ending || m_state == State::Finished)
         return;
     send(protocol::toFrame(protocol::Shutdown{protocol::ShutdownText.toByteArray()}));
     m_closeReason = CloseReason::Shutdown;
@@ -119,34 +141,162 @@ void Session::shutdown()
 void Session::abort()
 {
     m_state = State::Ending;
-    m_socket->abort();
-    // An aborted socket that was never connected says nothing more.
-    QMetaObject::invokeMethod(this, &Session::finish, Qt::QueuedConnection);
+    finish();
 }
 
-void Session::readInput()
+Session::Input Session::serveInput(qint64* wakeAtMs)
 {
-    while (m_state != State::Ending && m_state != State::Judging) {
+    if (m_state == State::Finished)
+        return Input::Held;
+    if (!m_handshaken) {
+        const IoStatus status = m_connection->handshake();
+        if (status == IoStatus::WouldBlock)
+            return Input::Waiting;
+        if (status != IoStatus::Done) {
+            finish();
+            return Input::Held;
+        }
+        m_handshaken = true;
+    }
+    if (m_state == State::Ending)
+        return drainInput();
+    int reads = 0;
+    for (int handled = 0; handled < m_settings.framesPerTurn && m_state != State::Judging;) {
         const qint64 nowMs = m_clock.nowMs();
         if (const qint64 waitMs = m_budget.waitMs(nowMs); waitMs > 0) {
-            m_budgetWait.start(std::chrono::milliseconds(waitMs));
-            return;
+            *wakeAtMs = nowMs + waitMs;
+            return Input::Throttled;
         }
         std::optional<QByteArray> body = m_decoder.take();
-        if (!body) {
-            if (m_decoder.error() != protocol::FrameDecoder::Error::None)
-                return refuseFrame(m_decoder.error() == protocol::FrameDecoder::Error::EmptyFrame
-                                       ? FrameRefusal::Empty
-                                       : FrameRefusal::Oversized);
-            const QByteArray bytes = m_socket->read(ReadChunk);
-            if (bytes.isEmpty())
-                return;
-            m_decoder.feed(bytes);
+        if (body) {
+            m_budget.spend(nowMs);
+            handle(*body);
+            ++handled;
             continue;
         }
-        m_budget.spend(nowMs);
-        m_lastHeardMs = nowMs;
-        handle(*body);
+        if (m_decoder.error() != protocol::FrameDecoder::Error::None) {
+            refuseFrame(m_decoder.error() == protocol::FrameDecoder::Error::EmptyFrame ? FrameRefusal::Empty
+                                                                                       : FrameRefusal::Oversized);
+            return Input::Held;
+        }
+        if (!m_readable || reads++ == ReadsPerTurn || !readSome())
+            break;
+    }
+    if (m_state == State::Ending || m_state == State::Finished || m_state == State::Judging)
+        return m_state == State::Ending ? drainInput() : Input::Held;
+    return hasMoreInput() ? Input::More : Input::Waiting;
+}
+
+// False when there is nothing more to read for now, or the connection is gone.
+bool Session::readSome()
+{
+    std::array<char, ReadChunk> bytes;
+    const IoResult result = m_connection->read(bytes.data(), ReadChunk);
+    switch (result.status) {
+    case IoStatus::Done:
+        m_decoder.feed(QByteArrayView(bytes.data(), result.bytes));
+        m_loop.heard(*this);
+        return true;
+    case IoStatus::WouldBlock:
+        m_readable = false;
+        return false;
+    case IoStatus::Closed:
+    case IoStatus::Failed:
+        finish();
+        return false;
+    }
+    return false;
+}
+
+// A closing connection reads on, and drops, what the peer still sends, so that the
+// system does not answer it with a reset that could lose the goodbye frames; the peer's
+// own end of the stream finishes the session.
+Session::Input Session::drainInput()
+{
+    std::array<char, ReadChunk> bytes;
+    for (int reads = 0; reads < ReadsPerTurn; ++reads) {
+        const IoResult result = m_connection->read(bytes.data(), ReadChunk);
+        if (result.status == IoStatus::WouldBlock) {
+            m_readable = false;
+            return Input::Waiting;
+        }
+        if (result.status != IoStatus::Done) {
+            finish();
+            return Input::Held;
+        }
+    }
+    return Input::More;
+}
+
+bool Session::hasMoreInput() const
+{
+    return m_readable || m_decoder.pending() >= protocol::FrameHeaderSize;
+}
+
+Session::Output Session::flushOutput()
+{
+    if (m_state == State::Finished)
+        return Output::Gone;
+    if (!m_writable)
+        return Output::Blocked;
+    if (!m_output.isEmpty()) {
+        std::array<iovec, PiecesPerWrite> pieces;
+        const std::size_t count = m_output.gather(pieces);
+        const IoResult result = m_connection->write(std::span(pieces.data(), count));
+        m_output.consume(result.bytes);
+        m_loop.outputTaken(*this, result.bytes);
+        if (result.status == IoStatus::Closed || result.status == IoStatus::Failed) {
+            finish();
+            return Output::Gone;
+        }
+        if (result.status == IoStatus::WouldBlock) {
+            m_writable = false;
+            return Output::Blocked;
+        }
+        if (!m_output.isEmpty())
+            return Output::More;
+    }
+    afterDrained();
+    return m_output.isEmpty() ? Output::Drained : Output::More;
+}
+
+// A reader that has caught up hears how much talk it missed; a closing connection ends
+// its stream once its last frame is out.
+void Session::afterDrained()
+{
+    if (m_talkLeftOut > 0 && m_state != State::Ending) {
+        const QByteArray notice = talkLeftOutNotice(m_talkLeftOut);
+        m_talkLeftOut = 0;
+        send(protocol::toFrame(protocol::Unsolicited{packets::Talking, notice}));
+        return;
+    }
+    if (m_state == State::Ending && !m_outputShut) {
+        m_outputShut = true;
+        m_connection->shutdownOutput();
+    }
+}
+
+void Session::ping()
+{
+    send(protocol::toFrame(protocol::Ping{++m_lastPing}));
+}
+
+void Session::pollEvents(quint32 events)
+{
+    if (events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR)) {
+        m_readable = true;
+        // Bytes from the peer count as hearing from it, whether or not the host has
+        // got round to reading them.
+        if (events & EPOLLIN)
+            m_loop.heard(*this);
+        m_loop.inputReady(*this);
+    }
+    if (events & (EPOLLOUT | EPOLLHUP | EPOLLERR)) {
+        m_writable = true;
+        m_loop.outputWaiting(*this);
+        // A TLS handshake may have waited to write.
+        if (!m_handshaken)
+            m_loop.inputReady(*this);
     }
 }
 
@@ -180,7 +330,7 @@ void Session::handleMessage(const protocol::Login& login)
 {
     if (m_state != State::AwaitingLogin)
         return refuseFrame(FrameRefusal::OutOfOrder);
-    m_loginDeadline.stop();
+    m_loop.stopDeadlines(*this);
     m_state = State::Judging;
     m_owner.loginReceived(*this, login);
 }
@@ -226,44 +376,27 @@ void Session::refuseFrame(FrameRefusal fault)
     close(CloseReason::ProtocolError, ProtocolError);
 }
 
-void Session::keepAlive()
-{
-    const qint64 silentMs = m_clock.nowMs() - m_lastHeardMs;
-    if (silentMs >= m_settings.idleTimeout.count())
-        close(CloseReason::IdleTimeout, "idle timeout");
-    else if (silentMs >= m_settings.pingAfter.count())
-        send(protocol::toFrame(protocol::Ping{++m_lastPing}));
-}
-
 // The goodbye frames already queued go out first; a peer that does not take them within
 // the grace is cut off.
 void Session::end()
 {
     m_state = State::Ending;
-    m_loginDeadline.stop();
-    m_keepAlive.stop();
-    m_budgetWait.stop();
-    m_goodbyeGrace.start(m_settings.goodbyeGrace);
-    m_socket->disconnectFromHost();
+    m_loop.startGoodbye(*this);
+    m_loop.outputWaiting(*this);
+    m_loop.inputReady(*this);
 }
 
 void Session::finish()
 {
-    if (m_finished)
+    if (m_state == State::Finished)
         return;
-    m_finished = true;
-    m_state = State::Ending;
-    m_loginDeadline.stop();
-    m_keepAlive.stop();
-    m_budgetWait.stop();
-    m_goodbyeGrace.stop();
+    m_state = State::Finished;
+    m_loop.detach(*this);
+    m_output.clear();
+    m_connection.reset();
     qCInfo(lcSession).noquote() << who() << "disconnected";
     m_owner.sessionEnded(*this);
-}
-
-qint64 Session::queuedOutput() const
-{
-    return m_socket->bytesToWrite() + (m_tls ? m_tls->encryptedBytesToWrite() : 0);
+    m_loop.retire(*this);
 }
 
 QString Session::who() const

@@ -134,6 +134,18 @@ QList<Setting> makeTable()
         number(limits, QStringLiteral("max-output"), kib, reload, 16, 1024 * 1024, KiB,
                QStringLiteral("KiB of output a slow reader may leave unread before its connection is closed."),
                [](auto& s) -> auto& { return s.host.maxQueuedOutput; }),
+        number(limits, QStringLiteral("max-output-total"), QStringLiteral("MIB"), reload, 1, 1024 * 1024, KiB * KiB,
+               QStringLiteral("MiB of output all slow readers together may leave unread: past a quarter of it each "
+                              "keeps only its share in talk, past half of it talk is refused, past all of it the "
+                              "readers furthest behind are closed first."),
+               [](auto& s) -> auto& { return s.host.maxQueuedOutputInAll; }),
+        number(limits, QStringLiteral("talk-backlog"), kib, reload, 1, 1024 * 1024, KiB,
+               QStringLiteral("KiB of output a slow reader may leave unread before talk to it is left out."),
+               [](auto& s) -> auto& { return s.host.talkBacklog; }),
+        number(limits, QStringLiteral("busy-turn-ms"), QStringLiteral("MS"), reload, 1, 60'000, Ms,
+               QStringLiteral("Milliseconds of CPU time one turn of the host may spend before the talk it reads "
+                              "is refused with \"Slow down\"; refused lines are still judged as guesses."),
+               [](auto& s) -> auto& { return s.host.busyTurn; }),
         number(limits, QStringLiteral("send-buffer"), kib, reload, 4, 16 * 1024, KiB,
                QStringLiteral("KiB of the kernel's send buffer per connection."),
                [](auto& s) -> auto& { return s.host.kernelSendBuffer; }),

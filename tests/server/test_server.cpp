@@ -19,9 +19,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <QTimer>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace zorbix;
 using namespace zorbix::protocol;
@@ -35,6 +41,8 @@ const QByteArray Word = "planet";
 const QByteArray AnnPassword = "ann's password";
 const QByteArray BobPassword = "bob's password";
 const QByteArray CarlPassword = "carl's password";
+const QByteArray DavePassword = "dave's password";
+const QByteArray ErinPassword = "erin's password";
 
 HostSettings testSettings()
 {
@@ -87,6 +95,52 @@ bool sawTalk(TestClient& client, const QByteArray& line)
         .has_value();
 }
 
+// Three players in the game, connected first and then entered one after the other.
+bool enterAnnBobAndCarl(const Host& host, TestClient& ann, TestClient& bob, TestClient& carl)
+{
+    return ann.connectTo(host.port()) && bob.connectTo(host.port()) && carl.connectTo(host.port())
+        && ann.enter("ann", AnnPassword) && bob.enter("bob", BobPassword) && carl.enter("carl", CarlPassword);
+}
+
+// The test's waits let the host run a turn every few milliseconds: a flood needs large turns.
+HostSettings floodSettings()
+{
+    HostSettings settings = testSettings();
+    settings.framesPerTurn = 1000;
+    settings.frameBurst = 1'000'000;
+    settings.framesPerSecond = 1'000'000;
+    settings.game.floodLines = 1'000'000;
+    return settings;
+}
+
+// Lines far beyond what the kernel's buffers and the host's backlog for one reader hold.
+bool flood(TestClient& talker, const QByteArray& line, int lines)
+{
+    for (int sent = 0; sent < lines;) {
+        quint32 last = 0;
+        for (int i = 0; i < 100 && sent < lines; ++i, ++sent)
+            last = talker.writeLater(packets::TalkOut, line);
+        if (!talker.replyTo(last))
+            return false;
+    }
+    return true;
+}
+
+// Requests whose replies pile up for a reader that does not take them; bounded.
+quint32 requestUnread(TestClient& reader, int requests, const std::function<bool()>& stop)
+{
+    quint32 id = 0;
+    const auto over = [&] { return stop() || reader.socket().state() != QAbstractSocket::ConnectedState; };
+    for (int sent = 0; sent < requests && !over();) {
+        QByteArray batch;
+        for (int i = 0; i < 500 && sent < requests; ++i, ++sent)
+            batch += toFrame(Read{++id, packets::Users});
+        reader.sendRaw(batch);
+        reader.waitUntil([&] { return reader.socket().bytesToWrite() == 0 || over(); });
+    }
+    return id;
+}
+
 // Notes the host's warning that it could not accept a connection, and passes every message on.
 class AcceptErrorWatch
 {
@@ -135,7 +189,14 @@ private slots:
     void secondLoginTakesOver();
     void talkFloodIsRefusedWithANotice();
     void talkLinesOverTheLimitAreRefused();
-    void slowReaderIsCutOff();
+    void slowReaderMissesTalkButNotTheGame_data();
+    void slowReaderMissesTalkButNotTheGame();
+    void readerLeavingTooMuchUnreadIsCutOff();
+    void slowestReaderIsCutFirstPastTheOutputBudget();
+    void lastToConnectIsServedUnderOverload();
+    void laggingHostDoesNotCutAnActivePlayerAsIdle();
+    void reloadedIdleTimeoutReachesConnectedPlayers();
+    void crowdConnectingAtOnceWaitsInTheBacklog();
     void connectionsAreLimited_data();
     void connectionsAreLimited();
     void loginMustFinishInTime_data();
@@ -161,6 +222,8 @@ void ServerTest::initTestCase()
     QCOMPARE(data.accounts().add("ann", AnnPassword, false), AccountStore::Outcome::Done);
     QCOMPARE(data.accounts().add("bob", BobPassword, true), AccountStore::Outcome::Done);
     QCOMPARE(data.accounts().add("carl", CarlPassword, false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("dave", DavePassword, false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("erin", ErinPassword, false), AccountStore::Outcome::Done);
     QVERIFY(data.store().addWord(Word));
     m_database = data.databaseFile();
 }
@@ -507,42 +570,229 @@ void ServerTest::talkLinesOverTheLimitAreRefused()
     QVERIFY(containing(bob.unsolicited(packets::Talking), "too long").isEmpty());
 }
 
-void ServerTest::slowReaderIsCutOff()
+// A reader is behind by its own backlog, or, with many readers, by its share of the budget
+// for all output: either way it misses talk, and talk is never refused for it.
+void ServerTest::slowReaderMissesTalkButNotTheGame_data()
 {
-    HostSettings settings = testSettings();
-    settings.maxQueuedOutput = 64 * 1024;
-    settings.frameBurst = 1'000'000;
-    settings.framesPerSecond = 1'000'000;
-    settings.game.floodLines = 1'000'000;
+    QTest::addColumn<qint64>("talkBacklog");
+    QTest::addColumn<qint64>("outputForAll");
+    QTest::newRow("its own backlog") << qint64(16 * 1024) << HostSettings().maxQueuedOutputInAll;
+    QTest::newRow("its share of the budget") << qint64(8 << 20) << qint64(512 * 1024);
+}
+
+void ServerTest::slowReaderMissesTalkButNotTheGame()
+{
+    QFETCH(qint64, talkBacklog);
+    QFETCH(qint64, outputForAll);
+    HostSettings settings = floodSettings();
+    settings.talkBacklog = talkBacklog;
+    settings.maxQueuedOutput = 8 << 20;
+    settings.maxQueuedOutputInAll = outputForAll;
     Host host(m_database, settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
     TestClient carl;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(carl.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
-    QVERIFY(carl.enter("carl", CarlPassword));
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
+    QVERIFY(carl.waitForUnsolicited(packets::Word));
     carl.stopReading();
 
     const QByteArray line(90, 'z');
-    const auto carlGone = [&ann] { return ann.unsolicited(packets::Talking).contains("CARL has left the game."); };
-    int sent = 0;
-    // Bounded: far more than the kernel's buffers and the host's limit together hold.
-    for (int batch = 0; batch < 400 && !carlGone(); ++batch) {
-        quint32 last = 0;
-        for (int i = 0; i < 100; ++i, ++sent)
-            last = ann.writeLater(packets::TalkOut, line);
-        QVERIFY(ann.replyTo(last));
-    }
-    QVERIFY(ann.waitUntil(carlGone));
+    const int sent = 4000;
+    QVERIFY(flood(ann, line, sent));
+    QCOMPARE(bob.write(packets::TalkOut, " Planet ")->result, 1);
+    carl.resumeReading();
 
+    QCOMPARE(carl.waitForUnsolicited(packets::GotAnswer), QByteArray("bob\tPLANET"));
+    const std::optional<Unsolicited> notice =
+        carl.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value.contains("too slow"); });
+    QVERIFY(notice);
+    const qsizetype received = carl.unsolicited(packets::Talking).count("ANN: " + line);
+    QVERIFY(received < sent);
+    // The notice of Bob's solve is talk too, left out with the rest while Carl was behind.
+    const bool heardTheSolve = !containing(carl.unsolicited(packets::Talking), "BOB solved it").isEmpty();
+    const qsizetype missed = sent - received + (heardTheSolve ? 0 : 1);
+    QCOMPARE(notice->value,
+             QByteArray::number(missed) + " lines of talk were not sent to you: your connection is too slow.");
+    QVERIFY(sawTalk(bob, "ANN: " + line));
+    QCOMPARE(bob.unsolicited(packets::Talking).count("ANN: " + line), sent);
+    QCOMPARE(carl.read(packets::Users)->text, QByteArray("ann\tbob\tcarl"));
+}
+
+void ServerTest::readerLeavingTooMuchUnreadIsCutOff()
+{
+    HostSettings settings = floodSettings();
+    settings.maxQueuedOutput = 64 * 1024;
+    Host host(m_database, settings);
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    TestClient bob;
+    TestClient carl;
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
+    carl.stopReading();
+
+    const auto carlGone = [&ann] { return ann.unsolicited(packets::Talking).contains("CARL has left the game."); };
+    requestUnread(carl, 40'000, carlGone);
+    QVERIFY(ann.waitUntil(carlGone));
     QCOMPARE(ann.write(packets::TalkOut, "still here")->result, 0);
     QVERIFY(sawTalk(bob, "ANN: still here"));
-    QCOMPARE(bob.unsolicited(packets::Talking).count("ANN: " + line), sent);
     QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann\tbob"));
+}
+
+void ServerTest::slowestReaderIsCutFirstPastTheOutputBudget()
+{
+    HostSettings settings = floodSettings();
+    settings.maxQueuedOutput = 8 << 20;
+    settings.maxQueuedOutputInAll = 400 * 1024;
+    Host host(m_database, settings);
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    TestClient bob;
+    TestClient carl;
+    TestClient dave;
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
+    QVERIFY(dave.connectTo(host.port()));
+    QVERIFY(dave.enter("dave", DavePassword));
+    carl.stopReading();
+    dave.stopReading();
+
+    // Dave leaves less unread than the budget; Carl, far more.
+    const auto carlGone = [&bob] { return bob.unsolicited(packets::Talking).contains("CARL has left the game."); };
+    const quint32 daveLast = requestUnread(dave, 5000, [] { return false; });
+    requestUnread(carl, 40'000, carlGone);
+    QVERIFY(bob.waitUntil(carlGone));
+    dave.resumeReading();
+    QVERIFY(dave.replyTo(daveLast));
+    QVERIFY(!dave.isClosed());
+    QVERIFY(!bob.unsolicited(packets::Talking).contains("DAVE has left the game."));
+    QCOMPARE(ann.write(packets::TalkOut, "still here")->result, 0);
+    QVERIFY(sawTalk(dave, "ANN: still here"));
+}
+
+// A turn that has used any CPU time at all is too busy for talk: the host refuses every
+// line while it works through four long backlogs, one frame per connection per turn.
+void ServerTest::lastToConnectIsServedUnderOverload()
+{
+    HostSettings settings = floodSettings();
+    settings.framesPerTurn = 1;
+    settings.busyTurn = 0us;
+    Host host(m_database, settings);
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient early[4];
+    const std::pair<QByteArray, QByteArray> accounts[] = {
+        {"ann", AnnPassword}, {"bob", BobPassword}, {"carl", CarlPassword}, {"dave", DavePassword}};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(early[i].connectTo(host.port()));
+        QVERIFY(early[i].enter(accounts[i].first, accounts[i].second));
+    }
+    const int lines = 300;
+    quint32 lastIds[4] = {};
+    for (TestClient& player : early) {
+        for (int i = 0; i < lines; ++i)
+            lastIds[&player - early] = player.writeLater(packets::TalkOut, "talk " + QByteArray::number(i));
+    }
+    for (TestClient& player : early)
+        QVERIFY(player.waitUntil([&player] { return player.socket().bytesToWrite() == 0; }));
+    const auto backlogsDone = [&] {
+        return std::all_of(std::begin(early), std::end(early), [&](TestClient& player) {
+            return player.count<Reply>() > lines;
+        });
+    };
+
+    TestClient last;
+    QVERIFY(last.connectTo(host.port()));
+    QVERIFY(last.enter("erin", ErinPassword));
+    QVERIFY(last.waitForUnsolicited(packets::Word));
+    QCOMPARE(last.write(packets::TalkOut, "hello?")->result, 0);
+    QVERIFY(sawTalk(last, "Slow down: the host is too busy to pass your line on."));
+    // Refused talk is still a guess: the answer wins while the host is this busy.
+    QCOMPARE(last.write(packets::TalkOut, " Planet ")->result, 1);
+    QVERIFY(!backlogsDone());
+
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(early[i].replyTo(lastIds[i]));
+        QCOMPARE(early[i].waitForUnsolicited(packets::GotAnswer), QByteArray("erin\tPLANET"));
+        QCOMPARE(containing(early[i].unsolicited(packets::Talking), "too busy").size(), lines);
+        QVERIFY(containing(early[i].unsolicited(packets::Talking), ": talk").isEmpty());
+    }
+}
+
+// The host reads this player's frames once a second, far slower than the player sends
+// them: its bytes, not the frames the host has got round to, count against the idle
+// timeout. A player who sends nothing is still closed.
+void ServerTest::laggingHostDoesNotCutAnActivePlayerAsIdle()
+{
+    HostSettings settings = testSettings();
+    settings.frameBurst = 2;
+    settings.framesPerSecond = 1;
+    settings.pingAfter = 200ms;
+    settings.idleTimeout = 600ms;
+    Host host(m_database, settings);
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    TestClient silent;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(silent.connectTo(host.port()));
+    QVERIFY(ann.logIn("ann", AnnPassword));
+    QVERIFY(silent.logIn("carl", CarlPassword));
+
+    QTimer chatter;
+    quint32 nonce = 0;
+    connect(&chatter, &QTimer::timeout, &ann, [&] { ann.send(Ping{++nonce}); });
+    chatter.start(50ms);
+    QCOMPARE(silent.waitFor<Closing>()->reason, QByteArray("idle timeout"));
+    QVERIFY(ann.waitUntil([&ann] { return ann.count<Pong>() >= 4; }));
+    QVERIFY(!ann.isClosed());
+    QVERIFY(ann.count<Closing>() == 0);
+}
+
+// The deadlines of players already connected follow a reload, as a new player's would.
+void ServerTest::reloadedIdleTimeoutReachesConnectedPlayers()
+{
+    Host host(m_database, testSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient silent;
+    QVERIFY(silent.connectTo(host.port()));
+    QVERIFY(silent.logIn("carl", CarlPassword));
+    HostSettings shorter = testSettings();
+    shorter.pingAfter = 200ms;
+    shorter.idleTimeout = 600ms;
+    host.server->changeSettings(shorter);
+    QVERIFY(silent.waitFor<Ping>());
+    QCOMPARE(silent.waitFor<Closing>()->reason, QByteArray("idle timeout"));
+}
+
+// The host's thread does not run while the crowd arrives: only the kernel's queue of
+// connections not yet taken holds them, and a connection that does not fit waits a
+// second or more for its SYN to be sent again.
+void ServerTest::crowdConnectingAtOnceWaitsInTheBacklog()
+{
+    Host host(m_database, testSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    QFile limit(QStringLiteral("/proc/sys/net/core/somaxconn"));
+    QVERIFY(limit.open(QIODevice::ReadOnly));
+    const int crowd = std::min(256, limit.readAll().trimmed().toInt() - 1);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(host.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> sockets;
+    for (int i = 0; i < crowd; ++i) {
+        const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        QVERIFY(descriptor >= 0);
+        sockets.push_back({descriptor, POLLOUT, 0});
+        const int started = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        QVERIFY(started == 0 || errno == EINPROGRESS);
+    }
+    const QDeadlineTimer deadline(500ms);
+    int connected = 0;
+    while (connected < crowd && !deadline.hasExpired()) {
+        ::poll(sockets.data(), sockets.size(), int(deadline.remainingTime()));
+        connected = int(std::count_if(sockets.begin(), sockets.end(), [](const pollfd& p) { return p.revents & POLLOUT; }));
+    }
+    for (const pollfd& socket : sockets)
+        ::close(socket.fd);
+    QCOMPARE(connected, crowd);
 }
 
 void ServerTest::connectionsAreLimited_data()
@@ -634,7 +884,8 @@ void ServerTest::silentPlayerIsPingedThenClosed()
 {
     HostSettings settings = testSettings();
     settings.pingAfter = 100ms;
-    settings.idleTimeout = 300ms;
+    // Room for a loaded machine to answer a ping.
+    settings.idleTimeout = 1000ms;
     Host host(m_database, settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;

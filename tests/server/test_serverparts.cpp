@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's parts that need no network: the frame budget, the login queue and rate, the
-// listen address, a ban's duration and the account store with its tokens.
+// The host's parts that need no network: the frame budget, the output queue, the
+// deadline lists, the login queue and rate, the listen address, a ban's duration and the
+// account store with its tokens.
 #include "server/accountstore.h"
 #include "server/ctlcommand.h"
 #include "server/endpoint.h"
+#include "server/expirylist.h"
 #include "server/framebudget.h"
 #include "server/hostdata.h"
 #include "server/hostsettings.h"
 #include "server/loginqueue.h"
 #include "server/loginrate.h"
 #include "server/loginrecords.h"
+#include "server/outputqueue.h"
 #include "server/passwordhash.h"
 #include "storage/database.h"
 
@@ -51,6 +54,11 @@ private slots:
 
     void budgetAllowsABurstThenTheRate();
     void budgetRefillsNoFurtherThanTheBurst();
+
+    void queueHandsOutEveryByteOnceInOrder_data();
+    void queueHandsOutEveryByteOnceInOrder();
+    void queueSharesFramesRatherThanCopying();
+    void deadlinesComeDueInStampOrder();
 
     void delaysDoubleUpToTheBound_data();
     void delaysDoubleUpToTheBound();
@@ -139,6 +147,86 @@ void ServerPartsTest::budgetRefillsNoFurtherThanTheBurst()
     budget.spend(3'600'000);
     budget.spend(3'600'000);
     QVERIFY(budget.waitMs(3'600'000) > 0);
+}
+
+void ServerPartsTest::queueHandsOutEveryByteOnceInOrder_data()
+{
+    QTest::addColumn<QList<int>>("frames"); // sizes
+    QTest::addColumn<int>("pieces");        // at most, per write
+    QTest::addColumn<QList<int>>("writes"); // bytes each write takes, in turn
+    QTest::newRow("whole frames") << QList<int>{5, 7, 3} << 1024 << QList<int>{15};
+    QTest::newRow("writes ending inside frames") << QList<int>{5, 7, 3} << 1024 << QList<int>{4, 6};
+    QTest::newRow("a byte at a time") << QList<int>{3, 1, 2} << 1024 << QList<int>{1};
+    QTest::newRow("fewer pieces than frames") << QList<int>{2, 2, 2, 2, 2} << 2 << QList<int>{100};
+    QTest::newRow("more frames than the first room") << QList<int>(40, 9) << 1024 << QList<int>{50, 0, 13};
+}
+
+// Each write takes what the socket would: at most the bytes the pieces hold.
+void ServerPartsTest::queueHandsOutEveryByteOnceInOrder()
+{
+    QFETCH(QList<int>, frames);
+    QFETCH(int, pieces);
+    QFETCH(QList<int>, writes);
+    OutputQueue queue;
+    QByteArray expected;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const QByteArray frame(frames[i], char('a' + i % 26));
+        queue.push(frame);
+        expected += frame;
+    }
+    QCOMPARE(queue.bytes(), expected.size());
+    QByteArray written;
+    std::vector<iovec> room(static_cast<std::size_t>(pieces));
+    for (int turn = 0; !queue.isEmpty() && turn < 1000; ++turn) {
+        const std::size_t count = queue.gather(room);
+        QByteArray offered;
+        for (std::size_t i = 0; i < count; ++i)
+            offered.append(static_cast<const char*>(room[i].iov_base), qsizetype(room[i].iov_len));
+        const qsizetype taken = std::min<qsizetype>(writes[turn % writes.size()], offered.size());
+        written += offered.first(taken);
+        queue.consume(taken);
+        QCOMPARE(queue.bytes(), expected.size() - written.size());
+    }
+    QCOMPARE(written, expected);
+    QVERIFY(queue.isEmpty());
+}
+
+void ServerPartsTest::queueSharesFramesRatherThanCopying()
+{
+    const QByteArray frame(64, 'x');
+    OutputQueue first;
+    OutputQueue second;
+    first.push(frame);
+    second.push(frame);
+    iovec piece{};
+    QCOMPARE(first.gather(std::span(&piece, 1)), 1u);
+    QCOMPARE(piece.iov_base, static_cast<const void*>(frame.constData()));
+    QCOMPARE(second.gather(std::span(&piece, 1)), 1u);
+    QCOMPARE(piece.iov_base, static_cast<const void*>(frame.constData()));
+    first.consume(64);
+    second.clear();
+    QVERIFY(frame.isDetached());
+}
+
+void ServerPartsTest::deadlinesComeDueInStampOrder()
+{
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    ExpiryList<int> heard(100);
+    ExpiryList<int> pinged(300);
+    const ExpiryList<int>::Position first = heard.add(&a, 0);
+    heard.add(&b, 10);
+    const ExpiryList<int>::Position third = heard.add(&c, 20);
+    heard.take(heard, first, 30); // a is heard from again
+    QCOMPARE(heard.nextDueMs(), 110);
+    QCOMPARE(heard.takeDue(109), nullptr);
+    QCOMPARE(heard.takeDue(110), &b);
+    pinged.take(heard, third, 20); // c moves on, keeping its stamp
+    QCOMPARE(pinged.nextDueMs(), 320);
+    QCOMPARE(heard.takeDue(1000), &a);
+    QCOMPARE(heard.nextDueMs(), std::nullopt);
+    QCOMPARE(pinged.takeDue(320), &c);
 }
 
 void ServerPartsTest::delaysDoubleUpToTheBound_data()

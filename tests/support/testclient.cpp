@@ -134,6 +134,13 @@ void TestClient::stopReading()
     m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
 }
 
+void TestClient::resumeReading()
+{
+    connect(m_socket.get(), &QTcpSocket::readyRead, this, &TestClient::readFrames);
+    m_socket->setReadBufferSize(0);
+    readFrames();
+}
+
 bool TestClient::waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
     return QTest::qWaitFor(condition, timeoutMs);

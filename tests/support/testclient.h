@@ -97,8 +97,9 @@ public:
     bool isClosed() const { return m_closed; }
     // Answers the host's pings from now on, as a live client does.
     void answerPings() { m_answersPings = true; }
-    // Stops taking bytes off the socket, as a client that never reads.
+    // Stops taking bytes off the socket, as a client that never reads; and reads again.
     void stopReading();
+    void resumeReading();
 
     bool waitUntil(const std::function<bool()>& condition, int timeoutMs = WaitMs);
 
