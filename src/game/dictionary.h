@@ -22,6 +22,17 @@ public:
     virtual bool contains(const QByteArray& word) const = 0;
 };
 
+// A word list held whole, for a host whose game must not wait for its store.
+class WordSet final : public WordLookup
+{
+public:
+    explicit WordSet(const QList<QByteArray>& words) : m_words(words.cbegin(), words.cend()) {}
+    bool contains(const QByteArray& word) const override { return m_words.contains(word); }
+
+private:
+    QSet<QByteArray> m_words;
+};
+
 class Dictionary
 {
 public:

@@ -75,6 +75,10 @@ std::optional<Configuration> configurationFrom(const QCommandLineParser& parser)
     std::optional<Configuration> configuration = loadConfiguration(sourcesFrom(parser), &errors);
     for (const QString& error : std::as_const(errors))
         fail(error);
+    if (configuration) {
+        for (const QString& warning : std::as_const(configuration->warnings))
+            logline::write(QtWarningMsg, warning);
+    }
     return configuration;
 }
 
@@ -85,7 +89,7 @@ std::unique_ptr<HostData> openData(const QCommandLineParser& parser)
         return nullptr;
     auto data = std::make_unique<HostData>();
     QString error;
-    if (!data->open(configuration->settings.data, &error)) {
+    if (!data->open(configuration->settings.data, configuration->settings.database, &error)) {
         fail(error);
         return nullptr;
     }

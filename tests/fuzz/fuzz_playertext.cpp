@@ -63,7 +63,7 @@ public:
     QList<QByteArray> words() override { return {"cider", "cried", "lemon", "melon", "planet", "silver"}; }
     std::shared_ptr<const WordLookup> largerList() override
     {
-        return std::make_shared<testing::SetLookup>(QSet<QByteArray>{"riced"});
+        return std::make_shared<WordSet>(QList<QByteArray>{"riced"});
     }
     QList<QByteArray> retiredWords() override { return {}; }
     WordRecords wordRecords() override { return {}; }

@@ -61,24 +61,13 @@ public:
     QList<Delivery> deliveries;
 };
 
-// A word list held whole, as the memory store's larger list.
-class SetLookup final : public WordLookup
-{
-public:
-    explicit SetLookup(QSet<QByteArray> words) : m_words(std::move(words)) {}
-    bool contains(const QByteArray& word) const override { return m_words.contains(word); }
-
-private:
-    QSet<QByteArray> m_words;
-};
-
 class MemoryStore final : public Store
 {
 public:
     QList<QByteArray> words() override { return wordList; }
     std::shared_ptr<const WordLookup> largerList() override
     {
-        return std::make_shared<SetLookup>(QSet<QByteArray>(larger.cbegin(), larger.cend()));
+        return std::make_shared<WordSet>(larger);
     }
     QList<QByteArray> retiredWords() override { return retired; }
     WordRecords wordRecords() override { return records; }
