@@ -8,12 +8,14 @@
 // in) who got no reply at all. The idle run has the players sit in the game and measures
 // the server's CPU, its memory per player, then loads it past saturation and measures the
 // memory again a while after everyone has left. The server and the players can be kept on
-// separate cores; each run is repeated and the medians are printed at the end. Run by
-// hand; it asserts nothing.
+// separate cores; each run is repeated and the medians are printed at the end. With
+// --database, the host runs once more at each point with its accounts, words and scores in
+// that PostgreSQL database ("host-pg"). Run by hand; it asserts nothing.
 //
 //   zorbix-bench-host [--points 100@100,1000@1000,...] [--seconds 5] [--repeat 3]
 //                     [--idle 3000] [--idle-seconds 10] [--leave-seconds 60]
 //                     [--server-cpus 14] [--bot-cpus 12-13] [--host PROGRAM] [--data DIR]
+//                     [--database postgresql://USER@HOST:PORT/DB]
 #include "crowdgroup.h"
 #include "benchprocess.h"
 #include "relay.h"
@@ -52,6 +54,7 @@ constexpr int PasswordChecksAtOnce = 8;           // when the players first log 
 constexpr int Tenths = 10;
 const QString AccountPrefix = QStringLiteral("bench");
 const QString TokensFile = QStringLiteral("tokens.txt");
+const QString OnPostgres = QStringLiteral("host-pg");
 
 QTextStream& out()
 {
@@ -103,6 +106,7 @@ struct Options
     QList<int> botCpus;
     QString hostProgram = QStringLiteral(ZORBIX_HOST_PROGRAM);
     QString data;
+    QString database; // the PostgreSQL database of the host-pg runs; none without
 };
 
 struct TalkRow
@@ -234,11 +238,19 @@ public:
     std::optional<IdleRow> idle(const QString& server);
 
 private:
-    QString dataFolder() const { return m_dataDir.filePath(QStringLiteral("host")); }
-    bool makeAccounts(int count);
-    bool logInOnce(int count);
-    void saveTokens() const;
-    void loadTokens();
+    // The accounts and tokens of a server are its store's: the relay takes the host's.
+    static QString storeOf(const QString& server) { return server == OnPostgres ? OnPostgres : QStringLiteral("host"); }
+    QStringList stores() const;
+    // Where a store's data is: the folder's SQLite file, or the PostgreSQL database (and a
+    // folder of its own for the admin socket).
+    QStringList whereFor(const QString& store) const;
+    std::vector<BenchAccount>& accountsOf(const QString& server) { return m_accounts[storeOf(server)]; }
+    bool prepareStore(const QString& store, const QString& words, int count);
+    bool makeAccounts(const QString& store, int count);
+    bool logInOnce(const QString& store, int count);
+    QString tokensFile(const QString& store) const;
+    void saveTokens(const QString& store);
+    void loadTokens(const QString& store);
     bool startServer(ServerProcess& process, const QString& server, int players, const QList<int>& cpus,
                      int passwordChecks = 2) const;
     TalkSchedule talkFor(const Point& point) const;
@@ -248,7 +260,7 @@ private:
     std::optional<QTemporaryDir> m_temporary;
     QDir m_dataDir;
     QByteArray m_password;
-    std::vector<BenchAccount> m_accounts;
+    std::map<QString, std::vector<BenchAccount>> m_accounts; // by store
 };
 
 int mostPlayers(const Options& options)
@@ -287,47 +299,73 @@ bool Bench::prepare()
         return false;
     file.write("lantern\nmarble\norange\nplanet\nribbon\nsilver\ntunnel\nwindow\n");
     file.close();
+    const int count = mostPlayers(m_options);
+    for (const QString& store : stores()) {
+        if (!prepareStore(store, words, count))
+            return false;
+    }
+    return true;
+}
+
+QStringList Bench::stores() const
+{
+    QStringList stores{QStringLiteral("host")};
+    if (!m_options.database.isEmpty())
+        stores << OnPostgres;
+    return stores;
+}
+
+QStringList Bench::whereFor(const QString& store) const
+{
+    const QStringList folder{QStringLiteral("--data"), m_dataDir.filePath(store)};
+    if (store == OnPostgres)
+        return folder + QStringList{QStringLiteral("--database"), m_options.database};
+    return folder;
+}
+
+bool Bench::prepareStore(const QString& store, const QString& words, int count)
+{
     QProcess import;
-    import.start(m_options.hostProgram, {QStringLiteral("words"), QStringLiteral("import"), words,
-                                         QStringLiteral("--data"), dataFolder()});
+    import.start(m_options.hostProgram, QStringList{QStringLiteral("words"), QStringLiteral("import"), words} + whereFor(store));
     if (!import.waitForFinished(60'000) || import.exitCode() != 0)
         return false;
-    const int count = mostPlayers(m_options);
-    if (!makeAccounts(count))
+    if (!makeAccounts(store, count))
         return false;
-    loadTokens();
-    return logInOnce(count);
+    loadTokens(store);
+    return logInOnce(store, count);
 }
 
 // Each account costs the host one password hash; a few are made at a time, and only the
-// ones a kept data folder lacks.
-bool Bench::makeAccounts(int count)
+// ones a kept data folder (or database) lacks.
+bool Bench::makeAccounts(const QString& store, int count)
 {
+    std::vector<BenchAccount>& accounts = m_accounts[store];
+    const QStringList where = whereFor(store);
     QProcess list;
-    list.start(m_options.hostProgram, {QStringLiteral("user"), QStringLiteral("list"), QStringLiteral("--data"), dataFolder()});
+    list.start(m_options.hostProgram, QStringList{QStringLiteral("user"), QStringLiteral("list")} + where);
     list.waitForFinished(60'000);
     const QByteArray existing = list.readAllStandardOutput();
     QSet<QByteArray> known;
     for (const QByteArray& line : existing.split('\n'))
         known.insert(line.trimmed().split(' ').constFirst());
-    m_accounts.resize(std::size_t(count));
+    accounts.resize(std::size_t(count));
     QList<int> missing;
     for (int i = 0; i < count; ++i) {
-        m_accounts[std::size_t(i)].name = (AccountPrefix + QString::number(i)).toUtf8();
-        m_accounts[std::size_t(i)].password = m_password;
-        if (!known.contains(m_accounts[std::size_t(i)].name))
+        accounts[std::size_t(i)].name = (AccountPrefix + QString::number(i)).toUtf8();
+        accounts[std::size_t(i)].password = m_password;
+        if (!known.contains(accounts[std::size_t(i)].name))
             missing << i;
     }
     if (missing.isEmpty())
         return true;
-    out() << "making " << missing.size() << " accounts..." << Qt::endl;
+    out() << "making " << missing.size() << " accounts for " << store << "..." << Qt::endl;
     qsizetype next = 0;
     int running = 0;
     int failures = 0;
     std::vector<std::unique_ptr<QProcess>> processes;
     const std::function<void()> startNext = [&] {
         while (running < CommandsAtOnce && next < missing.size()) {
-            const BenchAccount& account = m_accounts[std::size_t(missing[next])];
+            const BenchAccount& account = accounts[std::size_t(missing[next])];
             auto process = std::make_unique<QProcess>();
             QObject::connect(process.get(), &QProcess::finished, [&](int code) {
                 --running;
@@ -335,8 +373,8 @@ bool Bench::makeAccounts(int count)
                 startNext();
             });
             process->setStandardOutputFile(QProcess::nullDevice());
-            process->start(m_options.hostProgram, {QStringLiteral("user"), QStringLiteral("add"),
-                                                   QString::fromUtf8(account.name), QStringLiteral("--data"), dataFolder()});
+            process->start(m_options.hostProgram,
+                           QStringList{QStringLiteral("user"), QStringLiteral("add"), QString::fromUtf8(account.name)} + where);
             process->write(m_password + '\n');
             process->closeWriteChannel();
             processes.push_back(std::move(process));
@@ -352,42 +390,48 @@ bool Bench::makeAccounts(int count)
 // The players without a token log in once with their password, on a host with every
 // core, and keep the token it issues: the measured runs log in with tokens, which cost
 // the host no password hash. Password checks are slow, so this takes a few rounds.
-bool Bench::logInOnce(int count)
+bool Bench::logInOnce(const QString& store, int count)
 {
     constexpr int Rounds = 5;
+    std::vector<BenchAccount>& accounts = m_accounts[store];
     const auto withoutToken = [&] {
-        return int(std::count_if(m_accounts.begin(), m_accounts.begin() + count,
+        return int(std::count_if(accounts.begin(), accounts.begin() + count,
                                  [](const BenchAccount& a) { return a.token.isEmpty(); }));
     };
     for (int round = 0; round < Rounds && withoutToken() > 0; ++round) {
-        out() << "logging " << withoutToken() << " players in once for their tokens..." << Qt::endl;
+        out() << "logging " << withoutToken() << " players in once on " << store << " for their tokens..." << Qt::endl;
         ServerProcess process;
-        if (!startServer(process, QStringLiteral("host"), count, {}, PasswordChecksAtOnce))
+        if (!startServer(process, store, count, {}, PasswordChecksAtOnce))
             return false;
         Options everywhere = m_options;
         everywhere.botCpus.clear();
-        Crowd crowd(process.port(), m_accounts, count, everywhere);
+        Crowd crowd(process.port(), accounts, count, everywhere);
         crowd.waitUntilIn(count);
         crowd.stop();
-        saveTokens();
+        saveTokens(store);
     }
     return withoutToken() == 0;
 }
 
-void Bench::saveTokens() const
+QString Bench::tokensFile(const QString& store) const
 {
-    QFile file(m_dataDir.filePath(TokensFile));
+    return m_dataDir.filePath(store == OnPostgres ? OnPostgres + u'-' + TokensFile : TokensFile);
+}
+
+void Bench::saveTokens(const QString& store)
+{
+    QFile file(tokensFile(store));
     if (!file.open(QIODevice::WriteOnly))
         return;
-    for (const BenchAccount& account : m_accounts) {
+    for (const BenchAccount& account : m_accounts[store]) {
         if (!account.token.isEmpty())
             file.write(account.name + ' ' + account.token + '\n');
     }
 }
 
-void Bench::loadTokens()
+void Bench::loadTokens(const QString& store)
 {
-    QFile file(m_dataDir.filePath(TokensFile));
+    QFile file(tokensFile(store));
     if (!file.open(QIODevice::ReadOnly))
         return;
     QHash<QByteArray, QByteArray> tokens;
@@ -396,7 +440,7 @@ void Bench::loadTokens()
         if (fields.size() == 2)
             tokens.insert(fields[0], fields[1]);
     }
-    for (BenchAccount& account : m_accounts)
+    for (BenchAccount& account : m_accounts[store])
         account.token = tokens.value(account.name);
 }
 
@@ -421,10 +465,11 @@ bool Bench::startServer(ServerProcess& process, const QString& server, int playe
         return process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--relay")}, cpus);
     // Short rounds, so that puzzles, hints and answers fall inside every window.
     return process.start(m_options.hostProgram,
-                         QStringList{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                                     QStringLiteral("--data"), dataFolder(), QStringLiteral("--round-base-seconds"),
-                                     QStringLiteral("6"), QStringLiteral("--round-seconds-per-letter"),
-                                     QStringLiteral("0"), QStringLiteral("--pause-seconds"), QStringLiteral("1")}
+                         QStringList{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")}
+                             + whereFor(storeOf(server))
+                             + QStringList{QStringLiteral("--round-base-seconds"), QStringLiteral("6"),
+                                           QStringLiteral("--round-seconds-per-letter"), QStringLiteral("0"),
+                                           QStringLiteral("--pause-seconds"), QStringLiteral("1")}
                              + raisedHostLimits(players, passwordChecks),
                          cpus);
 }
@@ -445,7 +490,7 @@ std::optional<TalkRow> Bench::talk(const QString& server, const Point& point)
     ServerProcess process;
     if (!startServer(process, server, point.players, m_options.serverCpus))
         return std::nullopt;
-    Crowd crowd(process.port(), m_accounts, point.players, m_options);
+    Crowd crowd(process.port(), accountsOf(server), point.players, m_options);
     TalkRow row;
     row.point = point;
     row.server = server;
@@ -549,7 +594,7 @@ std::optional<IdleRow> Bench::idle(const QString& server)
     const std::optional<qint64> fresh = vmRssKiB(process.pid());
     row.freshMiB = mib(fresh);
     {
-        Crowd crowd(process.port(), m_accounts, m_options.idlePlayers, m_options);
+        Crowd crowd(process.port(), accountsOf(server), m_options.idlePlayers, m_options);
         crowd.waitUntilIn(m_options.idlePlayers);
         spinFor(SettleTime);
         row.players = crowd.total(&CrowdGroup::joined);
@@ -570,7 +615,7 @@ std::optional<IdleRow> Bench::idle(const QString& server)
     }
     {
         const Point load = m_options.loadAfterIdle;
-        Crowd crowd(process.port(), m_accounts, load.players, m_options);
+        Crowd crowd(process.port(), accountsOf(server), load.players, m_options);
         crowd.waitUntilIn(load.players);
         const TalkSchedule schedule = talkFor(load);
         crowd.startTalking(schedule);
@@ -768,8 +813,11 @@ std::optional<Options> parseOptions(const QCoreApplication& app, bool& relayMode
                                   QStringLiteral("A folder kept between runs for the accounts and their tokens."),
                                   QStringLiteral("DIR"));
     const QCommandLineOption relay(QStringLiteral("relay"), QStringLiteral("Run as the relay (used by the bench)."));
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("Also run the host on this PostgreSQL database (host-pg)."),
+                                      QStringLiteral("URI"));
     parser.addOptions({points, seconds, repeat, servers, idle, idleSeconds, load, leaveSeconds, threads, serverCpus,
-                       botCpus, host, data, relay});
+                       botCpus, host, data, relay, database});
     parser.process(app);
     relayMode = parser.isSet(relay);
     Options options;
@@ -794,6 +842,9 @@ std::optional<Options> parseOptions(const QCoreApplication& app, bool& relayMode
     options.botCpus = parseCores(parser.value(botCpus));
     options.hostProgram = parser.value(host);
     options.data = parser.value(data);
+    options.database = parser.value(database);
+    if (!options.database.isEmpty() && options.servers.contains(QStringLiteral("host")))
+        options.servers.insert(options.servers.indexOf(QStringLiteral("host")) + 1, OnPostgres);
     return options;
 }
 

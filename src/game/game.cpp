@@ -167,6 +167,8 @@ struct Game::State
                       bool stored);
     bool learn(const RoundRecord& record);
     qint16 addWord(PlayerId id, const QByteArray& data, QByteArray& reply);
+    void tellPointsNotSaved(const QByteArray& account);
+    void addWords(const QList<QByteArray>& words);
     std::optional<notices::Refusal> refusal(const Player& player, const QByteArray& word) const;
     QByteArray playersInGame() const;
     QByteArray highScores() const;
@@ -331,6 +333,22 @@ qint16 Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
     quietRounds = 0;
     afterRound(nowMs);
     return kCorrect;
+}
+
+void Game::State::tellPointsNotSaved(const QByteArray& account)
+{
+    for (auto it = players.cbegin(); it != players.cend(); ++it) {
+        if (it->name == account)
+            tell(it.key(), message::talking, pointsLostNotice);
+    }
+}
+
+void Game::State::addWords(const QList<QByteArray>& words)
+{
+    for (const QByteArray& word : words)
+        dictionary.addCommon(word);
+    if (phase == Phase::Stopped && !roster.isEmpty())
+        startRound(clock.nowMs());
 }
 
 // After the announcement: to everyone how fast it went and what it did to the streaks, to
@@ -581,6 +599,16 @@ qint16 Game::write(PlayerId player, const QByteArray& name, const QByteArray& da
     if (name == message::talkOut)
         return d->talk(player, data);
     return kNotCorrect;
+}
+
+void Game::pointsNotSaved(const QByteArray& account)
+{
+    d->tellPointsNotSaved(account);
+}
+
+void Game::addWords(const QList<QByteArray>& words)
+{
+    d->addWords(words);
 }
 
 qsizetype Game::reloadWords()

@@ -56,8 +56,22 @@ struct ScoreEntry
     qint64 points = 0;
 };
 
-// Durable storage behind the module: a word, a round or a score is on disk when the call
-// returns true. The game reads its words and what it has learnt of them once, at its start.
+// What a store that writes later, or that other hosts write to as well, tells the game.
+class StoreEvents
+{
+public:
+    virtual ~StoreEvents() = default;
+    // The points of that player's win could not be written when it was won.
+    virtual void pointsNotSaved(const QByteArray& player) = 0;
+    // Words of the common list stored by someone else: another host, or an admin command.
+    virtual void wordsAdded(const QList<QByteArray>& words) = 0;
+};
+
+// Durable storage behind the module. A store that writes at once has a word, a round or a
+// score on disk when the call returns true; one that writes later (the network host's) has
+// taken it, in order, and tells its StoreEvents if the write does not go through at once.
+// False means the word or the round is not kept at all. The game reads its words and what
+// it has learnt of them once, at its start.
 class Store
 {
 public:
@@ -76,6 +90,8 @@ public:
     // solver's points, streak and time.
     virtual bool roundEnded(const RoundRecord& round) = 0;
     virtual QList<ScoreEntry> topScores(int count) = 0;
+    // Where the store's events go; nullptr for nowhere. A store that has none ignores it.
+    virtual void setEvents(StoreEvents*) {}
 };
 
 // The game's rules that a host can set; docs/game.md has them for players.
@@ -124,6 +140,12 @@ public:
     qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data,
                  QByteArray& reply);
 
+    // The store could not write the points of that account's win at once: its player, if
+    // still attached, is told.
+    void pointsNotSaved(const QByteArray& account);
+    // Words of the common list stored elsewhere, new or brought back from retirement: they
+    // are dealt from now on.
+    void addWords(const QList<QByteArray>& words);
     // The dictionary becomes the store's word lists, read again: the common list, the larger
     // one and the retired words; the round on keeps its word. A stopped game with players
     // starts a round when words have come. Returns the size of the common list read; 0 when

@@ -8,12 +8,29 @@ namespace zorbix::game {
 
 GameHost::GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings,
                    QObject* parent)
-    : QObject(parent), m_clock(clock), m_game(clock, random, store, sink, settings)
+    : QObject(parent), m_clock(clock), m_store(store), m_game(clock, random, store, sink, settings)
 {
+    m_store.setEvents(this);
     m_timer.setSingleShot(true);
     // Hints fall at a third of a round: a coarse timer's slack would be visible.
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &GameHost::fire);
+}
+
+GameHost::~GameHost()
+{
+    m_store.setEvents(nullptr);
+}
+
+void GameHost::pointsNotSaved(const QByteArray& player)
+{
+    m_game.pointsNotSaved(player);
+}
+
+void GameHost::wordsAdded(const QList<QByteArray>& words)
+{
+    m_game.addWords(words);
+    reschedule();
 }
 
 PlayerId GameHost::attach(const QByteArray& name, bool sysop)

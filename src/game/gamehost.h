@@ -11,14 +11,16 @@
 
 namespace zorbix::game {
 
-class GameHost : public QObject
+class GameHost : public QObject, private StoreEvents
 {
     Q_OBJECT
 
 public:
-    // clock is the one the game runs on; every reference outlives the host.
+    // clock is the one the game runs on; every reference outlives the host. The host takes
+    // the store's events while it lives.
     GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings = {},
              QObject* parent = nullptr);
+    ~GameHost() override;
 
     PlayerId attach(const QByteArray& name, bool sysop);
     void detach(PlayerId player);
@@ -33,10 +35,13 @@ public:
     bool isArmed() const { return m_timer.isActive(); }
 
 private:
+    void pointsNotSaved(const QByteArray& player) override;
+    void wordsAdded(const QList<QByteArray>& words) override;
     void reschedule();
     void fire();
 
     const Clock& m_clock;
+    Store& m_store;
     Game m_game;
     QTimer m_timer;
 };

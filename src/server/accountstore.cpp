@@ -3,6 +3,7 @@
 
 #include "server/passwordhash.h"
 #include "storage/database.h"
+#include "storage/writequeue.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -24,6 +25,26 @@ QString hashOfToken(QByteArrayView token)
 QString text(const QByteArray& name)
 {
     return QString::fromUtf8(name);
+}
+
+bool run(storage::Database& db, const QString& sql, const QVariantList& values)
+{
+    return db.execute(sql, values).has_value();
+}
+
+// The token is stored only while the account's password is the one it was issued under: a
+// password change between the issue and a later write withdraws it all the same.
+bool storeToken(storage::Database& db, const QString& account, const QString& passwordHash, const QString& hash,
+                qint64 nowSecs)
+{
+    return run(db, QStringLiteral("DELETE FROM host_tokens WHERE last_used < ?"), {nowSecs - AccountStore::TokenLifetimeSecs})
+        && run(db, QStringLiteral("INSERT INTO host_tokens (hash, account, last_used) SELECT ?, ?, ?"
+                                  " WHERE EXISTS (SELECT 1 FROM accounts WHERE name = ? AND hash = ?)"),
+               {hash, account, nowSecs, account, passwordHash})
+        && run(db, QStringLiteral("DELETE FROM host_tokens WHERE account = ? AND hash NOT IN"
+                                  " (SELECT hash FROM host_tokens WHERE account = ?"
+                                  " ORDER BY last_used DESC LIMIT ?)"),
+               {account, account, AccountStore::TokensPerAccount});
 }
 
 } // namespace
@@ -104,20 +125,14 @@ QList<Account> AccountStore::list()
 
 QByteArray AccountStore::issueToken(const QByteArray& name, qint64 nowSecs)
 {
-    if (!find(name))
+    const std::optional<Account> account = find(name);
+    if (!account)
         return {};
     QByteArray secret(TokenBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(secret.begin(), secret.end());
     const QByteArray token = secret.toHex();
-    const bool stored = m_db.inTransaction([&] {
-        return exec(QStringLiteral("DELETE FROM host_tokens WHERE last_used < ?"), {nowSecs - TokenLifetimeSecs})
-            && exec(QStringLiteral("INSERT INTO host_tokens (hash, account, last_used) VALUES (?, ?, ?)"),
-                    {hashOfToken(token), text(name), nowSecs})
-            && exec(QStringLiteral("DELETE FROM host_tokens WHERE account = ? AND hash NOT IN"
-                                   " (SELECT hash FROM host_tokens WHERE account = ?"
-                                   " ORDER BY last_used DESC LIMIT ?)"),
-                    {text(name), text(name), TokensPerAccount});
-    });
+    const bool stored = write([name = text(name), password = text(account->hash), hash = hashOfToken(token),
+                               nowSecs](storage::Database& db) { return storeToken(db, name, password, hash, nowSecs); });
     return stored ? token : QByteArray();
 }
 
@@ -134,22 +149,28 @@ std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteAr
     if (owner != text(name))
         return std::nullopt;
     if (nowSecs - lastUsedSecs > TokenLifetimeSecs) {
-        exec(QStringLiteral("DELETE FROM host_tokens WHERE hash = ?"), {hash});
+        write([hash](storage::Database& db) {
+            return run(db, QStringLiteral("DELETE FROM host_tokens WHERE hash = ?"), {hash});
+        });
         return std::nullopt;
     }
-    if (!exec(QStringLiteral("UPDATE host_tokens SET last_used = ? WHERE hash = ?"), {nowSecs, hash}))
+    if (!write([hash, nowSecs](storage::Database& db) {
+            return run(db, QStringLiteral("UPDATE host_tokens SET last_used = ? WHERE hash = ?"), {nowSecs, hash});
+        }))
         return std::nullopt;
     return find(name);
 }
 
 bool AccountStore::withdrawTokens(const QByteArray& name)
 {
-    return exec(QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)});
+    return run(m_db, QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)});
 }
 
-bool AccountStore::exec(const QString& sql, const QVariantList& values)
+bool AccountStore::write(const std::function<bool(storage::Database&)>& work)
 {
-    return m_db.execute(sql, values).has_value();
+    if (m_queue)
+        return m_queue->submit([work](storage::Database& db) { return db.inTransaction([&] { return work(db); }); });
+    return m_db.inTransaction([&] { return work(m_db); });
 }
 
 bool AccountStore::updateAccount(const QString& sql, const QVariant& value, const QByteArray& name)

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's accounts and their remember-me tokens, in the host's one Database beside the
-// game's words and scores.
+// game's words and scores. A serving host writes its tokens through the storage thread.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace zorbix::storage {
 class Database;
+class WriteQueue;
 }
 
 namespace zorbix::server {
@@ -38,6 +40,9 @@ public:
 
     // database is open, and outlives the store.
     explicit AccountStore(storage::Database& database);
+    // From now on the tokens are written through queue (nullptr: at once, as before), so
+    // that a login never waits for a write; the accounts are still read here.
+    void writeThrough(storage::WriteQueue* queue) { m_queue = queue; }
 
     // name is normalized; the password is hashed here and never kept.
     Outcome add(const QByteArray& name, QByteArrayView password, bool sysop);
@@ -48,17 +53,20 @@ public:
     // Every account by name; the hashes are left out.
     QList<Account> list();
 
-    // A new token for the account (64 hex digits); only its hash is stored. Empty on failure.
+    // A new token for the account (64 hex digits); only its hash is stored. Empty on failure
+    // (or, writing through the storage thread, when its queue is full).
     QByteArray issueToken(const QByteArray& name, qint64 nowSecs);
     // The account the token belongs to, when it is that name's and has not lapsed.
     std::optional<Account> redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs);
 
 private:
-    bool exec(const QString& sql, const QVariantList& values);
+    // The work in one transaction, now or on the storage thread.
+    bool write(const std::function<bool(storage::Database&)>& work);
     bool updateAccount(const QString& sql, const QVariant& value, const QByteArray& name);
     bool withdrawTokens(const QByteArray& name);
 
     storage::Database& m_db;
+    storage::WriteQueue* m_queue = nullptr;
 };
 
 } // namespace zorbix::server

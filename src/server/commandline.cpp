@@ -85,7 +85,7 @@ std::unique_ptr<HostData> openData(const QCommandLineParser& parser)
         return nullptr;
     auto data = std::make_unique<HostData>();
     QString error;
-    if (!data->open(configuration->settings.data, &error)) {
+    if (!data->open(configuration->settings.data, configuration->settings.database, &error)) {
         fail(error);
         return nullptr;
     }

@@ -38,7 +38,8 @@ ConfigurationSources sourcesFrom(const QCommandLineParser& parser);
 // The settings from those sources; nullopt once every fault has been told.
 std::optional<Configuration> configurationFrom(const QCommandLineParser& parser);
 
-// The data folder the settings name, opened; nullptr after fail().
+// The database the settings name: the one that `database` names, else the SQLite file in
+// the data folder; opened, or nullptr after fail().
 std::unique_ptr<HostData> openData(const QCommandLineParser& parser);
 
 } // namespace zorbix::server::commandline

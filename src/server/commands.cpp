@@ -152,7 +152,7 @@ int userCommand(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("add, passwd, sysop, list or show"));
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("the account"), QStringLiteral("[NAME]"));
     parser.addOption(configOption());
-    addSettingOptions(parser, {QStringLiteral("data")});
+    addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database")});
     const QCommandLineOption sysop(QStringLiteral("sysop"), QStringLiteral("With add: the account is a sysop."));
     parser.addOption(sysop);
     if (const std::optional<int> exit = parseOrExit(parser, arguments))

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's store with its failed writes counted: it passes every call on to the store
-// it wraps and adds each round (its word's record and the solver's score) that could not be
-// saved to a counter of the host's metrics.
+// it wraps, and its events back, and adds each round (its word's record and the solver's
+// score) that could not be saved to a counter of the host's metrics: refused, or a won
+// round held by a store that writes later.
 #pragma once
 
 #include "game/game.h"
 
 namespace zorbix::server {
 
-class CountingStore : public game::Store
+class CountingStore : public game::Store, private game::StoreEvents
 {
 public:
     // Both outlive this.
@@ -27,10 +28,28 @@ public:
         return stored;
     }
     QList<game::ScoreEntry> topScores(int count) override { return m_store.topScores(count); }
+    void setEvents(game::StoreEvents* events) override
+    {
+        m_events = events;
+        m_store.setEvents(events ? this : nullptr);
+    }
 
 private:
+    void pointsNotSaved(const QByteArray& player) override
+    {
+        ++m_failures;
+        if (m_events)
+            m_events->pointsNotSaved(player);
+    }
+    void wordsAdded(const QList<QByteArray>& words) override
+    {
+        if (m_events)
+            m_events->wordsAdded(words);
+    }
+
     game::Store& m_store;
     quint64& m_failures;
+    game::StoreEvents* m_events = nullptr;
 };
 
 } // namespace zorbix::server

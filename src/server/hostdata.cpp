@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/hostdata.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <QUuid>
 
 namespace zorbix::server {
 
@@ -20,6 +22,14 @@ HostData::HostData()
 {
 }
 
+// The storage thread goes first: its writes may still call back into the queued store.
+HostData::~HostData()
+{
+    m_accounts.writeThrough(nullptr);
+    m_writes.reset();
+    m_queued.reset();
+}
+
 bool HostData::makeFolder(const QString& folder, QString* error)
 {
     if (QDir(folder).exists())
@@ -32,12 +42,41 @@ bool HostData::makeFolder(const QString& folder, QString* error)
     return true;
 }
 
-bool HostData::open(const QString& folder, QString* error)
+bool HostData::open(const QString& folder, const QString& database, QString* error)
 {
+    // The folder also holds the admin socket, wherever the database is.
     if (!makeFolder(folder, error))
         return false;
-    m_file = QDir(folder).filePath(DatabaseName);
-    return m_database.open(m_file, error);
+    if (database.isEmpty()) {
+        m_target = storage::Target::sqliteFile(QDir(folder).filePath(DatabaseName));
+    } else {
+        const std::optional<storage::Target> target = storage::Target::fromUri(database, error);
+        if (!target)
+            return false;
+        m_target = *target;
+    }
+    return m_database.open(m_target, error);
+}
+
+bool HostData::startWriting(QString* error)
+{
+    auto writes = std::make_unique<storage::WriteQueue>();
+    if (!writes->start(m_target, {storage::GameStore::WordsChannel, storage::GameStore::ScoresChannel}, error))
+        return false;
+    storage::GameStore::forgetOldRounds(m_database, QDateTime::currentSecsSinceEpoch());
+    // A new id each run: the round numbers start again at 1.
+    m_queued = std::make_unique<storage::QueuedGameStore>(m_database, *writes,
+                                                          QUuid::createUuid().toString(QUuid::WithoutBraces));
+    m_writes = std::move(writes);
+    m_accounts.writeThrough(m_writes.get());
+    return true;
+}
+
+game::Store& HostData::game()
+{
+    if (m_queued)
+        return *m_queued;
+    return m_store;
 }
 
 } // namespace zorbix::server

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's data folder and the one database file in it, on one connection that the game
-// store and the account store share, for serve and for the admin commands alike.
+// The host's database, in an SQLite file in its data folder or on the PostgreSQL server
+// that --database names, on one connection that the game store and the account store
+// share, for serve and for the admin commands alike. A serving host also writes through a
+// storage thread of its own, so that its game never waits for the database.
 #pragma once
 
 #include "server/accountstore.h"
 #include "server/banstore.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
+#include "storage/queuedgamestore.h"
+#include "storage/target.h"
+#include "storage/writequeue.h"
 
 #include <QString>
+#include <memory>
 
 namespace zorbix::server {
 
@@ -21,20 +27,31 @@ public:
     static bool makeFolder(const QString& folder, QString* error);
 
     HostData();
-    // Makes the folder (readable by its owner only) when it is missing.
-    bool open(const QString& folder, QString* error);
-    QString databaseFile() const { return m_file; }
+    ~HostData();
+    // The folder is made (readable by its owner only) when it is missing. database is the
+    // `database` setting: empty for the SQLite file in the folder.
+    bool open(const QString& folder, const QString& database, QString* error);
+    bool open(const QString& folder, QString* error) { return open(folder, {}, error); }
+    // The file, or the PostgreSQL database's URI without secrets.
+    QString databaseFile() const { return m_target.describe(); }
 
     storage::GameStore& store() { return m_store; }
     AccountStore& accounts() { return m_accounts; }
     BanStore& bans() { return m_bans; }
 
+    // From here on, scores, words and tokens are written on a storage thread with its own
+    // connection; the game's store is then game().
+    bool startWriting(QString* error);
+    game::Store& game();
+
 private:
-    QString m_file;
+    storage::Target m_target;
     storage::Database m_database;
     storage::GameStore m_store;
     AccountStore m_accounts;
     BanStore m_bans;
+    std::unique_ptr<storage::WriteQueue> m_writes;
+    std::unique_ptr<storage::QueuedGameStore> m_queued;
 };
 
 } // namespace zorbix::server

@@ -14,7 +14,8 @@ namespace zorbix::server {
 
 struct ServeSettings
 {
-    QString data; // the data folder
+    QString data;     // the data folder
+    QString database; // a PostgreSQL URI; empty: the SQLite file in the data folder
     QString certificate;
     QString key;
     QList<Endpoint> adminListen; // none: no admin address

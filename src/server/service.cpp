@@ -94,12 +94,14 @@ bool Service::start(QString* error)
 {
     raiseDescriptorLimit(m_host.maxConnections);
     auto data = std::make_unique<HostData>();
-    if (!data->open(m_configuration.settings.data, error))
+    if (!data->open(m_configuration.settings.data, m_configuration.settings.database, error))
+        return false;
+    fillEmptyDictionary(data->store());
+    if (!data->startWriting(error))
         return false;
     m_data = std::move(data);
-    fillEmptyDictionary(m_data->store());
 
-    m_server = std::make_unique<Server>(m_host, m_clock, m_random, m_data->store(), m_data->accounts(), m_data->bans());
+    m_server = std::make_unique<Server>(m_host, m_clock, m_random, m_data->game(), m_data->accounts(), m_data->bans());
     connect(m_server.get(), &Server::stopped, this, &Service::stopped);
     m_moderation = std::make_unique<Moderation>(*m_server, *m_data, [this] { stop(); });
     m_control = std::make_unique<ControlServer>([this](const QJsonObject& request) { return m_moderation->obey(request); },

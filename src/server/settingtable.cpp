@@ -92,6 +92,11 @@ QList<Setting> makeTable()
         path(host, QStringLiteral("data"), QStringLiteral("DIR"),
              QStringLiteral("The data folder: the database and the admin socket."), &ServeSettings::data,
              QStringLiteral("~/.local/share/zorbix-host")),
+        path(host, QStringLiteral("database"), QStringLiteral("URI"),
+             QStringLiteral("A PostgreSQL database that several hosts share, as postgresql://USER@HOST:PORT/DATABASE; "
+                            "the password is read from a password file (passfile=FILE in the URI, PGPASSFILE or "
+                            "~/.pgpass), never given here."),
+             &ServeSettings::database, QStringLiteral("the SQLite file in the data folder")),
         path(host, QStringLiteral("cert"), QStringLiteral("FILE"),
              QStringLiteral("The certificate for TLS, followed by its chain, in PEM."), &ServeSettings::certificate),
         path(host, QStringLiteral("key"), QStringLiteral("FILE"),

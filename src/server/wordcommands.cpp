@@ -175,13 +175,13 @@ int wordsCommand(const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Manages the host's word lists. A running host sees words added, imported or "
                        "retired here once it is reloaded (zorbix-host ctl words reload, or SIGHUP) or "
-                       "restarted."));
+                       "restarted; hosts sharing a PostgreSQL database deal added words at once."));
     parser.addPositionalArgument(QStringLiteral("action"),
                                  QStringLiteral("import, add, remove, list or stats"));
     parser.addPositionalArgument(QStringLiteral("what"), QStringLiteral("the file or the word"),
                                  QStringLiteral("[FILE|WORD]"));
     parser.addOption(configOption());
-    addSettingOptions(parser, {QStringLiteral("data")});
+    addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database")});
     const QCommandLineOption larger(
         QStringLiteral("larger"),
         QStringLiteral("With import: into the larger list, whose words win as "

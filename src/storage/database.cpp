@@ -3,9 +3,11 @@
 
 #include "storage/report.h"
 #include "storage/schema.h"
+#include "storage/postgresengine.h"
 #include "storage/sqliteengine.h"
 
 #include <QLoggingCategory>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
 #include <utility>
@@ -38,6 +40,23 @@ bool Database::isOpen() const
 bool Database::open(const QString& path, QString* error)
 {
     return open(std::make_unique<SqliteEngine>(path), error);
+}
+
+bool Database::open(const Target& target, QString* error)
+{
+    if (target.postgres)
+        return open(std::make_unique<PostgresEngine>(*target.postgres), error);
+    return open(target.file, error);
+}
+
+QString Database::location() const
+{
+    return m_engine ? m_engine->location() : QString();
+}
+
+QString Database::insertionOrder() const
+{
+    return m_engine->insertionOrder();
 }
 
 bool Database::open(std::unique_ptr<Engine> engine, QString* error)
@@ -121,7 +140,71 @@ void Database::close()
     m_engine.reset();
 }
 
+bool Database::answers()
+{
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("SELECT 1"));
+}
+
+bool Database::restore(QString* error)
+{
+    if (!m_engine) {
+        report(error, QStringLiteral("The database is not open."));
+        return false;
+    }
+    if (!m_engine->canLoseConnection() || answers())
+        return true;
+    m_db.close();
+    if (!m_db.open()) {
+        report(error, m_engine->explain(m_db.lastError()));
+        return false;
+    }
+    subscribe();
+    if (m_restored)
+        m_restored();
+    return true;
+}
+
+void Database::listen(const QStringList& channels, std::function<void(const QString&, const QString&)> heard)
+{
+    if (m_engine->notifyStatement().isEmpty())
+        return;
+    m_channels = channels;
+    m_heard = std::move(heard);
+    QObject::connect(m_db.driver(), &QSqlDriver::notification, m_db.driver(),
+                     [this](const QString& channel, QSqlDriver::NotificationSource, const QVariant& payload) {
+                         if (m_heard)
+                             m_heard(channel, payload.toString());
+                     });
+    subscribe();
+}
+
+// A new connection listens on nothing: the subscriptions are made again on each.
+void Database::subscribe()
+{
+    QSqlDriver* driver = m_db.driver();
+    for (const QString& channel : std::as_const(m_channels)) {
+        if (!driver->subscribedToNotifications().contains(channel) && !driver->subscribeToNotification(channel))
+            qCWarning(lcStorage) << "cannot listen on" << channel << driver->lastError().text();
+    }
+}
+
+bool Database::notify(const QString& channel, const QString& payload)
+{
+    const QString statement = m_engine->notifyStatement();
+    return statement.isEmpty() || run(statement, {channel, payload}).has_value();
+}
+
 std::optional<QSqlQuery> Database::execute(const QString& sql, const QVariantList& values)
+{
+    std::optional<QSqlQuery> query = run(sql, values);
+    // Inside a transaction a new connection would lose what the transaction did so far.
+    if (!query && !m_inTransaction && m_engine && m_engine->canLoseConnection() && !answers() && restore())
+        query = run(sql, values);
+    return query;
+}
+
+std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -155,16 +238,19 @@ bool Database::executeBatch(const QString& sql, const QVariantList& values)
 
 bool Database::inTransaction(const std::function<bool()>& work, QString* error)
 {
-    if (!m_db.transaction()) {
-        report(error, m_db.lastError().text());
+    if (!m_db.transaction() && !(restore() && m_db.transaction())) {
+        report(error, m_engine->explain(m_db.lastError()));
         return false;
     }
-    if (!work()) {
+    m_inTransaction = true;
+    const bool worked = work();
+    m_inTransaction = false;
+    if (!worked) {
         m_db.rollback();
         return false;
     }
     if (!m_db.commit()) {
-        report(error, m_db.lastError().text());
+        report(error, m_engine->explain(m_db.lastError()));
         m_db.rollback();
         return false;
     }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one database of a host, on one connection: opened and checked, brought to the current
 // schema in one exclusive transaction, then used for queries and transactions by the game's
-// store and the host's accounts alike. The engine behind it (SQLite today) is an Engine.
+// store and the host's accounts alike. The engine behind it (an SQLite file, or a
+// PostgreSQL server that several hosts share) is an Engine.
 //
 // A Database belongs to the thread that opens it: every call after open() comes from that
 // thread, so a writer thread of its own can own one.
 #pragma once
 
 #include "storage/engine.h"
+#include "storage/target.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,9 +34,29 @@ public:
     // database, damaged, another program's, or from a newer version of this one; the error
     // names the file and says which. Call once.
     bool open(const QString& path, QString* error = nullptr);
+    // The same for either engine; on PostgreSQL, a server that cannot be reached or refuses
+    // the login is refused here.
+    bool open(const Target& target, QString* error = nullptr);
     bool isOpen() const;
+    QString location() const;
 
-    // The query run with the values bound in order; nothing (and a warning) on failure.
+    // On an engine whose connection can go away: whether it still answers, else a new
+    // connection, without the checks and migrations of open(). True when connected.
+    bool restore(QString* error = nullptr);
+    // Called after restore() has made a new connection, so that the caller can read again
+    // what it may have missed meanwhile.
+    void onRestored(std::function<void()> restored) { m_restored = std::move(restored); }
+    // Listens on the channels, on this and every later connection; heard runs with the
+    // channel and the payload of each notification. Nothing on an engine without them.
+    void listen(const QStringList& channels, std::function<void(const QString&, const QString&)> heard);
+    // Wakes the listeners of the channel once the current transaction commits.
+    bool notify(const QString& channel, const QString& payload);
+    // An ORDER BY expression for the words table: the order they were added in.
+    QString insertionOrder() const;
+
+    // The query run with the values bound in order; nothing (and a warning) on failure. On
+    // an engine whose connection can go away, a lost connection is made again and the
+    // query tried once more.
     std::optional<QSqlQuery> execute(const QString& sql, const QVariantList& values = {});
     // The query of one placeholder, prepared once and run for each of the values; false (and
     // a warning) on failure. For many rows at once, inside inTransaction.
@@ -47,11 +69,18 @@ private:
     bool open(std::unique_ptr<Engine> engine, QString* error);
     bool migrate(QString* error);
     bool upgrade(QString* error);
+    bool answers();
+    void subscribe();
+    std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values);
     void close();
 
     const QString m_connection;
     std::unique_ptr<Engine> m_engine;
     QSqlDatabase m_db;
+    std::function<void()> m_restored;
+    QStringList m_channels;
+    std::function<void(const QString&, const QString&)> m_heard;
+    bool m_inTransaction = false;
 };
 
 } // namespace zorbix::storage

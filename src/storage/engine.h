@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <optional>
 
@@ -36,6 +37,27 @@ public:
     virtual bool configure(QSqlDatabase& db, QString* error) const = 0;
     // An error of the engine in an operator's words: locked, read-only, damaged, ...
     virtual QString explain(const QSqlError& error) const = 0;
+
+    // Whether the connection can go away under a running host (a database server can; a
+    // file cannot), so that a failure is worth a new connection.
+    virtual bool canLoseConnection() const = 0;
+    // The order in which words were added, as an ORDER BY expression on the words table.
+    virtual QString insertionOrder() const = 0;
+    // The statement, with the channel and the payload bound, that wakes the other
+    // connections listening on that channel at the commit; empty when the engine has none.
+    virtual QString notifyStatement() const = 0;
+
+protected:
+    // Runs a statement that returns nothing; false with the reason, explained, on failure.
+    bool run(QSqlDatabase& db, const QString& statement, QString* error) const
+    {
+        QSqlQuery query(db);
+        if (query.exec(statement))
+            return true;
+        if (error)
+            *error = explain(query.lastError());
+        return false;
+    }
 };
 
 } // namespace zorbix::storage

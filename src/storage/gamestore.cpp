@@ -62,6 +62,52 @@ QByteArray wordAt(const QSqlQuery& query, int column)
     return query.value(column).toString().toLatin1();
 }
 
+// Counted up in the database rather than written as the game counts them, so that hosts
+// sharing the database add to one another's counts.
+bool learnWord(Database& db, const game::RoundRecord& round)
+{
+    const auto solvedWith = [&](int hints) { return qint64(round.solved && round.hints == hints); };
+    return db
+        .execute(
+            QStringLiteral(
+                "INSERT INTO word_stats (word, deals, solved_before_hints, solved_after_one_hint,"
+                " solved_after_two_hints, solve_ms, unsolved_run) VALUES (?, 1, ?, ?, ?, ?, ?)"
+                " ON CONFLICT (word) DO UPDATE SET deals = word_stats.deals + 1,"
+                " solved_before_hints = word_stats.solved_before_hints + "
+                "excluded.solved_before_hints,"
+                " solved_after_one_hint = word_stats.solved_after_one_hint + "
+                "excluded.solved_after_one_hint,"
+                " solved_after_two_hints = word_stats.solved_after_two_hints + "
+                "excluded.solved_after_two_hints,"
+                " solve_ms = word_stats.solve_ms + excluded.solve_ms,"
+                " unsolved_run = CASE WHEN excluded.unsolved_run = 0 THEN 0"
+                " ELSE word_stats.unsolved_run + 1 END"),
+            {QString::fromLatin1(round.word), solvedWith(0), solvedWith(1), solvedWith(2),
+             round.solved ? round.solveMs : qint64(0), qint64(round.solved ? 0 : 1)})
+        .has_value();
+}
+
+bool scoreSolve(Database& db, const game::RoundRecord& round)
+{
+    return db
+        .execute(
+            QStringLiteral(
+                "INSERT INTO scores (name, points, best_streak, fastest_ms) VALUES (?, ?, ?, ?)"
+                " ON CONFLICT (name) DO UPDATE SET points = scores.points + excluded.points,"
+                " best_streak = CASE WHEN excluded.best_streak > scores.best_streak"
+                " THEN excluded.best_streak ELSE scores.best_streak END,"
+                " fastest_ms = CASE WHEN scores.fastest_ms IS NULL OR excluded.fastest_ms < "
+                "scores.fastest_ms"
+                " THEN excluded.fastest_ms ELSE scores.fastest_ms END"),
+            {QString::fromUtf8(round.solver), round.points, qint64(round.streak), round.solveMs})
+        .has_value();
+}
+
+bool storeRound(Database& db, const game::RoundRecord& round)
+{
+    return learnWord(db, round) && (!round.solved || scoreSolve(db, round));
+}
+
 } // namespace
 
 GameStore::GameStore(Database& database) : m_db(database) {}
@@ -116,7 +162,9 @@ std::optional<GameStore::Imported> GameStore::importLines(WordList list, const Q
             }
             imported.added = *after - *before;
             imported.skipped = read.lines - imported.added;
-            return true;
+            // An empty payload: read the words again.
+            return list == WordList::Larger || imported.added == 0 ||
+                   m_db.notify(WordsChannel, {});
         },
         error);
     if (!done)
@@ -152,7 +200,7 @@ GameStore::Added GameStore::addToCommonList(const QByteArray& word)
             added = Added::New;
         else if (restored->numRowsAffected() == 1)
             added = Added::Restored;
-        return true;
+        return added == Added::AlreadyDealt || m_db.notify(WordsChannel, QString::fromLatin1(word));
     });
     return stored ? added : Added::Failed;
 }
@@ -202,9 +250,21 @@ QList<QByteArray> GameStore::wordsOf(const QString& select)
     return words;
 }
 
+std::optional<QList<QByteArray>> GameStore::words(Database& database)
+{
+    std::optional<QSqlQuery> query = database.execute(
+        QStringLiteral("SELECT word FROM words ORDER BY %1").arg(database.insertionOrder()));
+    if (!query)
+        return std::nullopt;
+    QList<QByteArray> words;
+    while (query->next())
+        words.append(wordAt(*query, 0));
+    return words;
+}
+
 QList<QByteArray> GameStore::words()
 {
-    return wordsOf(QStringLiteral("SELECT word FROM words ORDER BY rowid"));
+    return words(m_db).value_or(QList<QByteArray>());
 }
 
 QList<QByteArray> GameStore::largerWords()
@@ -243,62 +303,48 @@ bool GameStore::addWord(const QByteArray& word)
 
 bool GameStore::roundEnded(const game::RoundRecord& round)
 {
-    return m_db.inTransaction(
-        [&] { return learnWord(round) && (!round.solved || scoreSolve(round)); });
+    return m_db.inTransaction([&] { return storeRound(m_db, round); });
 }
 
-// Counted up in the database rather than written as the game counts them, so that hosts
-// sharing the database add to one another's counts.
-bool GameStore::learnWord(const game::RoundRecord& round)
+bool GameStore::recordRound(Database& database, const EndedRound& ended, qint64 nowSecs)
 {
-    const auto solvedWith = [&](int hints) { return qint64(round.solved && round.hints == hints); };
-    return m_db
-        .execute(
-            QStringLiteral(
-                "INSERT INTO word_stats (word, deals, solved_before_hints, solved_after_one_hint,"
-                " solved_after_two_hints, solve_ms, unsolved_run) VALUES (?, 1, ?, ?, ?, ?, ?)"
-                " ON CONFLICT (word) DO UPDATE SET deals = word_stats.deals + 1,"
-                " solved_before_hints = word_stats.solved_before_hints + "
-                "excluded.solved_before_hints,"
-                " solved_after_one_hint = word_stats.solved_after_one_hint + "
-                "excluded.solved_after_one_hint,"
-                " solved_after_two_hints = word_stats.solved_after_two_hints + "
-                "excluded.solved_after_two_hints,"
-                " solve_ms = word_stats.solve_ms + excluded.solve_ms,"
-                " unsolved_run = CASE WHEN excluded.unsolved_run = 0 THEN 0"
-                " ELSE word_stats.unsolved_run + 1 END"),
-            {QString::fromLatin1(round.word), solvedWith(0), solvedWith(1), solvedWith(2),
-             round.solved ? round.solveMs : qint64(0), qint64(round.solved ? 0 : 1)})
+    const game::RoundRecord& round = ended.record;
+    const std::optional<QSqlQuery> recorded = database.execute(
+        QStringLiteral("INSERT INTO ended_rounds (host, round, word, name, points, written)"
+                       " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+        {ended.host, ended.number, QString::fromLatin1(round.word),
+         round.solved ? QVariant(QString::fromUtf8(round.solver)) : QVariant(), round.points, nowSecs});
+    if (!recorded)
+        return false;
+    if (recorded->numRowsAffected() == 0)
+        return true;
+    return storeRound(database, round) && (!round.solved || database.notify(ScoresChannel, {}));
+}
+
+bool GameStore::forgetOldRounds(Database& database, qint64 nowSecs)
+{
+    return database
+        .execute(QStringLiteral("DELETE FROM ended_rounds WHERE written < ?"),
+                 {nowSecs - RoundMemorySecs})
         .has_value();
 }
 
-bool GameStore::scoreSolve(const game::RoundRecord& round)
+std::optional<QList<game::ScoreEntry>> GameStore::topScores(Database& database, int count)
 {
-    return m_db
-        .execute(
-            QStringLiteral(
-                "INSERT INTO scores (name, points, best_streak, fastest_ms) VALUES (?, ?, ?, ?)"
-                " ON CONFLICT (name) DO UPDATE SET points = scores.points + excluded.points,"
-                " best_streak = CASE WHEN excluded.best_streak > scores.best_streak"
-                " THEN excluded.best_streak ELSE scores.best_streak END,"
-                " fastest_ms = CASE WHEN scores.fastest_ms IS NULL OR excluded.fastest_ms < "
-                "scores.fastest_ms"
-                " THEN excluded.fastest_ms ELSE scores.fastest_ms END"),
-            {QString::fromUtf8(round.solver), round.points, qint64(round.streak), round.solveMs})
-        .has_value();
+    std::optional<QSqlQuery> query = database.execute(
+        QStringLiteral("SELECT name, points FROM scores ORDER BY points DESC, name LIMIT ?"),
+        {count});
+    if (!query)
+        return std::nullopt;
+    QList<game::ScoreEntry> scores;
+    while (query->next())
+        scores.append({query->value(0).toString().toUtf8(), query->value(1).toLongLong()});
+    return scores;
 }
 
 QList<game::ScoreEntry> GameStore::topScores(int count)
 {
-    QList<game::ScoreEntry> scores;
-    std::optional<QSqlQuery> query = m_db.execute(
-        QStringLiteral("SELECT name, points FROM scores ORDER BY points DESC, name LIMIT ?"),
-        {count});
-    if (query) {
-        while (query->next())
-            scores.append({query->value(0).toString().toUtf8(), query->value(1).toLongLong()});
-    }
-    return scores;
+    return topScores(m_db, count).value_or(QList<game::ScoreEntry>());
 }
 
 } // namespace zorbix::storage

@@ -2,7 +2,7 @@
 // The game's words, rounds and scores in the host's Database: the common and the larger word
 // list and their filling from word list files, retired words, what each word's rounds have
 // taught, and each player's points, best streak and fastest solve. Shared by the embedded
-// host and the network host, and read by the admin commands.
+// host, the network host's storage thread and the admin commands.
 #pragma once
 
 #include "game/game.h"
@@ -14,9 +14,23 @@ namespace zorbix::storage {
 
 class Database;
 
+// One round someone played, named by the host that ran it and its number there.
+struct EndedRound
+{
+    QString host;
+    qint64 number = 0;
+    game::RoundRecord record;
+};
+
 class GameStore final : public game::Store
 {
 public:
+    // Where a word added or a round written is announced to the other hosts.
+    static inline const QString WordsChannel = QStringLiteral("zorbix_words");
+    static inline const QString ScoresChannel = QStringLiteral("zorbix_scores");
+    // How long an ended round is remembered, against a retried write counting twice.
+    static constexpr qint64 RoundMemorySecs = 30 * 24 * 3600;
+
     enum class WordList {
         Common, // dealt from
         Larger, // answers only
@@ -46,7 +60,8 @@ public:
     static QStringList largerWordLists();
 
     // Adds the words of the files, one a line, to the list: those of 4 to 15 letters a-z once
-    // blanks are trimmed and capitals folded. All or nothing, in one transaction.
+    // blanks are trimmed and capitals folded. All or nothing, in one transaction. New words
+    // of the common list wake the listening hosts to read the words again.
     std::optional<Imported> importWords(WordList list, const QStringList& paths,
                                         QString* error = nullptr);
     // Fills a list that is empty from word lists such as Debian's, whose lines in capitals are
@@ -55,10 +70,20 @@ public:
     bool importWordListsIfEmpty(WordList list, const QStringList& paths, QString* error = nullptr);
     std::optional<qsizetype> count(WordList list);
 
+    // A new or restored word is announced to the listening hosts.
     Added addToCommonList(const QByteArray& word);
     // The word is no longer dealt (from a host's next start); it still wins as an answer.
     Retired retire(const QByteArray& word);
     std::optional<PlayerRecord> playerRecord(const QByteArray& player);
+
+    // Learns from the round and adds its points, unless that round is stored already. Runs
+    // inside the caller's transaction; true when the round is stored (now or before).
+    static bool recordRound(Database& database, const EndedRound& ended, qint64 nowSecs);
+    // Forgets ended rounds older than RoundMemorySecs.
+    static bool forgetOldRounds(Database& database, qint64 nowSecs);
+    static std::optional<QList<game::ScoreEntry>> topScores(Database& database, int count);
+    // The common list in the order it was filled.
+    static std::optional<QList<QByteArray>> words(Database& database);
 
     QList<QByteArray> words() override;
     QList<QByteArray> largerWords() override;
@@ -73,8 +98,6 @@ private:
     std::optional<Imported> importLines(WordList list, const QStringList& paths, bool foldCapitals,
                                         QString* error);
     QList<QByteArray> wordsOf(const QString& select);
-    bool learnWord(const game::RoundRecord& round);
-    bool scoreSolve(const game::RoundRecord& round);
 
     Database& m_db;
 };

@@ -33,6 +33,13 @@ const Migration all[] = {
       " unsolved_run BIGINT NOT NULL)",
       "ALTER TABLE scores ADD COLUMN best_streak BIGINT NOT NULL DEFAULT 0",
       "ALTER TABLE scores ADD COLUMN fastest_ms BIGINT"}},
+    // Each round played, by the host that ran it and its number there, so that a write tried
+    // again after a lost connection (its commit may have gone through) never counts twice.
+    // What the round taught and the totals stay in word_stats and scores; name is the
+    // solver's, NULL for a round nobody solved.
+    {5,
+     {"CREATE TABLE ended_rounds (host TEXT NOT NULL, round BIGINT NOT NULL, word TEXT NOT NULL,"
+      " name TEXT, points BIGINT NOT NULL, written BIGINT NOT NULL, PRIMARY KEY (host, round))"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

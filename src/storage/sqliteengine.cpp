@@ -90,15 +90,6 @@ bool SqliteEngine::configure(QSqlDatabase& db, QString* error) const
     return switchToWriteAheadLog(db, error) && run(db, QStringLiteral("PRAGMA synchronous = FULL"), error);
 }
 
-bool SqliteEngine::run(QSqlDatabase& db, const QString& statement, QString* error) const
-{
-    QSqlQuery query(db);
-    if (query.exec(statement))
-        return true;
-    report(error, explain(query.lastError()));
-    return false;
-}
-
 // Write-ahead logging with a sync at every commit: a committed word or score survives a
 // crash or a power cut. Changing a new file's journal needs the file to itself, and SQLite
 // reports it busy at once, without waiting, while other first starts hold it; so this

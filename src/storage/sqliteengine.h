@@ -25,11 +25,12 @@ public:
     bool setSchemaVersion(QSqlDatabase& db, int version, QString* error) const override;
     bool configure(QSqlDatabase& db, QString* error) const override;
     QString explain(const QSqlError& error) const override;
+    bool canLoseConnection() const override { return false; }
+    QString insertionOrder() const override { return QStringLiteral("rowid"); }
+    QString notifyStatement() const override { return {}; }
 
 private:
     bool switchToWriteAheadLog(QSqlDatabase& db, QString* error) const;
-    // Runs a statement that returns nothing; false with the reason on failure.
-    bool run(QSqlDatabase& db, const QString& statement, QString* error) const;
 
     QString m_path;
 };

@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's parts that need no network: the frame budget, the output queue, the
-// deadline lists, the login queue and rate, the listen address, a ban's duration and the
-// account store with its tokens.
+// The host's parts that need no network and no database: the frame budget, the output
+// queue, the deadline lists, the login queue and rate, the listen address, a ban's duration
+// and the rule for account names.
 #include "server/accountstore.h"
 #include "server/ctlcommand.h"
 #include "server/endpoint.h"
 #include "server/expirylist.h"
 #include "server/framebudget.h"
-#include "server/hostdata.h"
 #include "server/hostsettings.h"
 #include "server/loginqueue.h"
 #include "server/loginrate.h"
 #include "server/loginrecords.h"
 #include "server/outputqueue.h"
-#include "server/passwordhash.h"
-#include "storage/database.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zorbix;
@@ -49,9 +44,6 @@ class ServerPartsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void budgetAllowsABurstThenTheRate();
     void budgetRefillsNoFurtherThanTheBurst();
 
@@ -84,45 +76,7 @@ private slots:
 
     void accountNames_data();
     void accountNames();
-    void accountsKeepHashesNotPasswords();
-    void accountChangesNeedAnAccount();
-    void tokenBelongsToItsAccount();
-    void tokenLapsesUnlessUsed();
-    void newPasswordWithdrawsTokens();
-    void oldestTokensGiveWayToNewOnes();
-    void hostDataOfSchemaOneKeepsItsAccounts();
-
-private:
-    // An account without the cost of hashing a password, for the token tests.
-    void addAccountRow(const QByteArray& name);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<storage::Database> m_database;
-    std::unique_ptr<AccountStore> m_accounts;
 };
-
-void ServerPartsTest::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    const QString file = m_dir->filePath(QStringLiteral("host.sqlite"));
-    m_database = std::make_unique<storage::Database>();
-    QVERIFY(m_database->open(file));
-    m_accounts = std::make_unique<AccountStore>(*m_database);
-}
-
-void ServerPartsTest::cleanup()
-{
-    m_accounts.reset();
-    m_database.reset();
-    m_dir.reset();
-}
-
-void ServerPartsTest::addAccountRow(const QByteArray& name)
-{
-    QVERIFY(m_database->execute(QStringLiteral("INSERT INTO accounts (name, hash) VALUES (?, 'unused hash')"),
-                                {QString::fromUtf8(name)}));
-}
 
 void ServerPartsTest::budgetAllowsABurstThenTheRate()
 {
@@ -557,110 +511,6 @@ void ServerPartsTest::accountNames()
     QFETCH(bool, valid);
     QCOMPARE(AccountStore::normalizedName(given), normalized);
     QCOMPARE(AccountStore::isValidName(normalized), valid);
-}
-
-void ServerPartsTest::accountsKeepHashesNotPasswords()
-{
-    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
-    QCOMPARE(m_accounts->add("bob", "second password", true), AccountStore::Outcome::Done);
-    QCOMPARE(m_accounts->add("ann", "another", true), AccountStore::Outcome::NameTaken);
-
-    const std::optional<Account> ann = m_accounts->find("ann");
-    QVERIFY(ann);
-    QVERIFY(!ann->hash.contains("first password"));
-    QVERIFY(passwordhash::matches(ann->hash, "first password"));
-    QVERIFY(!passwordhash::matches(ann->hash, "first passworD"));
-    QVERIFY(!passwordhash::matchesNothing("first password"));
-
-    QCOMPARE(m_accounts->setSysop("ann", true), AccountStore::Outcome::Done);
-    QCOMPARE(m_accounts->setSysop("bob", false), AccountStore::Outcome::Done);
-    const QList<Account> listed = m_accounts->list();
-    QCOMPARE(listed.size(), 2);
-    QCOMPARE(listed.at(0).name, QByteArray("ann"));
-    QVERIFY(listed.at(0).sysop);
-    QCOMPARE(listed.at(1).name, QByteArray("bob"));
-    QVERIFY(!listed.at(1).sysop);
-    QVERIFY(listed.at(0).hash.isEmpty());
-}
-
-void ServerPartsTest::accountChangesNeedAnAccount()
-{
-    QCOMPARE(m_accounts->setPassword("nobody", "a password"), AccountStore::Outcome::NoSuchAccount);
-    QCOMPARE(m_accounts->setSysop("nobody", true), AccountStore::Outcome::NoSuchAccount);
-    QVERIFY(m_accounts->issueToken("nobody", 0).isEmpty());
-}
-
-void ServerPartsTest::tokenBelongsToItsAccount()
-{
-    addAccountRow("ann");
-    addAccountRow("bob");
-    const QByteArray token = m_accounts->issueToken("ann", 1000);
-    QCOMPARE(token.size(), 64);
-    QVERIFY(QByteArray::fromHex(token).toHex() == token);
-
-    const std::optional<Account> ann = m_accounts->redeemToken("ann", token, 1001);
-    QVERIFY(ann);
-    QCOMPARE(ann->name, QByteArray("ann"));
-    QVERIFY(!m_accounts->redeemToken("bob", token, 1001));
-    QVERIFY(!m_accounts->redeemToken("ann", QByteArray(64, '0'), 1001));
-    QVERIFY(!m_accounts->redeemToken("ann", token.toUpper(), 1001));
-    QVERIFY(m_accounts->issueToken("ann", 1000) != token);
-}
-
-void ServerPartsTest::tokenLapsesUnlessUsed()
-{
-    addAccountRow("ann");
-    const qint64 lifetime = AccountStore::TokenLifetimeSecs;
-    const QByteArray kept = m_accounts->issueToken("ann", 0);
-    const QByteArray left = m_accounts->issueToken("ann", 0);
-
-    QVERIFY(m_accounts->redeemToken("ann", kept, lifetime));
-    QVERIFY(m_accounts->redeemToken("ann", kept, 2 * lifetime));
-    QVERIFY(!m_accounts->redeemToken("ann", left, lifetime + 1));
-    // A lapsed token stays gone, whatever clock comes later.
-    QVERIFY(!m_accounts->redeemToken("ann", left, 0));
-}
-
-void ServerPartsTest::newPasswordWithdrawsTokens()
-{
-    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
-    const QByteArray token = m_accounts->issueToken("ann", 0);
-    QCOMPARE(m_accounts->setPassword("ann", "second password"), AccountStore::Outcome::Done);
-    QVERIFY(!m_accounts->redeemToken("ann", token, 1));
-    QVERIFY(passwordhash::matches(m_accounts->find("ann")->hash, "second password"));
-}
-
-void ServerPartsTest::oldestTokensGiveWayToNewOnes()
-{
-    addAccountRow("ann");
-    QList<QByteArray> tokens;
-    for (int i = 0; i <= AccountStore::TokensPerAccount; ++i)
-        tokens.append(m_accounts->issueToken("ann", i));
-    QVERIFY(!m_accounts->redeemToken("ann", tokens.first(), 100));
-    for (qsizetype i = 1; i < tokens.size(); ++i)
-        QVERIFY2(m_accounts->redeemToken("ann", tokens.at(i), 100), qPrintable(QString::number(i)));
-}
-
-// A data folder as zorbix-host wrote it before the token table joined the schema.
-void ServerPartsTest::hostDataOfSchemaOneKeepsItsAccounts()
-{
-    const QString fixture = qEnvironmentVariable("ZORBIX_TEST_DATA") + QStringLiteral("/schema1-host-with-tokens.sqlite");
-    const QString copy = m_dir->filePath(QStringLiteral("zorbix-host.sqlite"));
-    QVERIFY(QFile::copy(fixture, copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    HostData data;
-    QString error;
-    QVERIFY2(data.open(m_dir->path(), &error), qPrintable(error));
-    QCOMPARE(data.databaseFile(), copy);
-
-    const std::optional<Account> ann = data.accounts().find("ann");
-    QVERIFY(ann && !ann->sysop);
-    QVERIFY(passwordhash::matches(ann->hash, "ann's password"));
-    QVERIFY(data.accounts().find("bob")->sysop);
-    const QByteArray token = data.accounts().issueToken("ann", 1000);
-    QVERIFY(!token.isEmpty());
-    QVERIFY(data.accounts().redeemToken("ann", token, 1001));
-    QCOMPARE(data.store().words(), (QList<QByteArray>{"planet", "lemon"}));
 }
 
 QTEST_GUILESS_MAIN(ServerPartsTest)

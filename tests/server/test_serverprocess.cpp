@@ -33,29 +33,9 @@ const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 // File modes do not stop root: as root, the tests that need them run the host as nobody.
 constexpr uid_t NobodyId = 65534;
 
-struct Finished
-{
-    int exitCode = -1; // also when the command crashed or did not end in time
-    QByteArray output; // standard output, then standard error
-};
-
-Finished runProgram(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
-}
-
 Finished run(const QStringList& arguments, const QByteArray& input = {})
 {
-    return runProgram(Host, arguments, input, CommandTimeoutMs);
+    return runToEnd(Host, arguments, input, CommandTimeoutMs);
 }
 
 // The command as a user whom the folder's modes bind: this one, or nobody when this is root
@@ -63,13 +43,13 @@ Finished run(const QStringList& arguments, const QByteArray& input = {})
 Finished runBoundByModes(const QString& folder, const QStringList& arguments, int timeoutMs)
 {
     if (geteuid() != 0)
-        return runProgram(Host, arguments, {}, timeoutMs);
+        return runToEnd(Host, arguments, {}, timeoutMs);
     for (QDir dir(folder); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
         chown(QFile::encodeName(dir.path()).constData(), NobodyId, NobodyId);
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
         chown(QFile::encodeName(file.filePath()).constData(), NobodyId, NobodyId);
     const QString uid = QString::number(NobodyId);
-    return runProgram(QStringLiteral("setpriv"),
+    return runToEnd(QStringLiteral("setpriv"),
                       QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
 }
 
@@ -100,6 +80,7 @@ private slots:
     void readOnlyDatabaseIsRefusedAtStart();
     void lockedDatabaseIsReportedAsLocked();
     void firstStartsAtOnceAllSucceed();
+    void heldWriteLockHoldsUpNoPlayer();
 
 private:
     QStringList withData(QStringList arguments) const
@@ -511,6 +492,53 @@ void ServerProcessTest::firstStartsAtOnceAllSucceed()
         std::sort(listed.begin(), listed.end());
         QCOMPARE(listed, words);
     }
+}
+
+// Another program keeps the write lock while a player scores: the game goes on (the next
+// talk line is relayed before the points' write has even given up), and the points are
+// written once the lock is gone.
+void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
+{
+    QTemporaryDir dir;
+    HostProcess host(dir.path());
+    QVERIFY(host.addUser("ann", AnnPassword));
+    QVERIFY(host.addUser("bob", BobPassword));
+    QVERIFY(host.command({"words", "add", "planet"}));
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(bob.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.waitForUnsolicited("sa:word"));
+
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+    holder.setDatabaseName(QDir(dir.path()).filePath(DatabaseName));
+    QVERIFY(holder.open());
+    {
+        QSqlQuery query(holder);
+        QVERIFY(query.exec("BEGIN IMMEDIATE"));
+        QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
+
+        const std::optional<Reply> solved = ann.write("sau:tlkout", "planet");
+        QVERIFY(solved);
+        QCOMPARE(solved->result, 1);
+        ann.writeLater("sau:tlkout", "hello");
+        QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value == "ANN: hello"; }));
+        QVERIFY2(!ann.unsolicited("sa:tlking").contains("Your points could not be saved."),
+                 "the game waited for the database");
+        QVERIFY(query.exec("ROLLBACK"));
+    }
+    QSqlQuery points(holder);
+    QVERIFY(ann.waitUntil([&] {
+        return points.exec("SELECT points FROM scores WHERE name = 'ann'") && points.next()
+            && points.value(0).toLongLong() > 0;
+    }));
+    points = QSqlQuery();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
 }
 
 // Like every other command, cert takes --data; without --out it writes to the folder's tls.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helper of the storage test: fills the larger list from a file, adds a word and a word it
-// retires, records a solved and an unsolved round of the first word, says "acked" once every
-// call has returned, then waits to be killed.
+// Helper of the storage test: in an SQLite file or a PostgreSQL database, fills the larger
+// list from a file, adds a word and a word it retires, records a solved and an unsolved
+// round of the first word, says "acked" once every call has returned, then waits to be
+// killed.
 #include "storage/database.h"
 #include "storage/gamestore.h"
+#include "storage/target.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -15,13 +17,16 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 7) {
-        std::fprintf(stderr, "usage: %s STORE LARGER-LIST WORD RETIRED-WORD PLAYER POINTS\n",
+        std::fprintf(stderr, "usage: %s FILE|URI LARGER-LIST WORD RETIRED-WORD PLAYER POINTS\n",
                      argv[0]);
         return 2;
     }
     zorbix::storage::Database database;
     QString error;
-    if (!database.open(args[1], &error)) {
+    const std::optional<zorbix::storage::Target> target = args[1].startsWith(QLatin1String("postgresql:"))
+        ? zorbix::storage::Target::fromUri(args[1], &error)
+        : zorbix::storage::Target::sqliteFile(args[1]);
+    if (!target || !database.open(*target, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's one database on real SQLite files: what it refuses to open, the databases of
-// earlier versions it brings up to date, several first starts at once, another process's
-// lock, and the game's words and scores on it.
+// The host's one database, every test run once on a real SQLite file and once on a real
+// PostgreSQL server of the test's own: what it refuses to open, the databases of earlier
+// versions it brings up to date, several first starts at once, another connection's lock,
+// the game's word lists, rounds and scores on it, rounds that count once, and the storage
+// thread.
 #include "support/gamefakes.h"
+#include "support/postgrescluster.h"
 
 #include "game/dictionary.h"
 #include "game/game.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
+#include "storage/queuedgamestore.h"
 #include "storage/schema.h"
+#include "storage/target.h"
+#include "storage/writequeue.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,7 +32,11 @@
 using namespace zorbix::game;
 using namespace zorbix::game::testing;
 using zorbix::storage::Database;
+using zorbix::storage::EndedRound;
 using zorbix::storage::GameStore;
+using zorbix::storage::QueuedGameStore;
+using zorbix::storage::Target;
+using zorbix::storage::WriteQueue;
 namespace schema = zorbix::storage::schema;
 
 namespace {
@@ -43,15 +54,25 @@ void writeFile(const QString& path, const QByteArray& contents)
     QCOMPARE(file.write(contents), contents.size());
 }
 
-// A plain SQLite connection of the test's own, standing for another program on the file.
+// A plain connection of the test's own, standing for another program on the database.
 class OtherConnection
 {
 public:
-    explicit OtherConnection(const QString& path)
+    explicit OtherConnection(const Target& target)
     {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        m_db.setDatabaseName(path);
-        m_db.open();
+        if (target.postgres) {
+            m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("other"));
+            m_db.setHostName(target.postgres->host);
+            m_db.setPort(target.postgres->port);
+            m_db.setUserName(target.postgres->user);
+            m_db.setDatabaseName(target.postgres->database);
+            m_db.setConnectOptions(QStringLiteral("passfile=") + target.postgres->passwordFile);
+        } else {
+            m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            m_db.setDatabaseName(target.file);
+        }
+        if (!m_db.open())
+            qWarning() << "the other connection cannot open:" << m_db.lastError().text();
     }
     ~OtherConnection()
     {
@@ -77,6 +98,8 @@ public:
         QSqlQuery query(m_db);
         return query.exec(statement) && query.next() ? query.value(0) : QVariant();
     }
+
+    QStringList tables() const { return m_db.tables(); }
 
 private:
     QSqlDatabase m_db;
@@ -123,6 +146,34 @@ RoundRecord unsolved(const QByteArray& word)
     return round;
 }
 
+// The common list cider, lemon and melon, with melon retired.
+void fillWithMelonRetired(GameStore& store)
+{
+    for (const QByteArray word : {"cider", "lemon", "melon"})
+        QVERIFY(store.addWord(word));
+    QCOMPARE(store.retire("melon"), GameStore::Retired::Done);
+}
+
+qint64 pointsOf(Database& database, const QByteArray& player)
+{
+    for (const ScoreEntry& entry : GameStore(database).topScores(100)) {
+        if (entry.name == player)
+            return entry.points;
+    }
+    return 0;
+}
+
+// What the store records of the game's events.
+class RecordingEvents final : public StoreEvents
+{
+public:
+    void pointsNotSaved(const QByteArray& player) override { notSaved.append(player); }
+    void wordsAdded(const QList<QByteArray>& words) override { added += words; }
+
+    QList<QByteArray> notSaved;
+    QList<QByteArray> added;
+};
+
 } // namespace
 
 class TestStorage : public QObject
@@ -130,6 +181,8 @@ class TestStorage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
+    void initTestCase();
     void init();
     void reopenKeepsWordsAndScores();
     void refusesFileItCannotTrust_data();
@@ -147,17 +200,69 @@ private slots:
     void roundsAddUpPerWordAndPerPlayer();
     void retiringAWordAndBringingItBack();
     void retiredWordIsNotDealtAgainAfterARestart();
+    void endedRoundCountsOnceHoweverOftenWritten();
+    void queuedWritesWaitOutALockInOrder();
+    void queuedStoreReadsTheListsAndTeachesOnce();
+    void fullQueueRefusesAtOnce();
+    void wordsAndScoresOfOtherHostsReachTheGame();
 
 private:
+    bool onPostgres() const { return m_target.isPostgres(); }
+    // A new database of the row's engine, for a test that needs more than one.
+    std::optional<Target> freshTarget(const QString& name);
+    // The words as the engine lists them back: in the order added on SQLite, by name on
+    // PostgreSQL.
+    QList<QByteArray> inListOrder(QList<QByteArray> words) const;
+
+    PostgresCluster m_cluster;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
+    Target m_target;
 };
+
+void TestStorage::initTestCase_data()
+{
+    QTest::addColumn<bool>("postgres");
+    QTest::newRow("sqlite") << false;
+    QTest::newRow("postgresql") << true;
+}
+
+// One cluster for the whole program: starting a server takes a few seconds.
+void TestStorage::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_cluster.start(&error), qPrintable(error));
+}
 
 void TestStorage::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_path = m_dir->filePath(QStringLiteral("zorbix.db"));
+    const std::optional<Target> target = freshTarget(QStringLiteral("zorbix.db"));
+    QVERIFY(target);
+    m_target = *target;
+}
+
+std::optional<Target> TestStorage::freshTarget(const QString& name)
+{
+    QFETCH_GLOBAL(bool, postgres);
+    if (!postgres)
+        return Target::sqliteFile(m_dir->filePath(name));
+    QString error;
+    const std::optional<QString> uri = m_cluster.createDatabase(&error);
+    if (!uri) {
+        qWarning().noquote() << error;
+        return std::nullopt;
+    }
+    return Target::fromUri(*uri, &error);
+}
+
+QList<QByteArray> TestStorage::inListOrder(QList<QByteArray> words) const
+{
+    if (onPostgres())
+        std::sort(words.begin(), words.end());
+    return words;
 }
 
 void TestStorage::reopenKeepsWordsAndScores()
@@ -165,7 +270,7 @@ void TestStorage::reopenKeepsWordsAndScores()
     {
         Database database;
         QString error;
-        QVERIFY2(database.open(m_path, &error), qPrintable(error));
+        QVERIFY2(database.open(m_target, &error), qPrintable(error));
         GameStore store(database);
         QVERIFY(store.addWord("cider"));
         QVERIFY(store.addWord("lemon"));
@@ -176,7 +281,7 @@ void TestStorage::reopenKeepsWordsAndScores()
         QVERIFY(store.roundEnded(solvedBy("carol", 1)));
     }
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     GameStore store(database);
     QCOMPARE(store.words(), (QList<QByteArray>{"cider", "lemon"}));
     const QList<ScoreEntry> top = store.topScores(2);
@@ -205,6 +310,8 @@ void TestStorage::refusesFileItCannotTrust()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    if (onPostgres() && (kind == "random" || kind == "damaged"))
+        QSKIP("a file's bytes: SQLite's alone");
     if (kind == "random") {
         QByteArray noise(8192, '\0');
         for (char& byte : noise)
@@ -213,7 +320,7 @@ void TestStorage::refusesFileItCannotTrust()
     } else if (kind == "damaged") {
         {
             Database database;
-            QVERIFY(database.open(m_path));
+            QVERIFY(database.open(m_target));
             GameStore store(database);
             for (int i = 0; i < 2000; ++i)
                 store.roundEnded(solvedBy("player" + QByteArray::number(i), i));
@@ -223,21 +330,27 @@ void TestStorage::refusesFileItCannotTrust()
         bytes.replace(4 * 4096, 4096, QByteArray(4096, '\x5a'));
         writeFile(m_path, bytes);
     } else if (kind == "newer") {
-        OtherConnection other(m_path);
-        QVERIFY(other.run({"CREATE TABLE words (word TEXT PRIMARY KEY NOT NULL)",
-                           QStringLiteral("PRAGMA user_version = %1").arg(schema::CurrentVersion + 1)}));
+        OtherConnection other(m_target);
+        const int newer = schema::CurrentVersion + 1;
+        QVERIFY(other.run(onPostgres() ? QStringList{"CREATE TABLE words (word TEXT PRIMARY KEY NOT NULL)",
+                                                     "CREATE TABLE zorbix_schema (version INTEGER NOT NULL)",
+                                                     QStringLiteral("INSERT INTO zorbix_schema VALUES (%1)").arg(newer)}
+                                       : QStringList{"CREATE TABLE words (word TEXT PRIMARY KEY NOT NULL)",
+                                                     QStringLiteral("PRAGMA user_version = %1").arg(newer)}));
     } else {
-        OtherConnection other(m_path);
+        OtherConnection other(m_target);
         QVERIFY(other.run({"CREATE TABLE notes (body TEXT)"}));
     }
     const QByteArray before = contentsOf(m_path);
+    const QStringList tablesBefore = OtherConnection(m_target).tables();
 
     Database database;
     QString error;
-    QVERIFY(!database.open(m_path, &error));
-    QVERIFY2(error.contains(m_path) && error.contains(reason), qPrintable(error));
+    QVERIFY(!database.open(m_target, &error));
+    QVERIFY2(error.contains(m_target.describe()) && error.contains(reason), qPrintable(error));
     QVERIFY(!database.isOpen());
     QCOMPARE(contentsOf(m_path), before);
+    QCOMPARE(OtherConnection(m_target).tables(), tablesBefore);
 }
 
 void TestStorage::databasesOfEarlierVersionsMigrate_data()
@@ -264,12 +377,14 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
     QFETCH(qint64, alicePoints);
     QFETCH(int, accounts);
     QFETCH(int, bans);
+    if (onPostgres())
+        QSKIP("files of earlier versions: SQLite's alone");
     QVERIFY(QFile::copy(testData(fixture), m_path));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     for (int opening = 0; opening < 2; ++opening) {
         Database database;
         QString error;
-        QVERIFY2(database.open(m_path, &error), qPrintable(error));
+        QVERIFY2(database.open(m_target, &error), qPrintable(error));
         GameStore store(database);
         QCOMPARE(store.words(), words);
         const QList<ScoreEntry> top = store.topScores(10);
@@ -288,25 +403,26 @@ void TestStorage::databasesOfEarlierVersionsMigrate()
         QVERIFY(banned && banned->next());
         QCOMPARE(banned->value(0).toInt(), bans);
     }
-    OtherConnection other(m_path);
+    OtherConnection other(m_target);
     QCOMPARE(other.value(QStringLiteral("PRAGMA user_version")).toInt(), schema::CurrentVersion);
     QCOMPARE(other.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     QCOMPARE(other.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
-// Each opener stands for one admin command or host starting on a new data folder.
+// Each opener stands for one admin command or host starting on a new, empty database.
 void TestStorage::firstOpensAtOnceAllSucceed()
 {
     constexpr int Rounds = 10;
     constexpr int AtOnce = 8;
     for (int round = 0; round < Rounds; ++round) {
-        const QString path = m_dir->filePath(QStringLiteral("first-%1.db").arg(round));
+        const std::optional<Target> target = freshTarget(QStringLiteral("first-%1.db").arg(round));
+        QVERIFY(target);
         QStringList errors(AtOnce);
         std::vector<std::unique_ptr<QThread>> openers;
         for (int i = 0; i < AtOnce; ++i) {
-            openers.emplace_back(QThread::create([&path, &errors, i] {
+            openers.emplace_back(QThread::create([&target, &errors, i] {
                 Database database;
-                if (!database.open(path, &errors[i]))
+                if (!database.open(*target, &errors[i]))
                     return;
                 if (!GameStore(database).addWord("word" + QByteArray(1, char('a' + i))))
                     errors[i] = QStringLiteral("the word was not stored");
@@ -319,29 +435,31 @@ void TestStorage::firstOpensAtOnceAllSucceed()
         for (const QString& error : std::as_const(errors))
             QVERIFY2(error.isEmpty(), qPrintable(error));
         Database database;
-        QVERIFY(database.open(path));
+        QVERIFY(database.open(*target));
         QCOMPARE(GameStore(database).words().size(), AtOnce);
     }
 }
 
 void TestStorage::lockByAnotherProcessIsReportedAsLocked()
 {
+    if (onPostgres())
+        QSKIP("a locked file: SQLite's alone (a PostgreSQL client waits for a lock)");
     {
         Database database;
-        QVERIFY(database.open(m_path));
+        QVERIFY(database.open(m_target));
         QVERIFY(GameStore(database).addWord("lemon"));
     }
     Database database;
     QString error;
     {
-        OtherConnection other(m_path);
+        OtherConnection other(m_target);
         // Another program that keeps the file to itself while it writes.
         QVERIFY(other.run({"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "INSERT INTO words VALUES ('melon')"}));
-        QVERIFY(!database.open(m_path, &error));
+        QVERIFY(!database.open(m_target, &error));
         QVERIFY2(error.contains(m_path) && error.contains("locked by another process"), qPrintable(error));
         QVERIFY2(!error.contains("damaged"), qPrintable(error));
     }
-    QVERIFY2(database.open(m_path, &error), qPrintable(error));
+    QVERIFY2(database.open(m_target, &error), qPrintable(error));
     QCOMPARE(GameStore(database).words(), QList<QByteArray>{"lemon"});
 }
 
@@ -350,7 +468,8 @@ void TestStorage::wordListsAndStatisticsSurviveKillAfterAck()
     const QString largerList = m_dir->filePath(QStringLiteral("larger.txt"));
     writeFile(largerList, "recital\narticle\n");
     QProcess child;
-    child.start(QStringLiteral(ZORBIX_STORAGE_CHILD), {m_path, largerList, "lemon", "melon", "alice", "42"});
+    const QString where = onPostgres() ? m_cluster.uri(m_target.postgres->database) : m_path;
+    child.start(QStringLiteral(ZORBIX_STORAGE_CHILD), {where, largerList, "lemon", "melon", "alice", "42"});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     QByteArray said;
     while (!said.contains('\n') && child.waitForReadyRead())
@@ -362,7 +481,7 @@ void TestStorage::wordListsAndStatisticsSurviveKillAfterAck()
 
     Database database;
     QString error;
-    QVERIFY2(database.open(m_path, &error), qPrintable(error));
+    QVERIFY2(database.open(m_target, &error), qPrintable(error));
     GameStore store(database);
     QCOMPARE(store.words(), (QList<QByteArray>{"lemon", "melon"}));
     QCOMPARE(store.retiredWords(), QList<QByteArray>{"melon"});
@@ -388,11 +507,12 @@ void TestStorage::importsOnlyPlainWordsIntoAnEmptyTable()
     const QString second = m_dir->filePath(QStringLiteral("second.txt"));
     writeFile(second, "pear\nplum\n");
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     GameStore store(database);
     QString error;
     QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Common, {testData("words.txt"), second}, &error), qPrintable(error));
-    const QList<QByteArray> imported{"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon", "plum"};
+    const QList<QByteArray> imported =
+        inListOrder({"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon", "plum"});
     QCOMPARE(store.words(), imported);
 
     writeFile(second, "apple\n");
@@ -403,7 +523,7 @@ void TestStorage::importsOnlyPlainWordsIntoAnEmptyTable()
 void TestStorage::importIsAllOrNothing()
 {
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     GameStore store(database);
     QString error;
     const QString missing = m_dir->filePath(QStringLiteral("missing.txt"));
@@ -419,7 +539,7 @@ void TestStorage::importsTheCommonWordLists()
             QSKIP("the scowl word lists are not installed");
     }
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     GameStore store(database);
     QString error;
     QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Common, GameStore::commonWordLists(), &error), qPrintable(error));
@@ -437,7 +557,7 @@ void TestStorage::sysopWordPersists()
     RecordingSink sink;
     {
         Database database;
-        QVERIFY(database.open(m_path));
+        QVERIFY(database.open(m_target));
         GameStore store(database);
         QVERIFY(store.addWord("cider"));
         Game game(clock, random, store, sink);
@@ -450,7 +570,7 @@ void TestStorage::sysopWordPersists()
         QCOMPARE(reply, QByteArray("*"));
     }
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     QCOMPARE(GameStore(database).words(), (QList<QByteArray>{"cider", "lemon"}));
 }
 
@@ -461,7 +581,7 @@ void TestStorage::importsTheLargerWordLists()
             QSKIP("wamerican or the scowl word lists are not installed");
     }
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     GameStore store(database);
     QString error;
     QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Larger, GameStore::largerWordLists(), &error),
@@ -477,7 +597,7 @@ void TestStorage::importsTheLargerWordLists()
 void TestStorage::roundsAddUpPerWordAndPerPlayer()
 {
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     GameStore store(database);
     for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 3), unsolved("cider"),
                                      solvedBy("alice", 3, "cider", 2, 1'500, 1),
@@ -508,7 +628,7 @@ void TestStorage::roundsAddUpPerWordAndPerPlayer()
 void TestStorage::retiringAWordAndBringingItBack()
 {
     Database database;
-    QVERIFY(database.open(m_path));
+    QVERIFY(database.open(m_target));
     GameStore store(database);
     QCOMPARE(store.addToCommonList("cider"), GameStore::Added::New);
     QVERIFY(store.importWords(GameStore::WordList::Larger, {testData("words.txt")}));
@@ -530,17 +650,15 @@ void TestStorage::retiredWordIsNotDealtAgainAfterARestart()
 {
     {
         Database database;
-        QVERIFY(database.open(m_path));
+        QVERIFY(database.open(m_target));
         GameStore store(database);
-        for (const QByteArray word : {"cider", "lemon", "melon"})
-            QVERIFY(store.addWord(word));
-        QCOMPARE(store.retire("melon"), GameStore::Retired::Done);
+        fillWithMelonRetired(store);
     }
     Settings settings;
     settings.idleRoundsBeforePause = 0;
     for (int start = 0; start < 2; ++start) {
         Database database;
-        QVERIFY(database.open(m_path));
+        QVERIFY(database.open(m_target));
         GameStore store(database);
         FakeClock clock;
         ScriptedRandom random;
@@ -568,6 +686,176 @@ void TestStorage::retiredWordIsNotDealtAgainAfterARestart()
         QVERIFY(store.wordRecords().contains("lemon"));
         QVERIFY(!store.wordRecords().contains("melon"));
     }
+}
+
+// What the round teaches and its points count once, whatever word the record carries.
+void TestStorage::endedRoundCountsOnceHoweverOftenWritten()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database);
+    const auto record = [&](const EndedRound& ended, qint64 nowSecs) {
+        return database.inTransaction([&] { return GameStore::recordRound(database, ended, nowSecs); });
+    };
+    const EndedRound first{QStringLiteral("host-a"), 1, solvedBy("alice", 6, "cider", 1, 2'000, 2)};
+    for (int attempt = 0; attempt < 3; ++attempt)
+        QVERIFY(record(first, 1000));
+    QCOMPARE(pointsOf(database, "alice"), 6);
+    QCOMPARE(store.wordRecords().value("cider").deals, 1);
+    QCOMPARE(store.playerRecord("alice")->bestStreak, 2);
+    // Another round of the same host, and the same round number of another host, count.
+    QVERIFY(record({QStringLiteral("host-a"), 2, solvedBy("alice", 3)}, 1000));
+    QVERIFY(record({QStringLiteral("host-b"), 1, solvedBy("alice", 4)}, 1000));
+    QVERIFY(record({QStringLiteral("host-b"), 2, unsolved("cider")}, 1000));
+    QVERIFY(record({QStringLiteral("host-b"), 2, unsolved("cider")}, 1000));
+    QCOMPARE(pointsOf(database, "alice"), 13);
+    const WordRecord cider = store.wordRecords().value("cider");
+    QCOMPARE(cider.deals, 4);
+    QCOMPARE(cider.solvedAtHint, (std::array<qint64, 3>{2, 1, 0}));
+    QCOMPARE(cider.unsolvedRun, 1);
+    // Forgotten once old: only then could the same key count again.
+    QVERIFY(GameStore::forgetOldRounds(database, 1000 + GameStore::RoundMemorySecs + 1));
+    QVERIFY(record(first, 2000));
+    QCOMPARE(pointsOf(database, "alice"), 19);
+}
+
+// Another connection holds a lock on the scores: the writes are taken at once, wait, and
+// are written in order, each once, when the lock is gone.
+void TestStorage::queuedWritesWaitOutALockInOrder()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-run"));
+    RecordingEvents events;
+    store.setEvents(&events);
+    constexpr int Wins = 20;
+    {
+        OtherConnection other(m_target);
+        QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
+                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+        for (int i = 1; i <= Wins; ++i)
+            QVERIFY(store.roundEnded(solvedBy(i % 2 ? "alice" : "bob", i)));
+        QVERIFY(queue.pending() > 0);
+        // The game's table shows the wins at once, written or not.
+        QCOMPARE(store.topScores(2).value(0).name, QByteArray("bob"));
+        QCOMPARE(store.topScores(2).value(0).points, 110);
+        QCOMPARE(store.topScores(2).value(1).points, 100);
+        // SQLite gives up after its busy timeout: the players hear that their points wait.
+        // A PostgreSQL client waits for the lock as long as it is held.
+        if (!onPostgres())
+            QTRY_COMPARE_WITH_TIMEOUT(events.notSaved.size(), Wins, 30'000);
+        QVERIFY(other.run({"ROLLBACK"}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
+    QCOMPARE(pointsOf(database, "alice"), 1 + 3 + 5 + 7 + 9 + 11 + 13 + 15 + 17 + 19);
+    QCOMPARE(pointsOf(database, "bob"), 2 + 4 + 6 + 8 + 10 + 12 + 14 + 16 + 18 + 20);
+    std::optional<QSqlQuery> rounds =
+        database.execute(QStringLiteral("SELECT round FROM ended_rounds WHERE host = 'this-run' ORDER BY round"));
+    QVERIFY(rounds);
+    QList<qint64> numbers;
+    while (rounds->next())
+        numbers.append(rounds->value(0).toLongLong());
+    QCOMPARE(numbers.size(), Wins);
+    QCOMPARE(numbers.last(), Wins);
+    // The game's table follows what was written.
+    QTRY_COMPARE(store.topScores(1).value(0).name, QByteArray("bob"));
+    QCOMPARE(store.topScores(1).value(0).points, 110);
+}
+
+// The game reads its lists and records through the queued store; rounds written through it
+// while a lock holds them up are learnt once each, in order, the last one ending the run.
+void TestStorage::queuedStoreReadsTheListsAndTeachesOnce()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore direct(database);
+    fillWithMelonRetired(direct);
+    QVERIFY(direct.importWords(GameStore::WordList::Larger, {testData("words.txt")}));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-run"));
+    QCOMPARE(store.words(), (QList<QByteArray>{"cider", "lemon", "melon"}));
+    QCOMPARE(store.retiredWords(), QList<QByteArray>{"melon"});
+    const QList<QByteArray> larger = store.largerWords();
+    QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()),
+             (QSet<QByteArray>{"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon"}));
+    {
+        OtherConnection other(m_target);
+        QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE word_stats IN EXCLUSIVE MODE"}
+                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+        for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 3), unsolved("lemon"),
+                                         solvedBy("bob", 4, "lemon", 2, 8'000, 1), unsolved("cider")})
+            QVERIFY(store.roundEnded(round));
+        QVERIFY(store.wordRecords().isEmpty());
+        QVERIFY(other.run({"ROLLBACK"}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
+    const WordRecords records = store.wordRecords();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.value("cider").deals, 2);
+    QCOMPARE(records.value("cider").solvedAtHint, (std::array<qint64, 3>{1, 0, 0}));
+    QCOMPARE(records.value("cider").unsolvedRun, 1);
+    QCOMPARE(records.value("lemon").deals, 2);
+    QCOMPARE(records.value("lemon").solvedAtHint, (std::array<qint64, 3>{0, 0, 1}));
+    QCOMPARE(records.value("lemon").unsolvedRun, 0);
+    QCOMPARE(direct.playerRecord("alice")->bestStreak, 3);
+    QCOMPARE(direct.playerRecord("bob")->fastestSolveMs, 8'000);
+}
+
+void TestStorage::fullQueueRefusesAtOnce()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    constexpr int Capacity = 3;
+    WriteQueue queue(Capacity);
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-run"));
+    OtherConnection other(m_target);
+    QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
+                                   : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+    for (int i = 0; i < Capacity; ++i)
+        QVERIFY(store.roundEnded(solvedBy("alice", 1)));
+    QVERIFY(!store.roundEnded(solvedBy("alice", 100)));
+    QVERIFY(other.run({"ROLLBACK"}));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
+    QCOMPARE(pointsOf(database, "alice"), Capacity);
+    QVERIFY(store.roundEnded(solvedBy("alice", 1)));
+}
+
+void TestStorage::wordsAndScoresOfOtherHostsReachTheGame()
+{
+    if (!onPostgres())
+        QSKIP("SQLite has no notifications: a host reads the words that others added at its next start");
+    Database database;
+    QVERIFY(database.open(m_target));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {GameStore::WordsChannel, GameStore::ScoresChannel}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-host"));
+    RecordingEvents events;
+    store.setEvents(&events);
+
+    Database other;
+    QVERIFY(other.open(m_target));
+    QVERIFY(GameStore(other).addWord("zebra"));
+    QTRY_COMPARE(events.added, QList<QByteArray>{"zebra"});
+    const QString list = m_dir->filePath(QStringLiteral("list.txt"));
+    writeFile(list, "apple\nzebra\nmelon\n");
+    QCOMPARE(GameStore(other).importWords(GameStore::WordList::Common, {list})->added, 2);
+    QTRY_COMPARE(events.added, (QList<QByteArray>{"zebra", "apple", "melon"}));
+    // A retired word brought back is dealt again, though it was known.
+    QCOMPARE(GameStore(other).retire("apple"), GameStore::Retired::Done);
+    QCOMPARE(GameStore(other).addToCommonList("apple"), GameStore::Added::Restored);
+    QTRY_COMPARE(events.added, (QList<QByteArray>{"zebra", "apple", "melon", "apple"}));
+    QVERIFY(other.inTransaction([&] {
+        return GameStore::recordRound(other, {QStringLiteral("other-host"), 1, solvedBy("carol", 9)}, 1000);
+    }));
+    QTRY_COMPARE(store.topScores(1).value(0).name, QByteArray("carol"));
 }
 
 QTEST_GUILESS_MAIN(TestStorage)

@@ -24,6 +24,20 @@ QProcessEnvironment hostEnvironment()
 
 } // namespace
 
+Finished runToEnd(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
 HostProcess::HostProcess(QString dataDir) : m_dataDir(std::move(dataDir)), m_environment(hostEnvironment())
 {
     m_process.setStandardOutputFile(QProcess::nullDevice());
@@ -37,6 +51,14 @@ HostProcess::~HostProcess()
 {
     if (m_process.state() != QProcess::NotRunning)
         stop(SIGKILL);
+}
+
+QStringList HostProcess::whereTheDataIs() const
+{
+    QStringList arguments{QStringLiteral("--data"), m_dataDir};
+    if (!m_database.isEmpty())
+        arguments << QStringLiteral("--database") << m_database;
+    return arguments;
 }
 
 QString HostProcess::program()
@@ -54,10 +76,10 @@ void HostProcess::setEnvironment(const QString& name, const QString& value)
 
 bool HostProcess::command(QStringList arguments, const QByteArray& input)
 {
-    arguments << QStringLiteral("--data") << m_dataDir;
+    arguments << whereTheDataIs();
     QProcess process;
     process.setProcessEnvironment(m_environment);
-    process.start(program(), arguments);
+    process.start(m_program, arguments);
     if (!process.waitForStarted(WaitMs))
         return false;
     process.write(input);
@@ -96,7 +118,7 @@ QString HostProcess::fingerprintOf(const QString& certificateFile)
 
 bool HostProcess::serve(const QString& certDir, const QStringList& options)
 {
-    m_serveArguments = QStringList{QStringLiteral("--data"), m_dataDir};
+    m_serveArguments = whereTheDataIs();
     if (!certDir.isEmpty())
         m_serveArguments << QStringLiteral("--cert") << QDir(certDir).filePath(QStringLiteral("cert.pem"))
                          << QStringLiteral("--key") << QDir(certDir).filePath(QStringLiteral("key.pem"));
@@ -120,7 +142,7 @@ bool HostProcess::start(quint16 port)
     m_port = 0;
     m_adminPort = 0;
     m_process.setProcessEnvironment(m_environment);
-    m_process.start(program(), QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
+    m_process.start(m_program, QStringList{QStringLiteral("serve"), QStringLiteral("--listen"),
                                            QStringLiteral("127.0.0.1:%1").arg(port)}
                                    + m_serveArguments);
     static const QRegularExpression listening(QStringLiteral(R"(listening on 127\.0\.0\.1:(\d+))"));

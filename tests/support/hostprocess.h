@@ -10,6 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+// How a program run to its end ended.
+struct Finished
+{
+    int exitCode = -1; // also when it crashed or did not end in time
+    QByteArray output; // standard output, then standard error
+};
+
+// Runs the program with the arguments and the input, and waits at most timeoutMs.
+Finished runToEnd(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs);
+
 class HostProcess
 {
 public:
@@ -21,6 +31,12 @@ public:
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
+
+    // From now on every command and serve use this database instead of the data folder's.
+    void useDatabase(const QString& uri) { m_database = uri; }
+    // From now on commands and serve run this zorbix-host instead of the tree's (a bench
+    // measuring an older one).
+    void useProgram(const QString& program) { m_program = program; }
 
     static QString program();
     // For the host and its commands from now on; an empty value removes the variable.
@@ -54,9 +70,12 @@ public:
     QByteArray log() const { return m_log; }
 
 private:
+    QStringList whereTheDataIs() const;
     bool start(quint16 port);
 
     QString m_dataDir;
+    QString m_database;
+    QString m_program = program();
     QStringList m_serveArguments; // after "serve --listen ADDRESS"
     QProcessEnvironment m_environment;
     QProcess m_process;

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's store for a host whose game must never wait for its database. The word lists
+// and what the words' rounds taught are read on the game's thread (at its start, and when
+// the host reloads its words); the high scores are read at the start and then kept up to
+// date from the storage thread, as are the words other hosts add on PostgreSQL. Each ended
+// round and a sysop's new word go to the WriteQueue, in order, and the game is told when
+// a round's points could not be written at once.
+//
+// What a player is told: a solve's result 1 answers the win, the points follow at the
+// storage thread's next commit (the game's table counts them at once), and a player whose
+// points could not be written then hears so at once from the game; they are kept and
+// written when the database takes them again. A round is written once however often its
+// write is tried: it is keyed by this run of the host and its number in the run.
+#pragma once
+
+#include "game/game.h"
+#include "storage/gamestore.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace zorbix::storage {
+
+class Database;
+class WriteQueue;
+
+class QueuedGameStore final : public QObject, public game::Store
+{
+    Q_OBJECT
+
+public:
+    // Reads the high scores from database (open, on this thread, and outliving the store)
+    // now, its words when the game asks, and writes through queue, which is started and
+    // outlives the store. hostId names this run of the host in the rounds it writes: a new
+    // one each run.
+    QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent = nullptr);
+    ~QueuedGameStore() override;
+
+    QList<QByteArray> words() override;
+    QList<QByteArray> largerWords() override;
+    QList<QByteArray> retiredWords() override;
+    game::WordRecords wordRecords() override;
+    bool addWord(const QByteArray& word) override;
+    bool roundEnded(const game::RoundRecord& round) override;
+    QList<game::ScoreEntry> topScores(int count) override;
+    void setEvents(game::StoreEvents* events) override { m_events = events; }
+
+    // Reads the common list and the high scores again on the storage thread (after a new
+    // connection, or when another host has written); new words go to the game.
+    void reloadWords();
+    void reloadScores();
+
+private:
+    // The store as the storage thread's work sees it: gone once the store is, so that a
+    // write still queued when the store goes calls back into nothing.
+    struct Link
+    {
+        QMutex mutex;
+        QueuedGameStore* store = nullptr;
+    };
+    // Runs then on the store's thread, if the store is still there.
+    static void post(const std::shared_ptr<Link>& link, std::function<void(QueuedGameStore&)> then);
+    static void readScores(const std::shared_ptr<Link>& link, Database& db);
+    void countInTable(const QByteArray& player, qint64 points);
+    void heard(const QString& channel, const QString& payload);
+    void wordsRead(const QList<QByteArray>& words);
+
+    std::shared_ptr<Link> m_link = std::make_shared<Link>();
+    GameStore m_reader; // on the game's thread
+    WriteQueue& m_queue;
+    const QString m_hostId;
+    qint64 m_lastRound = 0;
+    QSet<QByteArray> m_known; // the common list's words, retired ones too
+    QList<game::ScoreEntry> m_top;
+    bool m_scoresAsked = false; // a read of the scores is on its way
+    bool m_scoresStale = false; // and more was written or heard of since it was asked for
+    game::StoreEvents* m_events = nullptr;
+};
+
+} // namespace zorbix::storage

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host's accounts and their tokens, every test run once on a real SQLite file and once
+// on a real PostgreSQL server of the test's own.
+#include "server/accountstore.h"
+#include "server/hostdata.h"
+#include "server/passwordhash.h"
+#include "storage/database.h"
+#include "storage/target.h"
+#include "support/postgrescluster.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorbix;
+using namespace zorbix::server;
+
+class AccountStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data();
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void accountsKeepHashesNotPasswords();
+    void accountChangesNeedAnAccount();
+    void tokenBelongsToItsAccount();
+    void tokenLapsesUnlessUsed();
+    void newPasswordWithdrawsTokens();
+    void oldestTokensGiveWayToNewOnes();
+    void hostDataOfSchemaOneKeepsItsAccounts();
+
+private:
+    // An account without the cost of hashing a password, for the token tests.
+    void addAccountRow(const QByteArray& name);
+
+    PostgresCluster m_cluster;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    storage::Target m_target;
+    std::unique_ptr<storage::Database> m_database;
+    std::unique_ptr<AccountStore> m_accounts;
+};
+
+void AccountStoreTest::initTestCase_data()
+{
+    QTest::addColumn<bool>("postgres");
+    QTest::newRow("sqlite") << false;
+    QTest::newRow("postgresql") << true;
+}
+
+void AccountStoreTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_cluster.start(&error), qPrintable(error));
+}
+
+void AccountStoreTest::init()
+{
+    QFETCH_GLOBAL(bool, postgres);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QString error;
+    if (postgres) {
+        const std::optional<QString> uri = m_cluster.createDatabase(&error);
+        QVERIFY2(uri, qPrintable(error));
+        m_target = *storage::Target::fromUri(*uri, &error);
+    } else {
+        m_target = storage::Target::sqliteFile(m_dir->filePath(QStringLiteral("host.sqlite")));
+    }
+    m_database = std::make_unique<storage::Database>();
+    QVERIFY2(m_database->open(m_target, &error), qPrintable(error));
+    m_accounts = std::make_unique<AccountStore>(*m_database);
+}
+
+void AccountStoreTest::cleanup()
+{
+    m_accounts.reset();
+    m_database.reset();
+    m_dir.reset();
+}
+
+void AccountStoreTest::addAccountRow(const QByteArray& name)
+{
+    QVERIFY(m_database->execute(QStringLiteral("INSERT INTO accounts (name, hash) VALUES (?, 'unused hash')"),
+                                {QString::fromUtf8(name)}));
+}
+
+void AccountStoreTest::accountsKeepHashesNotPasswords()
+{
+    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("bob", "second password", true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("ann", "another", true), AccountStore::Outcome::NameTaken);
+
+    const std::optional<Account> ann = m_accounts->find("ann");
+    QVERIFY(ann);
+    QVERIFY(!ann->hash.contains("first password"));
+    QVERIFY(passwordhash::matches(ann->hash, "first password"));
+    QVERIFY(!passwordhash::matches(ann->hash, "first passworD"));
+    QVERIFY(!passwordhash::matchesNothing("first password"));
+
+    QCOMPARE(m_accounts->setSysop("ann", true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->setSysop("bob", false), AccountStore::Outcome::Done);
+    const QList<Account> listed = m_accounts->list();
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed.at(0).name, QByteArray("ann"));
+    QVERIFY(listed.at(0).sysop);
+    QCOMPARE(listed.at(1).name, QByteArray("bob"));
+    QVERIFY(!listed.at(1).sysop);
+    QVERIFY(listed.at(0).hash.isEmpty());
+}
+
+void AccountStoreTest::accountChangesNeedAnAccount()
+{
+    QCOMPARE(m_accounts->setPassword("nobody", "a password"), AccountStore::Outcome::NoSuchAccount);
+    QCOMPARE(m_accounts->setSysop("nobody", true), AccountStore::Outcome::NoSuchAccount);
+    QVERIFY(m_accounts->issueToken("nobody", 0).isEmpty());
+}
+
+void AccountStoreTest::tokenBelongsToItsAccount()
+{
+    addAccountRow("ann");
+    addAccountRow("bob");
+    const QByteArray token = m_accounts->issueToken("ann", 1000);
+    QCOMPARE(token.size(), 64);
+    QVERIFY(QByteArray::fromHex(token).toHex() == token);
+
+    const std::optional<Account> ann = m_accounts->redeemToken("ann", token, 1001);
+    QVERIFY(ann);
+    QCOMPARE(ann->name, QByteArray("ann"));
+    QVERIFY(!m_accounts->redeemToken("bob", token, 1001));
+    QVERIFY(!m_accounts->redeemToken("ann", QByteArray(64, '0'), 1001));
+    QVERIFY(!m_accounts->redeemToken("ann", token.toUpper(), 1001));
+    QVERIFY(m_accounts->issueToken("ann", 1000) != token);
+}
+
+void AccountStoreTest::tokenLapsesUnlessUsed()
+{
+    addAccountRow("ann");
+    const qint64 lifetime = AccountStore::TokenLifetimeSecs;
+    const QByteArray kept = m_accounts->issueToken("ann", 0);
+    const QByteArray left = m_accounts->issueToken("ann", 0);
+
+    QVERIFY(m_accounts->redeemToken("ann", kept, lifetime));
+    QVERIFY(m_accounts->redeemToken("ann", kept, 2 * lifetime));
+    QVERIFY(!m_accounts->redeemToken("ann", left, lifetime + 1));
+    // A lapsed token stays gone, whatever clock comes later.
+    QVERIFY(!m_accounts->redeemToken("ann", left, 0));
+}
+
+void AccountStoreTest::newPasswordWithdrawsTokens()
+{
+    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
+    const QByteArray token = m_accounts->issueToken("ann", 0);
+    QCOMPARE(m_accounts->setPassword("ann", "second password"), AccountStore::Outcome::Done);
+    QVERIFY(!m_accounts->redeemToken("ann", token, 1));
+    QVERIFY(passwordhash::matches(m_accounts->find("ann")->hash, "second password"));
+}
+
+void AccountStoreTest::oldestTokensGiveWayToNewOnes()
+{
+    addAccountRow("ann");
+    QList<QByteArray> tokens;
+    for (int i = 0; i <= AccountStore::TokensPerAccount; ++i)
+        tokens.append(m_accounts->issueToken("ann", i));
+    QVERIFY(!m_accounts->redeemToken("ann", tokens.first(), 100));
+    for (qsizetype i = 1; i < tokens.size(); ++i)
+        QVERIFY2(m_accounts->redeemToken("ann", tokens.at(i), 100), qPrintable(QString::number(i)));
+}
+
+// A data folder as zorbix-host wrote it before the token table joined the schema.
+void AccountStoreTest::hostDataOfSchemaOneKeepsItsAccounts()
+{
+    const QString fixture = qEnvironmentVariable("ZORBIX_TEST_DATA") + QStringLiteral("/schema1-host-with-tokens.sqlite");
+    const QString copy = m_dir->filePath(QStringLiteral("zorbix-host.sqlite"));
+    QVERIFY(QFile::copy(fixture, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    if (m_target.isPostgres())
+        QSKIP("a file of an earlier version: SQLite's alone");
+    HostData data;
+    QString error;
+    QVERIFY2(data.open(m_dir->path(), &error), qPrintable(error));
+    QCOMPARE(data.databaseFile(), copy);
+
+    const std::optional<Account> ann = data.accounts().find("ann");
+    QVERIFY(ann && !ann->sysop);
+    QVERIFY(passwordhash::matches(ann->hash, "ann's password"));
+    QVERIFY(data.accounts().find("bob")->sysop);
+    const QByteArray token = data.accounts().issueToken("ann", 1000);
+    QVERIFY(!token.isEmpty());
+    QVERIFY(data.accounts().redeemToken("ann", token, 1001));
+    QCOMPARE(data.store().words(), (QList<QByteArray>{"planet", "lemon"}));
+}
+
+QTEST_GUILESS_MAIN(AccountStoreTest)
+#include "test_accountstore.moc"
