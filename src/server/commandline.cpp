@@ -75,6 +75,10 @@ std::optional<Configuration> configurationFrom(const QCommandLineParser& parser)
     std::optional<Configuration> configuration = loadConfiguration(sourcesFrom(parser), &errors);
     for (const QString& error : std::as_const(errors))
         fail(error);
+    if (configuration) {
+        for (const QString& warning : std::as_const(configuration->warnings))
+            logline::write(QtWarningMsg, warning);
+    }
     return configuration;
 }
 

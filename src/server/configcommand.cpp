@@ -34,8 +34,12 @@ int check(const Configuration& configuration)
             section = setting.section;
             out << "\n[" << section << "]\n";
         }
+        const Origin origin = configuration.origins.value(setting.key);
+        // A kept key not given has no value of its own: the keys replacing it tell the rounds.
+        if (setting.isKept() && origin.source == Origin::Source::Default)
+            continue;
         const QString line = setting.key + QStringLiteral(" = ") + Setting::format(setting.read(configuration.settings));
-        out << line.leftJustified(48) << "  # " << configuration.origins.value(setting.key).describe() << '\n';
+        out << line.leftJustified(48) << "  # " << origin.describe() << '\n';
     }
     return Success;
 }
@@ -58,6 +62,9 @@ int example(const Configuration& configuration)
            "# A setting given as --KEY or as ZORBIX_HOST_KEY wins over this file.\n";
     QString section;
     for (const Setting& setting : settingTable()) {
+        // The example is a new configuration: its keys are the current ones.
+        if (setting.isKept())
+            continue;
         if (setting.section != section) {
             section = setting.section;
             out << "\n[" << section << "]\n";

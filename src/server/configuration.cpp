@@ -28,6 +28,7 @@ public:
     void readFile(const QString& path, bool named);
     void readEnvironment(const QProcessEnvironment& environment);
     void readCommandLine(const QList<std::pair<QString, QString>>& options);
+    void refuseKeptWithReplacements();
     Configuration resolve(const QString& file) const;
     bool failed() const { return !m_errors->isEmpty(); }
 
@@ -131,6 +132,29 @@ void Gathering::give(const Setting& setting, Given given)
     m_given.insert(setting.key, std::move(given));
 }
 
+// Which of the two a reader meant would be a guess, whichever source gives each.
+void Gathering::refuseKeptWithReplacements()
+{
+    for (const Setting& setting : settingTable()) {
+        const auto kept = m_given.constFind(setting.key);
+        if (kept == m_given.cend())
+            continue;
+        for (const QString& replacement : setting.replacedBy) {
+            if (const auto given = m_given.constFind(replacement); given != m_given.cend())
+                m_errors->append(QStringLiteral("%1 (%2) and %3 (%4) may not both be set: %1 is kept for old "
+                                                "configurations; give %5 alone")
+                                     .arg(setting.key, kept->origin.describe(), replacement, given->origin.describe(),
+                                          setting.replacedBy.join(QStringLiteral(", "))));
+        }
+    }
+}
+
+QString keptWarning(const Setting& setting, const Origin& origin)
+{
+    return QStringLiteral("%1 (%2) is kept for old configurations; %3 replace it")
+        .arg(setting.key, origin.describe(), setting.replacedBy.join(QStringLiteral(", ")));
+}
+
 Configuration Gathering::resolve(const QString& file) const
 {
     Configuration configuration;
@@ -144,6 +168,16 @@ Configuration Gathering::resolve(const QString& file) const
         }
         setting.write(configuration.settings, std::get<SettingValue>(setting.parse(given->text)));
         configuration.origins.insert(setting.key, given->origin);
+        if (setting.isKept())
+            configuration.warnings.append(keptWarning(setting, given->origin));
+    }
+    // The keys a kept one stands for came from where it was given (they are not given
+    // themselves: that is refused).
+    for (const Setting& setting : settingTable()) {
+        for (const QString& replacement : setting.replacedBy) {
+            if (m_given.contains(setting.key))
+                configuration.origins.insert(replacement, m_given.value(setting.key).origin);
+        }
     }
     if (configuration.settings.data.isEmpty())
         configuration.settings.data = HostData::defaultFolder();
@@ -195,6 +229,7 @@ std::optional<Configuration> loadConfiguration(const ConfigurationSources& sourc
     gathering.readFile(sources.file, sources.fileNamed);
     gathering.readEnvironment(sources.environment);
     gathering.readCommandLine(sources.commandLine);
+    gathering.refuseKeptWithReplacements();
     if (gathering.failed())
         return std::nullopt;
     const bool fileRead = sources.fileNamed || QFile::exists(sources.file);

@@ -40,6 +40,7 @@ struct Configuration
     ServeSettings settings;
     QHash<QString, Origin> origins; // by key, for every setting
     QString file;                   // the file that was read; empty for none
+    QStringList warnings;           // a key kept for old configurations, given: what replaces it
 };
 
 inline constexpr char ConfigurationVariable[] = "ZORBIX_HOST_CONFIG";

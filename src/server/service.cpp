@@ -140,8 +140,11 @@ void Service::reload()
     qCInfo(lcService) << "reloading";
     m_notifier.reloading();
     QStringList errors;
-    if (const std::optional<Configuration> fresh = loadConfiguration(m_sources, &errors))
+    if (const std::optional<Configuration> fresh = loadConfiguration(m_sources, &errors)) {
+        for (const QString& warning : std::as_const(fresh->warnings))
+            qCWarning(lcService).noquote() << warning;
         applyReloaded(*fresh);
+    }
     for (const QString& error : std::as_const(errors))
         qCWarning(lcService).noquote() << "configuration not reloaded:" << error;
     if (m_moderation)
@@ -154,6 +157,9 @@ void Service::reload()
 void Service::applyReloaded(const Configuration& fresh)
 {
     for (const Setting& setting : settingTable()) {
+        // A kept key's change shows as the change of the keys that replace it.
+        if (setting.isKept())
+            continue;
         const SettingValue before = setting.read(m_configuration.settings);
         const SettingValue after = setting.read(fresh.settings);
         if (before == after)

@@ -70,6 +70,27 @@ Setting endpoints(QString section, QString key, qint64 fewest, QString descripti
             [access](ServeSettings& s, const SettingValue& value) { access(s) = std::get<QList<Endpoint>>(value); }};
 }
 
+// The fixed round length of before rounds grew with their word: N seconds for every word.
+Setting keptRoundSeconds(QString section, QString valueName)
+{
+    constexpr qint64 Ms = 1000;
+    Setting setting = number(std::move(section), QStringLiteral("round-seconds"), std::move(valueName),
+                             Change::AtRestart, 5, 3600, Ms,
+                             QStringLiteral("Kept for old configurations: rounds of this many seconds whatever the "
+                                            "word, as round-base-seconds N, round-seconds-per-letter 0 and "
+                                            "round-longest-seconds N."),
+                             [](auto& s) -> auto& { return s.host.game.roundBaseMs; });
+    setting.write = [](ServeSettings& s, const SettingValue& value) {
+        s.host.game.roundBaseMs = std::get<qint64>(value) * Ms;
+        s.host.game.roundMsPerLetter = 0;
+        s.host.game.longestRoundMs = s.host.game.roundBaseMs;
+    };
+    setting.defaultNote = QStringLiteral("none");
+    setting.replacedBy = {QStringLiteral("round-base-seconds"), QStringLiteral("round-seconds-per-letter"),
+                          QStringLiteral("round-longest-seconds")};
+    return setting;
+}
+
 QList<Setting> makeTable()
 {
     const QString host = QStringLiteral("host");
@@ -178,6 +199,7 @@ QList<Setting> makeTable()
         number(game, QStringLiteral("round-longest-seconds"), seconds, restart, 5, 3600, Ms,
                QStringLiteral("The longest a round lasts; its hints fall at a third and two thirds of its time."),
                [](auto& s) -> auto& { return s.host.game.longestRoundMs; }),
+        keptRoundSeconds(game, seconds),
         number(game, QStringLiteral("pause-seconds"), seconds, restart, 0, 600, Ms,
                QStringLiteral("The pause between rounds."), [](auto& s) -> auto& { return s.host.game.pauseMs; }),
         number(game, QStringLiteral("recent-words"), n, restart, 0, Many, 1,

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <variant>
 
@@ -38,10 +39,15 @@ struct Setting
     std::function<void(ServeSettings&, const SettingValue&)> write;
     // The default as help and the example file tell it, where it is not a value of its own.
     QString defaultNote = {};
+    // For a key kept so that old configurations still start: the keys that replace it. It
+    // may not be given together with any of them; help and the documents tell it, the
+    // example file leaves it out.
+    QStringList replacedBy = {};
 
     // The default as help tells it; empty for none.
     QString defaultText() const;
 
+    bool isKept() const { return !replacedBy.isEmpty(); }
     // ZORBIX_HOST_ and the key in capitals, '-' as '_'.
     QString environmentName() const;
     // The value a text stands for, or what the setting wants instead (as "a number from

@@ -77,11 +77,14 @@ class ConfigurationTest : public QObject
 private slots:
     void firstSourceThatGivesASettingWins_data();
     void firstSourceThatGivesASettingWins();
+    void keptRoundSecondsGivesFixedRounds_data();
+    void keptRoundSecondsGivesFixedRounds();
     void badKeysAndValuesAreRefusedByName_data();
     void badKeysAndValuesAreRefusedByName();
     void everySettingHasAWorkingDefault();
     void installedFileMayBeMissingButANamedOneNot();
     void checkPrintsEveryValueAndItsOrigin();
+    void checkShowsAKeptKeyAndWarns();
     void checkAndServeRefuseABadValue_data();
     void checkAndServeRefuseABadValue();
     void exampleFileReadsBackAsWritten();
@@ -141,6 +144,52 @@ void ConfigurationTest::firstSourceThatGivesASettingWins()
     QCOMPARE(configuration->origins.value(key).describe(), QString(origin).replace(QStringLiteral("FILE"), written.path));
 }
 
+// An operator's configuration from before rounds grew with their word still starts, with
+// the rounds it had, from each of the sources.
+void ConfigurationTest::keptRoundSecondsGivesFixedRounds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Pairs>("environment");
+    QTest::addColumn<Pairs>("options");
+    QTest::addColumn<qint64>("roundMs");
+    QTest::addColumn<QString>("origin");
+    const Pairs none;
+    QTest::newRow("the old option") << QByteArray() << none << Pairs{{"round-seconds", "60"}} << qint64(60'000)
+                                    << "command line --round-seconds";
+    QTest::newRow("the old variable") << QByteArray() << Pairs{{"ZORBIX_HOST_ROUND_SECONDS", "45"}} << none
+                                      << qint64(45'000) << "environment ZORBIX_HOST_ROUND_SECONDS";
+    QTest::newRow("the old file line") << QByteArray("[game]\nround-seconds = 30\n") << none << none
+                                       << qint64(30'000) << "FILE:2";
+    QTest::newRow("the old variable over the old file line")
+        << QByteArray("[game]\nround-seconds = 30\n") << Pairs{{"ZORBIX_HOST_ROUND_SECONDS", "45"}} << none
+        << qint64(45'000) << "environment ZORBIX_HOST_ROUND_SECONDS";
+}
+
+void ConfigurationTest::keptRoundSecondsGivesFixedRounds()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Pairs, environment);
+    QFETCH(Pairs, options);
+    QFETCH(qint64, roundMs);
+    QFETCH(QString, origin);
+    const Written written(file);
+    QStringList errors;
+    const std::optional<Configuration> configuration =
+        loadConfiguration(sources(written.path, environment, options), &errors);
+    QVERIFY2(configuration, qPrintable(errors.join(u'\n')));
+    const auto& game = configuration->settings.host.game;
+    QCOMPARE(game.roundBaseMs, roundMs);
+    QCOMPARE(game.roundMsPerLetter, 0);
+    QCOMPARE(game.longestRoundMs, roundMs);
+    const QString where = QString(origin).replace(QStringLiteral("FILE"), written.path);
+    for (const char* key : {"round-seconds", "round-base-seconds", "round-seconds-per-letter", "round-longest-seconds"})
+        QCOMPARE(configuration->origins.value(QLatin1String(key)).describe(), where);
+    QCOMPARE(configuration->warnings,
+             QStringList{QStringLiteral("round-seconds (%1) is kept for old configurations; round-base-seconds, "
+                                        "round-seconds-per-letter, round-longest-seconds replace it")
+                             .arg(where)});
+}
+
 void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -177,6 +226,13 @@ void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
     QTest::newRow("bad in the file, good on the command line")
         << QByteArray("[game]\nround-base-seconds = 1\n") << none << Pairs{{"round-base-seconds", "30"}}
         << "FILE:2: round-base-seconds wants a number from 5 to 3600, not 1";
+    QTest::newRow("the old round length with a new one")
+        << QByteArray("[game]\nround-seconds = 60\n") << none << Pairs{{"round-base-seconds", "30"}}
+        << "round-seconds (FILE:2) and round-base-seconds (command line --round-base-seconds) may not both be set";
+    QTest::newRow("the old round length with the longest")
+        << QByteArray() << Pairs{{"ZORBIX_HOST_ROUND_LONGEST_SECONDS", "120"}} << Pairs{{"round-seconds", "60"}}
+        << "round-seconds (command line --round-seconds) and round-longest-seconds (environment "
+           "ZORBIX_HOST_ROUND_LONGEST_SECONDS) may not both be set";
     QTest::newRow("certificate without key") << QByteArray() << none << Pairs{{"cert", "/etc/ssl/cert.pem"}}
                                              << "cert and key go together: give both or neither";
     QTest::newRow("admin address off loopback") << QByteArray("[admin]\nadmin-listen = 0.0.0.0:9100\n") << none
@@ -250,7 +306,26 @@ void ConfigurationTest::checkPrintsEveryValueAndItsOrigin()
     QCOMPARE(lineOf("listen").captured(2), QStringLiteral("command line --listen"));
     QCOMPARE(lineOf("pause-seconds").captured(2), QStringLiteral("default"));
     for (const Setting& setting : settingTable())
-        QVERIFY2(lineOf(setting.key).hasMatch(), qPrintable(setting.key));
+        QVERIFY2(lineOf(setting.key).hasMatch() != setting.isKept(), qPrintable(setting.key));
+}
+
+void ConfigurationTest::checkShowsAKeptKeyAndWarns()
+{
+    const Written empty("");
+    const Ran ran = runHost({"config", "check", "--config", empty.path, "--round-seconds", "60"});
+    QCOMPARE(ran.exitCode, 0);
+    const QString out = QString::fromUtf8(ran.out);
+    for (const QString line : {QStringLiteral("round-seconds = 60"), QStringLiteral("round-base-seconds = 60"),
+                               QStringLiteral("round-seconds-per-letter = 0"),
+                               QStringLiteral("round-longest-seconds = 60")})
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1\\s+# command line --round-seconds$").arg(line),
+                                    QRegularExpression::MultilineOption)
+                     .match(out)
+                     .hasMatch(),
+                 qPrintable(line + QStringLiteral(" in\n") + out));
+    QVERIFY2(ran.err.contains("round-seconds (command line --round-seconds) is kept for old configurations; "
+                              "round-base-seconds, round-seconds-per-letter, round-longest-seconds replace it"),
+             ran.err.constData());
 }
 
 void ConfigurationTest::checkAndServeRefuseABadValue_data()
@@ -287,6 +362,11 @@ void ConfigurationTest::exampleFileReadsBackAsWritten()
     QVERIFY2(configuration, qPrintable(errors.join(u'\n')));
     const ServeSettings defaults;
     for (const Setting& setting : settingTable()) {
+        // A new configuration's example has no kept key.
+        if (setting.isKept()) {
+            QVERIFY2(!example.out.contains((setting.key + " = ").toUtf8()), qPrintable(setting.key));
+            continue;
+        }
         const bool given = QStringList{"listen", "round-base-seconds", "admin-listen"}.contains(setting.key);
         QCOMPARE(configuration->origins.value(setting.key).source == Origin::Source::File, given);
         // Every key is there, explained, commented out at its default.
