@@ -721,7 +721,10 @@ void printTalkMedians(const QList<TalkRow>& rows)
         if (!keys.contains(qMakePair(row.point.name(), row.server)))
             keys << qMakePair(row.point.name(), row.server);
     }
-    for (const auto& [point, server] : keys) {
+    for (const QPair<QString, QString>& key : keys) {
+        // Named copies, not a structured binding: clang 14 cannot capture one in a lambda.
+        const QString& point = key.first;
+        const QString& server = key.second;
         QList<TalkRow> same;
         std::copy_if(rows.begin(), rows.end(), std::back_inserter(same),
                      [&](const TalkRow& r) { return r.point.name() == point && r.server == server; });
