@@ -37,6 +37,11 @@ std::optional<qint64> stampOf(QByteArrayView value)
 
 } // namespace
 
+quint32 playerAddress(int index)
+{
+    return 0x7F020001u + quint32(index);
+}
+
 qint64 steadyNowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -98,9 +103,7 @@ void BotGroup::connectAll()
             if (bot.socket->state() == QAbstractSocket::UnconnectedState)
                 lost(bot);
         });
-        // Each player at an address of its own (127.2.0.1 and up), as players on the network
-        // are: the host checks the password logins of one address one at a time.
-        socket->bind(QHostAddress(quint32(0x7F020001u + quint32(bot.index))));
+        socket->bind(QHostAddress(playerAddress(bot.index)));
         socket->connectToHost(QHostAddress::LocalHost, m_port);
     }
 }

@@ -42,6 +42,11 @@ struct TalkSchedule
 
 qint64 steadyNowNs();
 
+// The loopback address the player at index connects from (127.2.0.1 and up, in host
+// order): each player at an address of its own, as players on the network are, since the
+// host checks the password logins of one address one at a time.
+quint32 playerAddress(int index);
+
 // A change of the puzzle panel ('Q') or the answer panel ('A') as the host announced it:
 // the text the panel is to show and when the first player heard it.
 struct PanelNews

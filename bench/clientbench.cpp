@@ -249,8 +249,8 @@ public:
 private:
     bool makeAccounts();
     bool fetchTokens();
-    bool writeClientProfile();
-    QProcessEnvironment clientEnvironment() const;
+    bool writeClientProfile(const QString& home, const BenchAccount& account);
+    QProcessEnvironment clientEnvironment(const QString& home) const;
     QProcessEnvironment bareEnvironment(bool withHost) const;
     std::optional<Window> finishWindow(ProgramRun& run, double cpuBefore, double cpuAfter, quint64 sent);
     std::vector<PanelNews> panelsShown();
@@ -260,6 +260,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_password;
     BenchAccount m_clientAccount;
+    std::vector<BenchAccount> m_starterAccounts; // one for each start on the loopback host
     BenchAccount m_bareAccount;
     std::vector<BenchAccount> m_botAccounts;
     ServerProcess m_host;
@@ -298,6 +299,11 @@ QString clientHome(const QTemporaryDir& dir)
     return dir.filePath(QStringLiteral("home"));
 }
 
+QString starterHome(const QTemporaryDir& dir, std::size_t start)
+{
+    return dir.filePath(QStringLiteral("start%1").arg(start));
+}
+
 bool Bench::prepare()
 {
     if (!m_dir.isValid())
@@ -321,7 +327,12 @@ bool Bench::prepare()
     if (!m_host.start(QStringLiteral(ZORBIX_HOST_PROGRAM), serve, m_options.hostCores))
         return false;
     m_botThread.start();
-    return fetchTokens() && writeClientProfile();
+    if (!fetchTokens() || !writeClientProfile(clientHome(m_dir), m_clientAccount))
+        return false;
+    for (std::size_t i = 0; i < m_starterAccounts.size(); ++i)
+        if (!writeClientProfile(starterHome(m_dir, i), m_starterAccounts[i]))
+            return false;
+    return true;
 }
 
 bool Bench::makeAccounts()
@@ -333,9 +344,15 @@ bool Bench::makeAccounts()
             command << QStringLiteral("--sysop");
         return command;
     };
-    // The client's player is a sysop, so that Add Word is among the dialogs it opens.
+    // The client's player is a sysop, so that Add Word is among the dialogs it opens. The
+    // host lets an account log in only a few times a minute, so each start-up has its own.
     QList<QStringList> commands{add(ClientUser, true), add(BareUser, false)};
     m_clientAccount = {ClientUser, m_password, {}};
+    m_starterAccounts.resize(std::size_t(m_options.starts));
+    for (std::size_t i = 0; i < m_starterAccounts.size(); ++i) {
+        m_starterAccounts[i] = {ClientUser + QByteArray::number(i), m_password, {}};
+        commands << add(m_starterAccounts[i].name, true);
+    }
     m_bareAccount = {BareUser, m_password, {}};
     m_botAccounts.resize(std::size_t(m_options.bots));
     for (int i = 0; i < m_options.bots; ++i) {
@@ -351,6 +368,8 @@ bool Bench::makeAccounts()
 bool Bench::fetchTokens()
 {
     std::vector<BenchAccount*> accounts{&m_clientAccount, &m_bareAccount};
+    for (BenchAccount& starter : m_starterAccounts)
+        accounts.push_back(&starter);
     for (BenchAccount& bot : m_botAccounts)
         accounts.push_back(&bot);
     const int count = int(accounts.size());
@@ -361,32 +380,31 @@ bool Bench::fetchTokens()
     return joined && group.failed() == 0;
 }
 
-bool Bench::writeClientProfile()
+bool Bench::writeClientProfile(const QString& home, const BenchAccount& account)
 {
-    const QString home = clientHome(m_dir);
     if (!QDir().mkpath(home))
         return false;
     QSettings profile(QDir(home).filePath(QStringLiteral("connections.ini")), QSettings::IniFormat);
     profile.beginGroup(QStringLiteral("default"));
     profile.setValue(QStringLiteral("host"), Loopback);
     profile.setValue(QStringLiteral("port"), m_host.port());
-    profile.setValue(QStringLiteral("user"), QString::fromUtf8(ClientUser));
+    profile.setValue(QStringLiteral("user"), QString::fromUtf8(account.name));
     profile.setValue(QStringLiteral("tls"), false);
     profile.endGroup();
     profile.sync();
     QString error;
-    const hostcli::TokenFile token(home, Loopback, m_host.port(), QString::fromUtf8(ClientUser));
-    if (!token.store(m_clientAccount.token, error)) {
+    const hostcli::TokenFile token(home, Loopback, m_host.port(), QString::fromUtf8(account.name));
+    if (!token.store(account.token, error)) {
         std::fprintf(stderr, "zorbix-bench-client: %s\n", qPrintable(error));
         return false;
     }
     return profile.status() == QSettings::NoError;
 }
 
-QProcessEnvironment Bench::clientEnvironment() const
+QProcessEnvironment Bench::clientEnvironment(const QString& home) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOSTCLI_HOME"), clientHome(m_dir));
+    environment.insert(QStringLiteral("HOSTCLI_HOME"), home);
     return environment;
 }
 
@@ -403,12 +421,11 @@ QProcessEnvironment Bench::bareEnvironment(bool withHost) const
 
 // Each program is started alone, by turns: the bare program, the client on the loopback
 // host, and the client on its embedded host as a new player has it (no connection set up;
-// a first start, not counted, makes its data).
+// a first start, not counted, makes its data). Each start on the loopback host is another
+// player's, whose first login of the minute it is.
 void Bench::measureStartUps()
 {
-    const QString embeddedHome = m_dir.filePath(QStringLiteral("newplayer"));
-    QProcessEnvironment embedded = QProcessEnvironment::systemEnvironment();
-    embedded.insert(QStringLiteral("HOSTCLI_HOME"), embeddedHome);
+    const QProcessEnvironment embedded = clientEnvironment(m_dir.filePath(QStringLiteral("newplayer")));
     struct Kind
     {
         QString program;
@@ -417,10 +434,12 @@ void Bench::measureStartUps()
         QList<double>* times;
     };
     QList<double> warmUp;
-    const QList<Kind> kinds{
-        {QStringLiteral(ZORBIX_BARE_PROGRAM), bareEnvironment(false), m_options.bareCores, &m_bareStarts},
-        {m_options.client, clientEnvironment(), m_options.clientCores, &m_clientStarts},
-        {m_options.client, embedded, m_options.clientCores, &m_embeddedStarts},
+    const auto kindsOfStart = [&](std::size_t start) {
+        return QList<Kind>{
+            {QStringLiteral(ZORBIX_BARE_PROGRAM), bareEnvironment(false), m_options.bareCores, &m_bareStarts},
+            {m_options.client, clientEnvironment(starterHome(m_dir, start)), m_options.clientCores, &m_clientStarts},
+            {m_options.client, embedded, m_options.clientCores, &m_embeddedStarts},
+        };
     };
     const auto startOnce = [this](const Kind& kind, QList<double>& times) {
         ProgramRun run(kind.program, QStringLiteral("start-up"), m_options.platform);
@@ -431,9 +450,9 @@ void Bench::measureStartUps()
         run.stop();
         spinFor(BetweenStarts);
     };
-    startOnce(kinds.constLast(), warmUp);
-    for (int i = 0; i < m_options.starts; ++i)
-        for (const Kind& kind : kinds)
+    startOnce(kindsOfStart(0).constLast(), warmUp);
+    for (std::size_t i = 0; i < m_starterAccounts.size(); ++i)
+        for (const Kind& kind : kindsOfStart(i))
             startOnce(kind, *kind.times);
 }
 
@@ -441,7 +460,7 @@ bool Bench::startPrograms()
 {
     m_client = std::make_unique<ProgramRun>(m_options.client, QStringLiteral("client"), m_options.platform);
     m_bare = std::make_unique<ProgramRun>(QStringLiteral(ZORBIX_BARE_PROGRAM), QStringLiteral("bare"), m_options.platform);
-    return m_client->start(clientEnvironment(), m_options.clientCores)
+    return m_client->start(clientEnvironment(clientHome(m_dir)), m_options.clientCores)
         && m_bare->start(bareEnvironment(true), m_options.bareCores);
 }
 

@@ -195,7 +195,12 @@ void CrowdGroup::connectAll()
         bot.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         const int on = 1;
         ::setsockopt(bot.fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        if (::connect(bot.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
+        sockaddr_in own{};
+        own.sin_family = AF_INET;
+        own.sin_addr.s_addr = htonl(playerAddress(bot.report.index));
+        if (::bind(bot.fd, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0
+            || (::connect(bot.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+                && errno != EINPROGRESS)) {
             ++m_failed;
             lose(bot, false);
             continue;
@@ -290,7 +295,10 @@ void CrowdGroup::handleFrame(Bot& bot, QByteArrayView body)
             ++m_failed;
             return lose(bot, false);
         }
-        if (!result->token.isEmpty())
+        // Only the remember-me token a password login is given: a token login is answered
+        // with a session token, which dies with this host and would lock the account out of
+        // the run's later hosts.
+        if (bot.account->token.isEmpty())
             bot.account->token = result->token;
     } else if (const auto* closing = message ? std::get_if<protocol::Closing>(&*message) : nullptr) {
         bot.report.closingReason = closing->reason;

@@ -22,6 +22,7 @@
 namespace crowd {
 
 using ::BenchAccount;
+using ::playerAddress;
 using ::steadyNowNs;
 
 // When the players talk and when what they see is counted, in steady-clock nanoseconds.

@@ -444,26 +444,33 @@ void Bench::loadTokens(const QString& store)
         account.token = tokens.value(account.name);
 }
 
+// The host's limits the bench raises, since the whole crowd comes at once, talks faster than
+// a person does and, the first time, logs in with passwords. Every other setting is the
+// host's default for real players.
+QStringList raisedHostLimits(int players, int passwordChecks)
+{
+    const QString connections = QString::number(std::max(2000, players + 100));
+    return {QStringLiteral("--max-connections"), connections,
+            QStringLiteral("--frame-rate"), QStringLiteral("1000"),
+            QStringLiteral("--frame-burst"), QStringLiteral("1000"),
+            QStringLiteral("--login-queue"), connections,
+            QStringLiteral("--login-timeout"), QString::number(std::chrono::seconds(SetupLimit).count()),
+            QStringLiteral("--password-checks"), QString::number(passwordChecks)};
+}
+
 bool Bench::startServer(ServerProcess& process, const QString& server, int players, const QList<int>& cpus,
                         int passwordChecks) const
 {
     if (server == QLatin1String("relay"))
         return process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--relay")}, cpus);
-    const QString connections = QString::number(std::max(2000, players + 100));
     // Short rounds, so that puzzles, hints and answers fall inside every window.
     return process.start(m_options.hostProgram,
                          QStringList{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")}
                              + whereFor(storeOf(server))
-                             + QStringList{
-                                 QStringLiteral("--max-connections"), connections,
-                                 QStringLiteral("--max-per-address"), connections, QStringLiteral("--frame-rate"),
-                                 QStringLiteral("1000"), QStringLiteral("--frame-burst"), QStringLiteral("1000"),
-                                 QStringLiteral("--login-queue"), connections,
-                                 QStringLiteral("--login-timeout"), QString::number(std::chrono::seconds(SetupLimit).count()),
-                                 QStringLiteral("--password-checks"), QString::number(passwordChecks),
-                                 QStringLiteral("--round-base-seconds"), QStringLiteral("6"),
-                                 QStringLiteral("--round-seconds-per-letter"), QStringLiteral("0"),
-                                 QStringLiteral("--pause-seconds"), QStringLiteral("1")},
+                             + QStringList{QStringLiteral("--round-base-seconds"), QStringLiteral("6"),
+                                           QStringLiteral("--round-seconds-per-letter"), QStringLiteral("0"),
+                                           QStringLiteral("--pause-seconds"), QStringLiteral("1")}
+                             + raisedHostLimits(players, passwordChecks),
                          cpus);
 }
 
@@ -714,7 +721,10 @@ void printTalkMedians(const QList<TalkRow>& rows)
         if (!keys.contains(qMakePair(row.point.name(), row.server)))
             keys << qMakePair(row.point.name(), row.server);
     }
-    for (const auto& [point, server] : keys) {
+    for (const QPair<QString, QString>& key : keys) {
+        // Named copies, not a structured binding: clang 14 cannot capture one in a lambda.
+        const QString& point = key.first;
+        const QString& server = key.second;
         QList<TalkRow> same;
         std::copy_if(rows.begin(), rows.end(), std::back_inserter(same),
                      [&](const TalkRow& r) { return r.point.name() == point && r.server == server; });
@@ -871,6 +881,10 @@ int main(int argc, char* argv[])
                  .arg(options->serverCpus.isEmpty() ? QStringLiteral("any") : QString::number(options->serverCpus.size()))
                  .arg(options->botCpus.isEmpty() ? QStringLiteral("any") : QString::number(options->botCpus.size()))
                  .arg(options->threads);
+    out() << QStringLiteral("each player connects from an address of its own (127.2.0.1 and up) and logs in with the "
+                            "remember-me token of its first login; host limits raised: %1 (%2 for the first logins)\n")
+                 .arg(raisedHostLimits(mostPlayers(*options), 2).join(u' '),
+                      QStringLiteral("--password-checks %1").arg(PasswordChecksAtOnce));
     QList<TalkRow> talkRows;
     if (!options->points.isEmpty())
         printTalkHeader();

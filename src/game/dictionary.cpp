@@ -61,12 +61,9 @@ bool Dictionary::addCommon(const QByteArray& word)
     return true;
 }
 
-bool Dictionary::addLarger(const QByteArray& word)
+bool Dictionary::contains(const QByteArray& word) const
 {
-    if (!isWord(word))
-        return false;
-    m_words.insert(word);
-    return true;
+    return m_words.contains(word) || (m_larger && isWord(word) && m_larger->contains(word));
 }
 
 void Dictionary::retire(const QByteArray& word)

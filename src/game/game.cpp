@@ -109,8 +109,7 @@ Dictionary dictionaryOf(const QList<QByteArray>& common, Store& store)
     Dictionary dictionary;
     for (const QByteArray& word : common)
         dictionary.addCommon(word);
-    for (const QByteArray& word : store.largerWords())
-        dictionary.addLarger(word);
+    dictionary.setLarger(store.largerList());
     for (const QByteArray& word : store.retiredWords())
         dictionary.retire(word);
     return dictionary;

@@ -20,6 +20,7 @@
 namespace zorbix::game {
 
 class GameObserver;
+class WordLookup;
 using PlayerId = quint32;
 
 class Clock
@@ -71,15 +72,16 @@ public:
 // score on disk when the call returns true; one that writes later (the network host's) has
 // taken it, in order, and tells its StoreEvents if the write does not go through at once.
 // False means the word or the round is not kept at all. The game reads its words and what
-// it has learnt of them once, at its start.
+// it has learnt of them once, at its start (the larger list it only looks words up in).
 class Store
 {
 public:
     virtual ~Store() = default;
     // The common list, dealt from; the sysops' words are in it.
     virtual QList<QByteArray> words() = 0;
-    // The larger list: words that win as anagrams of a puzzle, never dealt.
-    virtual QList<QByteArray> largerWords() = 0;
+    // The larger list as it stands now, words added later not in it: words that win as
+    // anagrams of a puzzle, never dealt. Looked up one at a time, as it is large.
+    virtual std::shared_ptr<const WordLookup> largerList() = 0;
     // Words of the common list that are not dealt any more.
     virtual QList<QByteArray> retiredWords() = 0;
     virtual WordRecords wordRecords() = 0;

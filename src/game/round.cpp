@@ -83,8 +83,9 @@ QByteArray Round::answerPanel() const
 
 bool Round::isAnswer(const QByteArray& guess, const Dictionary& dictionary) const
 {
-    return guess == m_word || (guess.size() == m_word.size() && dictionary.contains(guess) &&
-                               sameLetters(guess, m_word));
+    // The letters first: the dictionary may have to look the word up in the store.
+    return guess == m_word || (guess.size() == m_word.size() && sameLetters(guess, m_word) &&
+                               dictionary.contains(guess));
 }
 
 bool Round::isClose(const QByteArray& guess) const

@@ -16,7 +16,7 @@ public:
     CountingStore(game::Store& store, quint64& failures) : m_store(store), m_failures(failures) {}
 
     QList<QByteArray> words() override { return m_store.words(); }
-    QList<QByteArray> largerWords() override { return m_store.largerWords(); }
+    std::shared_ptr<const game::WordLookup> largerList() override { return m_store.largerList(); }
     QList<QByteArray> retiredWords() override { return m_store.retiredWords(); }
     game::WordRecords wordRecords() override { return m_store.wordRecords(); }
     // A word already stored is refused as well as a failed write: it is not counted.

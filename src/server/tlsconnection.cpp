@@ -34,15 +34,19 @@ struct BioDeleter
 };
 using Bio = std::unique_ptr<BIO, BioDeleter>;
 
+// The BIO reads the bytes where they are, without a copy: pem must outlive it, so a
+// temporary is refused.
 Bio memoryBio(const QByteArray& pem)
 {
     return Bio(BIO_new_mem_buf(pem.constData(), int(pem.size())));
 }
+Bio memoryBio(QByteArray&&) = delete;
 
 bool useChain(SSL_CTX* context, const QList<QSslCertificate>& chain)
 {
     for (qsizetype i = 0; i < chain.size(); ++i) {
-        const Bio bio = memoryBio(chain[i].toPem());
+        const QByteArray pem = chain[i].toPem();
+        const Bio bio = memoryBio(pem);
         X509* certificate = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
         if (!certificate)
             return false;
@@ -57,7 +61,8 @@ bool useChain(SSL_CTX* context, const QList<QSslCertificate>& chain)
 
 bool useKey(SSL_CTX* context, const QSslKey& key)
 {
-    const Bio bio = memoryBio(key.toPem());
+    const QByteArray pem = key.toPem();
+    const Bio bio = memoryBio(pem);
     EVP_PKEY* privateKey = PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr);
     if (!privateKey)
         return false;

@@ -62,6 +62,27 @@ QByteArray wordAt(const QSqlQuery& query, int column)
     return query.value(column).toString().toLatin1();
 }
 
+// The larger list as it stood when the lookup was made. The list is only ever added to, each
+// new row with a rowid above every earlier one, so the rows up to the last rowid then are the
+// list as it was.
+class LargerListLookup final : public game::WordLookup
+{
+public:
+    LargerListLookup(Database& database, qint64 lastRowid) : m_db(database), m_lastRowid(lastRowid) {}
+
+    bool contains(const QByteArray& word) const override
+    {
+        std::optional<QSqlQuery> query = m_db.execute(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM larger_words WHERE word = ? AND rowid <= ?)"),
+            {QString::fromLatin1(word), m_lastRowid});
+        return query && query->next() && query->value(0).toBool();
+    }
+
+private:
+    Database& m_db;
+    qint64 m_lastRowid;
+};
+
 // Counted up in the database rather than written as the game counts them, so that hosts
 // sharing the database add to one another's counts.
 bool learnWord(Database& db, const game::RoundRecord& round)
@@ -270,6 +291,14 @@ QList<QByteArray> GameStore::words()
 QList<QByteArray> GameStore::largerWords()
 {
     return wordsOf(QStringLiteral("SELECT word FROM larger_words"));
+}
+
+std::shared_ptr<const game::WordLookup> GameStore::largerList()
+{
+    std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM larger_words"));
+    const qint64 lastRowid = query && query->next() ? query->value(0).toLongLong() : 0;
+    return std::make_shared<LargerListLookup>(m_db, lastRowid);
 }
 
 QList<QByteArray> GameStore::retiredWords()

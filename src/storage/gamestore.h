@@ -5,6 +5,7 @@
 // host, the network host's storage thread and the admin commands.
 #pragma once
 
+#include "game/dictionary.h"
 #include "game/game.h"
 
 #include <QStringList>
@@ -86,7 +87,11 @@ public:
     static std::optional<QList<QByteArray>> words(Database& database);
 
     QList<QByteArray> words() override;
-    QList<QByteArray> largerWords() override;
+    // The whole larger list, for reading it through.
+    QList<QByteArray> largerWords();
+    // Asks the database, which outlives it as it outlives the store, at each word: for the
+    // embedded host, whose store is its own SQLite file (the bound is SQLite's rowid).
+    std::shared_ptr<const game::WordLookup> largerList() override;
     QList<QByteArray> retiredWords() override;
     game::WordRecords wordRecords() override;
     // True once the word is dealt: added now, brought back, or dealt already.

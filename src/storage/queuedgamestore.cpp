@@ -52,9 +52,9 @@ QList<QByteArray> QueuedGameStore::words()
     return common;
 }
 
-QList<QByteArray> QueuedGameStore::largerWords()
+std::shared_ptr<const game::WordLookup> QueuedGameStore::largerList()
 {
-    return m_reader.largerWords();
+    return std::make_shared<game::WordSet>(m_reader.largerWords());
 }
 
 QList<QByteArray> QueuedGameStore::retiredWords()

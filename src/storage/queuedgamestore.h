@@ -41,7 +41,8 @@ public:
     ~QueuedGameStore() override;
 
     QList<QByteArray> words() override;
-    QList<QByteArray> largerWords() override;
+    // Read whole: a lookup in the database would make the game wait for it.
+    std::shared_ptr<const game::WordLookup> largerList() override;
     QList<QByteArray> retiredWords() override;
     game::WordRecords wordRecords() override;
     bool addWord(const QByteArray& word) override;

@@ -61,7 +61,10 @@ class CheckingStore final : public Store
 {
 public:
     QList<QByteArray> words() override { return {"cider", "cried", "lemon", "melon", "planet", "silver"}; }
-    QList<QByteArray> largerWords() override { return {"riced"}; }
+    std::shared_ptr<const WordLookup> largerList() override
+    {
+        return std::make_shared<WordSet>(QList<QByteArray>{"riced"});
+    }
     QList<QByteArray> retiredWords() override { return {}; }
     WordRecords wordRecords() override { return {}; }
     bool addWord(const QByteArray& word) override

@@ -48,7 +48,7 @@ struct Table
                    const QList<QByteArray>& larger = {})
     {
         store.wordList = words;
-        store.largerList = larger;
+        store.larger = larger;
         game = std::make_unique<Game>(clock, random, store, sink, settings);
     }
 

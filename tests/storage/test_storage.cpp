@@ -196,6 +196,7 @@ private slots:
     void importIsAllOrNothing();
     void importsTheCommonWordLists();
     void importsTheLargerWordLists();
+    void largerListIsLookedUpAsItWasWhenTaken();
     void sysopWordPersists();
     void roundsAddUpPerWordAndPerPlayer();
     void retiringAWordAndBringingItBack();
@@ -594,6 +595,31 @@ void TestStorage::importsTheLargerWordLists()
         QVERIFY2(Dictionary::isWord(word), word.constData());
 }
 
+// The game takes the larger list at its start and at a reload; words imported meanwhile
+// wait for the next one, as they would in a list read whole.
+void TestStorage::largerListIsLookedUpAsItWasWhenTaken()
+{
+    Database database;
+    QVERIFY(database.open(m_path));
+    GameStore store(database);
+    const QString first = m_dir->filePath(QStringLiteral("first.txt"));
+    const QString later = m_dir->filePath(QStringLiteral("later.txt"));
+    writeFile(first, "recital\narticle\n");
+    writeFile(later, "tearing\nrecital\n");
+    QVERIFY(store.importWords(GameStore::WordList::Larger, {first}));
+    QVERIFY(store.addWord("lemon"));
+    const std::shared_ptr<const WordLookup> taken = store.largerList();
+    QVERIFY(store.importWords(GameStore::WordList::Larger, {later}));
+
+    QVERIFY(taken->contains("recital"));
+    QVERIFY(taken->contains("article"));
+    QVERIFY(!taken->contains("tearing"));
+    QVERIFY(!taken->contains("lemon")); // the common list's
+    const std::shared_ptr<const WordLookup> retaken = store.largerList();
+    QVERIFY(retaken->contains("tearing"));
+    QVERIFY(retaken->contains("recital"));
+}
+
 void TestStorage::roundsAddUpPerWordAndPerPlayer()
 {
     Database database;
@@ -780,9 +806,10 @@ void TestStorage::queuedStoreReadsTheListsAndTeachesOnce()
     QueuedGameStore store(database, queue, QStringLiteral("this-run"));
     QCOMPARE(store.words(), (QList<QByteArray>{"cider", "lemon", "melon"}));
     QCOMPARE(store.retiredWords(), QList<QByteArray>{"melon"});
-    const QList<QByteArray> larger = store.largerWords();
-    QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()),
-             (QSet<QByteArray>{"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon"}));
+    const std::shared_ptr<const WordLookup> larger = store.largerList();
+    for (const QByteArray word : {"cider", "cried", "lemon", "orange", "characteristics", "pear", "melon"})
+        QVERIFY2(larger->contains(word), word.constData());
+    QVERIFY(!larger->contains("zebra"));
     {
         OtherConnection other(m_target);
         QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE word_stats IN EXCLUSIVE MODE"}

@@ -3,10 +3,12 @@
 // script, a sink that records every delivery, and a store in memory.
 #pragma once
 
+#include "game/dictionary.h"
 #include "game/game.h"
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 
 namespace zorbix::game::testing {
@@ -63,7 +65,10 @@ class MemoryStore final : public Store
 {
 public:
     QList<QByteArray> words() override { return wordList; }
-    QList<QByteArray> largerWords() override { return largerList; }
+    std::shared_ptr<const WordLookup> largerList() override
+    {
+        return std::make_shared<WordSet>(larger);
+    }
     QList<QByteArray> retiredWords() override { return retired; }
     WordRecords wordRecords() override { return records; }
     bool addWord(const QByteArray& word) override
@@ -97,7 +102,7 @@ public:
     }
 
     QList<QByteArray> wordList;
-    QList<QByteArray> largerList;
+    QList<QByteArray> larger;
     QList<QByteArray> retired;
     WordRecords records;
     QList<RoundRecord> rounds; // every round recorded, oldest first

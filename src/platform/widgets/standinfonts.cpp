@@ -44,17 +44,26 @@ bool hasEqualAdvances(const QFont& font)
                        [&](QChar c) { return metrics.horizontalAdvance(c) == advance; });
 }
 
+QStringList fixedPitchFamilies()
+{
+    QStringList families;
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family))
+            families.append(family);
+    return families;
+}
+
 // "Terminal" is fixed-pitch, so padded lists only line up in a stand-in whose characters
 // are all equally wide. The font flag is not enough: fontconfig does not report every
 // such face (Noto Sans Mono) as fixed-pitch, and the system's fixed font may be any of them.
+// The installed families are asked about only when neither of the first two will do: asking
+// each whether it is fixed-pitch loads its faces, which is slow where many are installed.
 QString fixedPitchFamily(const QFont& font)
 {
     const QString systemFixed = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
-    QStringList candidates{PackagedFixedPitch, systemFixed};
-    for (const QString& family : QFontDatabase::families())
-        if (QFontDatabase::isFixedPitch(family))
-            candidates.append(family);
-    const QString chosen = firstEvenlySpacedFamily(candidates, font);
+    QString chosen = firstEvenlySpacedFamily({PackagedFixedPitch, systemFixed}, font);
+    if (chosen.isEmpty())
+        chosen = firstEvenlySpacedFamily(fixedPitchFamilies(), font);
     return chosen.isEmpty() ? systemFixed : chosen;
 }
 
