@@ -296,14 +296,15 @@ void Server::holdAnswersFor(storage::WriteQueue& writes)
 }
 
 // The frames the request makes for its own player (the notices of a win, then its answer)
-// are held from before the game has them.
+// are held from before the game has them. Only a write its player would be told of holds
+// them: a round that ran out of time while the line came in is not that player's.
 protocol::Reply Server::request(game::PlayerId player, const Request& request)
 {
     QElapsedTimer timer;
     timer.start();
     Session* session = m_players.value(player);
     const quint64 mark = session ? session->outputMark() : 0;
-    const quint64 writesBefore = m_writes ? m_writes->submitted() : 0;
+    const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
     protocol::Reply reply = std::visit([&](const auto& r) { return answer(player, r); }, request);
     if (session)
         holdIfWritten(*session, mark, writesBefore);
@@ -313,10 +314,10 @@ protocol::Reply Server::request(game::PlayerId player, const Request& request)
 
 void Server::holdIfWritten(Session& session, quint64 mark, quint64 writesBefore)
 {
-    if (!m_writes || m_writes->submitted() == writesBefore)
+    if (!m_writes || m_writes->lastTold() == writesBefore)
         return;
-    session.holdOutput(mark, m_writes->submitted());
-    m_held.emplace_back(m_writes->submitted(), session.serial());
+    session.holdOutput(mark, m_writes->lastTold());
+    m_held.emplace_back(m_writes->lastTold(), session.serial());
 }
 
 // A session gone meanwhile has nothing left to send.

@@ -56,8 +56,9 @@ public:
     // What listen() refuses before it tries: plain TCP off loopback.
     static bool checkSettings(const HostSettings& settings, QString* error);
     // The store writes through writes (which outlives the server): the answer to a request
-    // that queued a write, and whatever its player is sent after it, waits until the write
-    // is on disk or the player has been told it is not. Other players wait for nothing.
+    // that queued a write its player is told of if it fails (a win's points), and whatever
+    // that player is sent after it, waits until the write is on disk or the player has been
+    // told it is not. Other players wait for nothing.
     void holdAnswersFor(storage::WriteQueue& writes);
     // On every address of the settings, or on none.
     bool listen(QString* error);

@@ -201,6 +201,8 @@ bool WriteQueue::submit(Work work, std::function<void()> held)
         return false;
     ++m_pending;
     QueuedWrite write{++m_submitted, std::move(work), std::move(held)};
+    if (write.held)
+        m_lastTold = write.number;
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, write = std::move(write)]() mutable {
         worker->append(std::move(write));
     });
