@@ -131,8 +131,11 @@ QByteArray AccountStore::issueToken(const QByteArray& name, qint64 nowSecs)
     QByteArray secret(TokenBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(secret.begin(), secret.end());
     const QByteArray token = secret.toHex();
+    // Queued as a write someone waits for: the login that hands the token out is answered
+    // once it is on disk, so a host killed right after cannot have handed out a dead token.
     const bool stored = write([name = text(name), password = text(account->hash), hash = hashOfToken(token),
-                               nowSecs](storage::Database& db) { return storeToken(db, name, password, hash, nowSecs); });
+                               nowSecs](storage::Database& db) { return storeToken(db, name, password, hash, nowSecs); },
+                              [] {});
     return stored ? token : QByteArray();
 }
 
@@ -166,10 +169,11 @@ bool AccountStore::withdrawTokens(const QByteArray& name)
     return run(m_db, QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)});
 }
 
-bool AccountStore::write(const std::function<bool(storage::Database&)>& work)
+bool AccountStore::write(const std::function<bool(storage::Database&)>& work, std::function<void()> held)
 {
     if (m_queue)
-        return m_queue->submit([work](storage::Database& db) { return db.inTransaction([&] { return work(db); }); });
+        return m_queue->submit([work](storage::Database& db) { return db.inTransaction([&] { return work(db); }); },
+                               std::move(held));
     return m_db.inTransaction([&] { return work(m_db); });
 }
 

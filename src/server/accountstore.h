@@ -61,7 +61,7 @@ public:
 
 private:
     // The work in one transaction, now or on the storage thread.
-    bool write(const std::function<bool(storage::Database&)>& work);
+    bool write(const std::function<bool(storage::Database&)>& work, std::function<void()> held = {});
     bool updateAccount(const QString& sql, const QVariant& value, const QByteArray& name);
     bool withdrawTokens(const QByteArray& name);
 

@@ -280,6 +280,8 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
         m_sessionTokens.withdraw(earlier->serial());
         earlier->close(CloseReason::LoggedInElsewhere, "logged in elsewhere");
     }
+    const quint64 mark = session->outputMark();
+    const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
     const QByteArray token = verdict.tokenWanted ? m_accounts.issueToken(name, QDateTime::currentSecsSinceEpoch())
                                                  : m_sessionTokens.issue(name, ticket);
     m_metrics.databaseWriteFailures += verdict.tokenWanted && token.isEmpty() ? 1 : 0;
@@ -287,6 +289,7 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     m_players.insert(player, session);
     m_byAccount.insert(name, session);
     session->accept(player, name, token);
+    holdIfWritten(*session, mark, writesBefore);
 }
 
 void Server::holdAnswersFor(storage::WriteQueue& writes)

@@ -28,6 +28,7 @@ namespace {
 const QString Host = QStringLiteral(ZORBIX_HOST_BINARY);
 const QByteArray AnnPassword = "ann's password";
 const QByteArray BobPassword = "bob's password";
+const QByteArray CalPassword = "cal's password";
 constexpr int CommandTimeoutMs = 60'000;
 const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 // File modes do not stop root: as root, the tests that need them run the host as nobody.
@@ -510,12 +511,15 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
     HostProcess host(dir.path());
     QVERIFY(host.addUser("ann", AnnPassword));
     QVERIFY(host.addUser("bob", BobPassword));
+    QVERIFY(host.addUser("cal", CalPassword));
     QVERIFY(host.command({"words", "add", "planet"}));
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     TestClient bob;
+    TestClient cal;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(bob.connectTo(host.port()));
+    QVERIFY(cal.connectTo(host.port()));
     QVERIFY(ann.enter("ann", AnnPassword));
     QVERIFY(bob.enter("bob", BobPassword));
     QVERIFY(ann.waitForUnsolicited("sa:word"));
@@ -529,14 +533,17 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
         QVERIFY(query.exec("BEGIN IMMEDIATE"));
         QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
 
+        cal.startLogIn("cal", CalPassword, LoginMethod::Password, true);
         won = ann.writeLater("sau:tlkout", "planet");
         ann.writeLater("sau:tlkout", "hello");
         QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value == "ANN: hello"; }));
         const std::optional<Reply> talked = bob.write("sau:tlkout", "well done");
         QVERIFY(talked);
         QCOMPARE(talked->result, 0);
-        QTest::qWait(300);
+        // Long enough for cal's password to be checked, well within the 5 s busy timeout.
+        QTest::qWait(1500);
         QVERIFY2(!ann.take<Reply>(answersFrom(won)), "the win was answered before its points were on disk");
+        QVERIFY2(!cal.take<LoginResult>(), "a remember-me token was handed out before it was on disk");
         QVERIFY(query.exec("ROLLBACK"));
     }
     const std::optional<Reply> solved = ann.waitFor<Reply>(answersFrom(won));
@@ -546,6 +553,14 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
     QVERIFY(ann.replyTo(won + 1));
     QVERIFY2(!ann.unsolicited("sa:tlking").contains("Your points could not be saved."),
              "the game gave up on the database");
+    const std::optional<LoginResult> remembered = cal.waitFor<LoginResult>();
+    QVERIFY(remembered);
+    QCOMPARE(remembered->status, LoginStatus::Accepted);
+    QVERIFY(!remembered->token.isEmpty());
+    QSqlQuery tokens(holder);
+    QVERIFY(tokens.exec("SELECT count(*) FROM host_tokens WHERE account = 'cal'") && tokens.next());
+    QCOMPARE(tokens.value(0).toInt(), 1);
+    tokens = QSqlQuery();
     QSqlQuery points(holder);
     QVERIFY(points.exec("SELECT points FROM scores WHERE name = 'ann'") && points.next());
     QVERIFY(points.value(0).toLongLong() > 0);
