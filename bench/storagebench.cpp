@@ -182,6 +182,7 @@ struct Row
     QString engine;
     Percentiles solve;
     Percentiles talk;
+    Percentiles talkerAnswer;
     Percentiles passwordLogin;
     Percentiles tokenLogin;
     qint64 won = 0;
@@ -233,12 +234,15 @@ LoginTimes timeLogins(quint16 port)
 }
 
 // The winner wins round after round and the talker talks, each a line every LineEvery,
-// for the time given. Gives the won rounds, the solve times and the talk delivery times.
+// for the time given. Gives the won rounds, the solve times (a win is answered once its
+// points are written), the talk delivery times to the winner (held with those answers) and
+// the times the talker, who never wins, waits for the answers to its lines.
 struct Play
 {
     qint64 won = 0;
     std::vector<double> solve;
     std::vector<double> talk;
+    std::vector<double> talkerAnswer;
 };
 
 Play play(Client& winner, Client& talker, std::chrono::seconds length)
@@ -252,10 +256,16 @@ Play play(Client& winner, Client& talker, std::chrono::seconds length)
         }
     };
     const Clock::time_point end = Clock::now() + length;
-    for (Clock::time_point next = Clock::now(); next < end; next += LineEvery) {
+    // A line late for its time starts the beat again: catching up would send past the
+    // game's flood limit and lose the round.
+    for (Clock::time_point next = Clock::now(); next < end; next = std::max(next + LineEvery, Clock::now())) {
         std::this_thread::sleep_until(next);
-        talker.send(Write{++talker.lastId, "sau:tlkout", "line"});
-        talkSent.push_back(Clock::now());
+        const quint32 talkId = ++talker.lastId;
+        const Clock::time_point talked = Clock::now();
+        talker.send(Write{talkId, "sau:tlkout", "line"});
+        talkSent.push_back(talked);
+        if (talker.call(talkId))
+            result.talkerAnswer.push_back(ms(Clock::now() - talked));
         talker.drain();
         const quint32 id = ++winner.lastId;
         const Clock::time_point start = Clock::now();
@@ -346,16 +356,18 @@ std::optional<Row> measure(const QString& program, const Engine& engine, std::ch
     row.won = played.won;
     row.solve = percentiles(played.solve);
     row.talk = percentiles(played.talk);
+    row.talkerAnswer = percentiles(played.talkerAnswer);
     row.storedPoints = engine.storedPoints();
     return row;
 }
 
 void printHeader()
 {
-    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                  .arg(QStringLiteral("through zorbix-host"), -34)
                  .arg(QStringLiteral("solve p50/p99 ms"), 18)
                  .arg(QStringLiteral("talk p50/p99 ms"), 18)
+                 .arg(QStringLiteral("talker answer p50/p99"), 22)
                  .arg(QStringLiteral("password login p50/p99"), 23)
                  .arg(QStringLiteral("token login p50/p99"), 20)
                  .arg(QStringLiteral("won"), 6)
@@ -365,10 +377,11 @@ void printHeader()
 void printRow(const Row& row)
 {
     const auto pair = [](const Percentiles& p) { return QStringLiteral("%1 / %2").arg(p.p50, 0, 'f', 2).arg(p.p99, 0, 'f', 2); };
-    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 / %8\n")
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 / %9\n")
                  .arg(row.engine, -34)
                  .arg(pair(row.solve), 18)
                  .arg(pair(row.talk), 18)
+                 .arg(pair(row.talkerAnswer), 22)
                  .arg(pair(row.passwordLogin), 23)
                  .arg(pair(row.tokenLogin), 20)
                  .arg(row.won, 6)

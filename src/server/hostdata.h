@@ -43,6 +43,8 @@ public:
     // connection; the game's store is then game().
     bool startWriting(QString* error);
     game::Store& game();
+    // The storage thread's queue once writing has started; nullptr before.
+    storage::WriteQueue* writes() { return m_writes.get(); }
 
 private:
     storage::Target m_target;

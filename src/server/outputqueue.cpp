@@ -20,12 +20,21 @@ void OutputQueue::push(const QByteArray& frame)
         grow();
     at(m_count) = frame;
     ++m_count;
+    ++m_pushed;
     m_bytes += frame.size();
+}
+
+std::size_t OutputQueue::sendable() const
+{
+    const quint64 first = m_pushed - m_count;
+    if (m_holdFrom <= first)
+        return 0;
+    return std::size_t(std::min<quint64>(m_count, m_holdFrom - first));
 }
 
 std::size_t OutputQueue::gather(std::span<iovec> pieces) const
 {
-    const std::size_t count = std::min(m_count, pieces.size());
+    const std::size_t count = std::min(sendable(), pieces.size());
     for (std::size_t i = 0; i < count; ++i) {
         const QByteArray& frame = at(i);
         const qsizetype skip = i == 0 ? m_offset : 0;

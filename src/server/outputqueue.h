@@ -2,10 +2,12 @@
 // What one connection has yet to send: whole frames, queued by reference (the frame of a
 // message sent to many players is one shared buffer), handed out as pieces for a single
 // gathered write, and let go as the socket takes them. The room for the references grows
-// when needed; beyond an ordinary turn's it is given back once the queue is empty.
+// when needed; beyond an ordinary turn's it is given back once the queue is empty. The
+// frames from a mark on can be held back, still queued in order, until they are released.
 #pragma once
 
 #include <QByteArray>
+#include <algorithm>
 #include <span>
 #include <sys/uio.h>
 #include <vector>
@@ -16,11 +18,18 @@ class OutputQueue
 {
 public:
     bool isEmpty() const { return m_count == 0; }
+    // Whether a frame is queued that is not held back.
+    bool hasSendable() const { return sendable() > 0; }
     qint64 bytes() const { return m_bytes; }
 
     void push(const QByteArray& frame);
-    // The queued bytes in order, as many pieces as fit (the first from where the last
-    // write stopped); how many were filled.
+    // Where the next frame pushed will be.
+    quint64 mark() const { return m_pushed; }
+    // The frames from the mark on wait until release(); an earlier hold stays.
+    void holdFrom(quint64 mark) { m_holdFrom = std::min(m_holdFrom, mark); }
+    void release() { m_holdFrom = NoHold; }
+    // The queued bytes not held back, in order, as many pieces as fit (the first from
+    // where the last write stopped); how many were filled.
     std::size_t gather(std::span<iovec> pieces) const;
     // The first `written` bytes have gone.
     void consume(qint64 written);
@@ -30,12 +39,17 @@ private:
     QByteArray& at(std::size_t index) { return m_ring[(m_head + index) % m_ring.size()]; }
     const QByteArray& at(std::size_t index) const { return m_ring[(m_head + index) % m_ring.size()]; }
     void grow();
+    std::size_t sendable() const;
+
+    static constexpr quint64 NoHold = quint64(-1);
 
     std::vector<QByteArray> m_ring;
     std::size_t m_head = 0;
     std::size_t m_count = 0;
     qsizetype m_offset = 0; // of the first frame, already written
     qint64 m_bytes = 0;
+    quint64 m_pushed = 0; // frames ever pushed
+    quint64 m_holdFrom = NoHold;
 };
 
 } // namespace zorbix::server

@@ -4,6 +4,7 @@
 #include "protocol/packets.h"
 #include "server/accountstore.h"
 #include "server/banstore.h"
+#include "storage/writequeue.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -288,13 +289,45 @@ void Server::loginJudged(quint64 ticket, const Verdict& verdict)
     session->accept(player, name, token);
 }
 
+void Server::holdAnswersFor(storage::WriteQueue& writes)
+{
+    m_writes = &writes;
+    connect(&writes, &storage::WriteQueue::settled, this, &Server::writesSettled);
+}
+
+// The frames the request makes for its own player (the notices of a win, then its answer)
+// are held from before the game has them. Only a write its player would be told of holds
+// them: a round that ran out of time while the line came in is not that player's.
 protocol::Reply Server::request(game::PlayerId player, const Request& request)
 {
     QElapsedTimer timer;
     timer.start();
+    Session* session = m_players.value(player);
+    const quint64 mark = session ? session->outputMark() : 0;
+    const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
     protocol::Reply reply = std::visit([&](const auto& r) { return answer(player, r); }, request);
+    if (session)
+        holdIfWritten(*session, mark, writesBefore);
     m_metrics.requestSeconds.observe(double(timer.nsecsElapsed()) / NanosecondsPerSecond);
     return reply;
+}
+
+void Server::holdIfWritten(Session& session, quint64 mark, quint64 writesBefore)
+{
+    if (!m_writes || m_writes->lastTold() == writesBefore)
+        return;
+    session.holdOutput(mark, m_writes->lastTold());
+    m_held.emplace_back(m_writes->lastTold(), session.serial());
+}
+
+// A session gone meanwhile has nothing left to send.
+void Server::writesSettled(quint64 upTo)
+{
+    while (!m_held.empty() && m_held.front().first <= upTo) {
+        if (Session* session = m_sessions.value(m_held.front().second))
+            session->writesSettled(upTo);
+        m_held.pop_front();
+    }
 }
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Announce& request)

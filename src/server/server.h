@@ -22,8 +22,13 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <deque>
 #include <memory>
 #include <vector>
+
+namespace zorbix::storage {
+class WriteQueue;
+}
 
 namespace zorbix::server {
 
@@ -50,6 +55,11 @@ public:
 
     // What listen() refuses before it tries: plain TCP off loopback.
     static bool checkSettings(const HostSettings& settings, QString* error);
+    // The store writes through writes (which outlives the server): the answer to a request
+    // that queued a write its player is told of if it fails (a win's points), and whatever
+    // that player is sent after it, waits until the write is on disk or the player has been
+    // told it is not. Other players wait for nothing.
+    void holdAnswersFor(storage::WriteQueue& writes);
     // On every address of the settings, or on none.
     bool listen(QString* error);
     bool isListening() const { return !m_listeners.empty() && !m_stopping; }
@@ -98,6 +108,8 @@ private:
     void loginJudged(quint64 ticket, const Verdict& verdict);
     bool resumeSession(Session& session, const protocol::Login& login);
     void leaveGame(Session& session);
+    void holdIfWritten(Session& session, quint64 mark, quint64 writesBefore);
+    void writesSettled(quint64 upTo);
     protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
     protocol::Reply answer(game::PlayerId player, const protocol::Write& request);
@@ -120,6 +132,8 @@ private:
     QHash<game::PlayerId, Session*> m_players; // the logged-in ones, by player
     QHash<QByteArray, Session*> m_byAccount;   // the logged-in ones, by account name
     QHash<QHostAddress, int> m_perAddress;
+    storage::WriteQueue* m_writes = nullptr;
+    std::deque<std::pair<quint64, quint64>> m_held; // the write waited for, the session's serial; in order
     quint64 m_lastSerial = 0;
     bool m_stopping = false;
 };

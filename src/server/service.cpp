@@ -102,6 +102,7 @@ bool Service::start(QString* error)
     m_data = std::move(data);
 
     m_server = std::make_unique<Server>(m_host, m_clock, m_random, m_data->game(), m_data->accounts(), m_data->bans());
+    m_server->holdAnswersFor(*m_data->writes());
     connect(m_server.get(), &Server::stopped, this, &Service::stopped);
     m_moderation = std::make_unique<Moderation>(*m_server, *m_data, [this] { stop(); });
     m_control = std::make_unique<ControlServer>([this](const QJsonObject& request) { return m_moderation->obey(request); },

@@ -104,6 +104,21 @@ void Session::send(const QByteArray& frame, Delivery delivery)
     }
 }
 
+void Session::holdOutput(quint64 mark, quint64 untilWrite)
+{
+    m_output.holdFrom(mark);
+    m_heldUntilWrite = std::max(m_heldUntilWrite, untilWrite);
+}
+
+void Session::writesSettled(quint64 upTo)
+{
+    if (m_heldUntilWrite == 0 || m_heldUntilWrite > upTo)
+        return;
+    m_heldUntilWrite = 0;
+    m_output.release();
+    m_loop.outputWaiting(*this);
+}
+
 void Session::cutOff()
 {
     m_state = State::Ending;
@@ -111,12 +126,14 @@ void Session::cutOff()
     m_loop.abortLater(*this);
 }
 
-// Behind: the system's buffer for this reader is full and the host holds a backlog, or the
-// reader holds more than its share of the output the host may keep for everyone.
+// Behind: the system's buffer for this reader is full, or its output is held for a write,
+// and the host holds a backlog; or the reader holds more than its share of the output the
+// host may keep for everyone.
 bool Session::isBehind() const
 {
     const qint64 queued = m_output.bytes();
-    return (!m_writable && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
+    const bool waiting = !m_writable || m_heldUntilWrite != 0;
+    return (waiting && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
 }
 
 void Session::close(CloseReason why, QByteArrayView text)
@@ -239,7 +256,7 @@ Session::Output Session::flushOutput()
         return Output::Gone;
     if (!m_writable)
         return Output::Blocked;
-    if (!m_output.isEmpty()) {
+    if (m_output.hasSendable()) {
         std::array<iovec, PiecesPerWrite> pieces;
         const std::size_t count = m_output.gather(pieces);
         const IoResult result = m_connection->write(std::span(pieces.data(), count));
@@ -253,11 +270,12 @@ Session::Output Session::flushOutput()
             m_writable = false;
             return Output::Blocked;
         }
-        if (!m_output.isEmpty())
+        if (m_output.hasSendable())
             return Output::More;
     }
-    afterDrained();
-    return m_output.isEmpty() ? Output::Drained : Output::More;
+    if (m_output.isEmpty())
+        afterDrained();
+    return m_output.hasSendable() ? Output::More : Output::Drained;
 }
 
 // A reader that has caught up hears how much talk it missed; a closing connection ends

@@ -70,6 +70,14 @@ public:
 
     // Queues a whole frame, already encoded (once, for all the recipients of a message).
     void send(const QByteArray& frame, Delivery delivery = Delivery::Kept);
+    // Where the next frame queued will be.
+    quint64 outputMark() const { return m_output.mark(); }
+    // The frames from the mark on, and every one queued after them, wait until the
+    // storage's writes up to that number are settled (see writesSettled).
+    void holdOutput(quint64 mark, quint64 untilWrite);
+    // The storage's writes up to that number are on disk, or their players told that
+    // they are not: held output that waited for them goes.
+    void writesSettled(quint64 upTo);
     // Tells the client why (text), then closes.
     void close(CloseReason why, QByteArrayView text);
     // Tells the client the host is stopping, then closes.
@@ -137,6 +145,7 @@ private:
     FrameBudget m_budget;
     OutputQueue m_output;
     quint64 m_talkLeftOut = 0; // lines of talk not sent while this reader was behind
+    quint64 m_heldUntilWrite = 0; // the write the held output waits for; 0: none
     quint32 m_lastPing = 0;
     std::optional<game::PlayerId> m_player;
     QByteArray m_account;

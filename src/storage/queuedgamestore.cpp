@@ -85,11 +85,16 @@ bool QueuedGameStore::roundEnded(const game::RoundRecord& round)
         return db.inTransaction(
             [&] { return GameStore::recordRound(db, ended, QDateTime::currentSecsSinceEpoch()); });
     };
+    // Told at once, not posted: the player hears of it before the output held for the
+    // write (WriteQueue::settled) goes.
     const auto held = [link = m_link, player = round.solver] {
-        post(link, [player](QueuedGameStore& store) {
-            if (store.m_events)
-                store.m_events->pointsNotSaved(player);
-        });
+        QueuedGameStore* store = nullptr;
+        {
+            const QMutexLocker lock(&link->mutex);
+            store = link->store;
+        }
+        if (store && store->m_events)
+            store->m_events->pointsNotSaved(player);
     };
     const bool queued = m_queue.submit(write, round.solved ? std::function<void()>(held) : nullptr);
     if (queued && round.solved) {

@@ -6,10 +6,10 @@
 // round and a sysop's new word go to the WriteQueue, in order, and the game is told when
 // a round's points could not be written at once.
 //
-// What a player is told: a solve's result 1 answers the win, the points follow at the
-// storage thread's next commit (the game's table counts them at once), and a player whose
-// points could not be written then hears so at once from the game; they are kept and
-// written when the database takes them again. A round is written once however often its
+// What a player is told: the game counts a win in its table at once, the network host
+// holds the solver's answer until the queue reports the round settled (WriteQueue::settled),
+// and a player whose points could not be written hears so from the game before that; the
+// points are kept and written when the database takes them again. A round is written once however often its
 // write is tried: it is keyed by this run of the host and its number in the run.
 #pragma once
 

@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcWrites, "zorbix.storage")
 
 struct QueuedWrite
 {
+    quint64 number = 0;
     WriteQueue::Work work;
     std::function<void()> held;
     bool heldTold = false;
@@ -47,9 +48,10 @@ public:
     void append(QueuedWrite write)
     {
         m_writes.push_back(std::move(write));
-        if (m_outage)
+        if (m_outage) {
             tellHeld(m_writes.back());
-        else if (!m_retry.isActive())
+            settle(m_writes.back().number);
+        } else if (!m_retry.isActive())
             writeAll();
     }
 
@@ -77,17 +79,21 @@ public:
 private:
     void writeAll()
     {
+        quint64 written = 0;
         while (!m_writes.empty()) {
             QueuedWrite& head = m_writes.front();
             if (!head.work(*m_database)) {
+                settle(written);
                 beginOutage();
                 return;
             }
+            written = head.number;
             m_writes.pop_front();
             m_queue.done();
             if (m_outage)
                 endOutage();
         }
+        settle(written);
         for (const WriteQueue::Reader& reader : std::exchange(m_reads, {}))
             reader(*m_database);
     }
@@ -97,6 +103,7 @@ private:
         noteOutage();
         for (QueuedWrite& write : m_writes)
             tellHeld(write);
+        settle(m_writes.back().number);
         if (m_finishing)
             return;
         m_database->restore();
@@ -130,6 +137,15 @@ private:
         noteOutage();
     }
 
+    // Posted after the helds run so far: what waits for the writes hears of them first.
+    void settle(quint64 upTo)
+    {
+        if (upTo <= m_settled)
+            return;
+        m_settled = upTo;
+        QMetaObject::invokeMethod(&m_queue, [q = &m_queue, upTo] { emit q->settled(upTo); });
+    }
+
     void tellHeld(QueuedWrite& write)
     {
         if (write.heldTold || !write.held)
@@ -144,6 +160,7 @@ private:
     std::vector<WriteQueue::Reader> m_reads;
     QTimer m_retry;
     QTimer m_check;
+    quint64 m_settled = 0;
     bool m_outage = false;
     bool m_finishing = false;
 };
@@ -183,7 +200,10 @@ bool WriteQueue::submit(Work work, std::function<void()> held)
     if (m_pending.load() >= m_capacity)
         return false;
     ++m_pending;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, write = QueuedWrite{std::move(work), std::move(held)}]() mutable {
+    QueuedWrite write{++m_submitted, std::move(work), std::move(held)};
+    if (write.held)
+        m_lastTold = write.number;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, write = std::move(write)]() mutable {
         worker->append(std::move(write));
     });
     return true;

@@ -49,6 +49,9 @@ public:
     // Queues the work; false, at once, when the queue is full. held runs on this object's
     // thread if the work did not go through at its first try (it is kept and tried again).
     bool submit(Work work, std::function<void()> held = {});
+    // The number of the last write queued with a held: the last one whose failure
+    // someone is told of; 0 for none.
+    quint64 lastTold() const { return m_lastTold; }
     // Runs a read on the storage thread, after the writes queued before it.
     void read(Reader reader);
     // Writes waiting or being written.
@@ -59,6 +62,9 @@ signals:
     void notified(const QString& channel, const QString& payload);
     // The connection was lost and is back: whatever was missed meanwhile is worth reading.
     void restored();
+    // The writes numbered up to upTo have each gone through or, at their first failed
+    // try, had their held run (just before this); on this object's thread.
+    void settled(quint64 upTo);
 
 private:
     friend class WriteWorker;
@@ -66,6 +72,8 @@ private:
 
     const int m_capacity;
     std::atomic<int> m_pending = 0;
+    quint64 m_submitted = 0; // on this object's thread, as is m_lastTold
+    quint64 m_lastTold = 0;
     QThread m_thread;
     WriteWorker* m_worker = nullptr; // lives on m_thread
 };

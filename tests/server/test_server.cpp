@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,6 +193,7 @@ private slots:
     void talkLinesOverTheLimitAreRefused();
     void slowReaderMissesTalkButNotTheGame_data();
     void slowReaderMissesTalkButNotTheGame();
+    void winnerWaitingForItsPointsMissesTalkButStays();
     void readerLeavingTooMuchUnreadIsCutOff();
     void slowestReaderIsCutFirstPastTheOutputBudget();
     void lastToConnectIsServedUnderOverload();
@@ -617,6 +620,51 @@ void ServerTest::slowReaderMissesTalkButNotTheGame()
     QVERIFY(sawTalk(bob, "ANN: " + line));
     QCOMPARE(bob.unsolicited(packets::Talking).count("ANN: " + line), sent);
     QCOMPARE(carl.read(packets::Users)->text, QByteArray("ann\tbob\tcarl"));
+}
+
+// While another program holds the write lock, the winner's output waits for its points:
+// talk to it beyond its backlog is left out, as for a slow reader, and it is not cut off for
+// output it could not have read; once the points are written it hears all the rest.
+void ServerTest::winnerWaitingForItsPointsMissesTalkButStays()
+{
+    HostSettings settings = floodSettings();
+    settings.talkBacklog = 16 * 1024;
+    settings.maxQueuedOutput = 128 * 1024;
+    Host host(m_database, settings, Host::Writes::OnStorageThread);
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    TestClient bob;
+    TestClient carl;
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
+    QVERIFY(bob.waitForUnsolicited(packets::Word));
+
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(host.data.databaseFile());
+    QVERIFY(holder.open());
+    quint32 won = 0;
+    const QByteArray line(90, 'z');
+    const int sent = 2000;
+    {
+        QSqlQuery query(holder);
+        QVERIFY(query.exec("BEGIN IMMEDIATE"));
+        QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
+        won = bob.writeLater(packets::TalkOut, " Planet ");
+        QCOMPARE(carl.waitForUnsolicited(packets::GotAnswer), QByteArray("bob\tPLANET"));
+        QVERIFY(flood(ann, line, sent));
+        QCOMPARE(carl.unsolicited(packets::Talking).count("ANN: " + line), sent);
+        QVERIFY(!bob.take<Reply>([won](const Reply& reply) { return reply.id == won; }));
+        QVERIFY(query.exec("ROLLBACK"));
+    }
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+
+    QCOMPARE(bob.replyTo(won)->result, 1);
+    QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value.contains("too slow"); }));
+    QVERIFY(bob.unsolicited(packets::Talking).count("ANN: " + line) < sent);
+    QVERIFY(containing(bob.unsolicited(packets::Talking), "could not be saved").isEmpty());
+    QVERIFY(!bob.isClosed());
+    QCOMPARE(bob.read(packets::Users)->text, QByteArray("ann\tbob\tcarl"));
 }
 
 void ServerTest::readerLeavingTooMuchUnreadIsCutOff()

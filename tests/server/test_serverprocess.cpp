@@ -53,6 +53,12 @@ Finished runBoundByModes(const QString& folder, const QStringList& arguments, in
                       QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", Host} + arguments, {}, timeoutMs);
 }
 
+// The answers to the requests from that one on.
+std::function<bool(const Reply&)> answersFrom(quint32 id)
+{
+    return [id](const Reply& reply) { return reply.id >= id; };
+}
+
 } // namespace
 
 class ServerProcessTest : public QObject
@@ -494,9 +500,10 @@ void ServerProcessTest::firstStartsAtOnceAllSucceed()
     }
 }
 
-// Another program keeps the write lock while a player scores: the game goes on (the next
-// talk line is relayed before the points' write has even given up), and the points are
-// written once the lock is gone.
+// Another program keeps the write lock while a player scores: the game goes on for
+// everyone (the winner's next line is relayed, another player's talk is answered), but the
+// winner's answer and what follows it wait until the points are written once the lock is
+// gone, in order: a point answered is a point on disk.
 void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
 {
     QTemporaryDir dir;
@@ -516,25 +523,32 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
     holder.setDatabaseName(QDir(dir.path()).filePath(DatabaseName));
     QVERIFY(holder.open());
+    quint32 won = 0;
     {
         QSqlQuery query(holder);
         QVERIFY(query.exec("BEGIN IMMEDIATE"));
         QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
 
-        const std::optional<Reply> solved = ann.write("sau:tlkout", "planet");
-        QVERIFY(solved);
-        QCOMPARE(solved->result, 1);
+        won = ann.writeLater("sau:tlkout", "planet");
         ann.writeLater("sau:tlkout", "hello");
         QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value == "ANN: hello"; }));
-        QVERIFY2(!ann.unsolicited("sa:tlking").contains("Your points could not be saved."),
-                 "the game waited for the database");
+        const std::optional<Reply> talked = bob.write("sau:tlkout", "well done");
+        QVERIFY(talked);
+        QCOMPARE(talked->result, 0);
+        QTest::qWait(300);
+        QVERIFY2(!ann.take<Reply>(answersFrom(won)), "the win was answered before its points were on disk");
         QVERIFY(query.exec("ROLLBACK"));
     }
+    const std::optional<Reply> solved = ann.waitFor<Reply>(answersFrom(won));
+    QVERIFY(solved);
+    QCOMPARE(solved->id, won);
+    QCOMPARE(solved->result, 1);
+    QVERIFY(ann.replyTo(won + 1));
+    QVERIFY2(!ann.unsolicited("sa:tlking").contains("Your points could not be saved."),
+             "the game gave up on the database");
     QSqlQuery points(holder);
-    QVERIFY(ann.waitUntil([&] {
-        return points.exec("SELECT points FROM scores WHERE name = 'ann'") && points.next()
-            && points.value(0).toLongLong() > 0;
-    }));
+    QVERIFY(points.exec("SELECT points FROM scores WHERE name = 'ann'") && points.next());
+    QVERIFY(points.value(0).toLongLong() > 0);
     points = QSqlQuery();
     holder.close();
     holder = QSqlDatabase();

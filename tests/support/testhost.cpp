@@ -4,13 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-Host::Host(const QString& database, zorbix::server::HostSettings settings)
+Host::Host(const QString& database, zorbix::server::HostSettings settings, Writes writes)
 {
     const QString copy = dir.filePath(QFileInfo(database).fileName());
     if (!QFile::copy(database, copy) || !data.open(dir.path(), &error))
         return;
-    server = std::make_unique<zorbix::server::Server>(std::move(settings), clock, random, data.store(), data.accounts(),
+    if (writes == Writes::OnStorageThread && !data.startWriting(&error))
+        return;
+    server = std::make_unique<zorbix::server::Server>(std::move(settings), clock, random, data.game(), data.accounts(),
                                                       data.bans());
+    if (writes == Writes::OnStorageThread)
+        server->holdAnswersFor(*data.writes());
     if (!server->listen(&error))
         server.reset();
 }

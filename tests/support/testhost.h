@@ -13,7 +13,10 @@
 
 struct Host
 {
-    Host(const QString& database, zorbix::server::HostSettings settings);
+    // The store writes at once, or on a storage thread as zorbix-host's does.
+    enum class Writes { AtOnce, OnStorageThread };
+
+    Host(const QString& database, zorbix::server::HostSettings settings, Writes writes = Writes::AtOnce);
     ~Host();
 
     quint16 port() const { return server->port(); }
