@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Crash rounds: the real zorbix-host, bots scoring as fast as the flood limit lets them,
-// and SIGKILL at a random moment; then the database must pass SQLite's integrity check and
-// hold every point a bot was told it won, and none it was not (a line whose answer was
-// lost with the host may or may not have counted, once). ZORBIX_CRASH_ROUNDS sets the
+// and SIGKILL at a random moment; then the database must be intact and hold every point a
+// bot was told it won, and none it was not (a line whose answer was lost with the host may
+// or may not have counted, once). Once with the SQLite file (SQLite's integrity check), once
+// with a database of a private PostgreSQL cluster (each player's total is the sum of the
+// rounds the player won, and no round is recorded twice). ZORBIX_CRASH_ROUNDS sets the
 // number of rounds (scripts/soak runs many and prints the figures).
 #include "support/hostprocess.h"
+#include "support/postgrescluster.h"
 #include "support/testclient.h"
 
 #include <QDir>
@@ -14,12 +17,15 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace zorbix::protocol;
 using namespace std::chrono_literals;
@@ -141,25 +147,61 @@ private:
 
 struct Store
 {
-    bool intact = false;
+    QString problem; // empty when the database is intact
     QHash<QByteArray, qint64> points;
 };
 
-Store readStore(const QString& file)
+Store readSqlite(const QString& file)
 {
     Store store;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crash-check"));
         db.setDatabaseName(file);
+        bool intact = false;
         if (db.open()) {
             QSqlQuery check(QStringLiteral("PRAGMA integrity_check"), db);
-            store.intact = check.next() && check.value(0).toString() == QLatin1String("ok") && !check.next();
+            intact = check.next() && check.value(0).toString() == QLatin1String("ok") && !check.next();
             QSqlQuery scores(QStringLiteral("SELECT name, points FROM scores"), db);
             while (scores.next())
                 store.points.insert(scores.value(0).toString().toUtf8(), scores.value(1).toLongLong());
         }
+        if (!intact)
+            store.problem = QStringLiteral("the integrity check failed");
     }
     QSqlDatabase::removeDatabase(QStringLiteral("crash-check"));
+    return store;
+}
+
+// The server itself is not killed, and what it keeps consistent survives a dead client;
+// what must hold beyond that is the host's own bookkeeping: a round written twice would
+// show as a total above the rounds won, or as a round key twice.
+const QList<std::pair<QString, QString>> PostgresChecks = {
+    {QStringLiteral("players whose total is not the sum of the rounds they won"),
+     QStringLiteral("SELECT count(*) FROM (SELECT name, sum(points) AS won FROM ended_rounds"
+                    " WHERE name IS NOT NULL GROUP BY name) AS rounds FULL JOIN scores USING (name)"
+                    " WHERE coalesce(rounds.won, 0) <> coalesce(scores.points, 0)")},
+    {QStringLiteral("rounds recorded more than once"),
+     QStringLiteral("SELECT count(*) FROM (SELECT host, round FROM ended_rounds GROUP BY host, round"
+                    " HAVING count(*) > 1) AS twice")},
+};
+
+Store readPostgres(PostgresCluster& cluster, const QString& database)
+{
+    QStringList problems;
+    for (const auto& [what, statement] : PostgresChecks) {
+        const std::optional<QString> count = cluster.query(database, statement);
+        if (!count)
+            problems.append(QStringLiteral("cannot count the %1").arg(what));
+        else if (*count != QLatin1String("0"))
+            problems.append(QStringLiteral("%1 %2").arg(*count, what));
+    }
+    const std::optional<QString> scores = cluster.query(database, QStringLiteral("SELECT name || ' ' || points FROM scores"));
+    if (!scores)
+        problems.append(QStringLiteral("cannot read the scores"));
+    Store store;
+    store.problem = problems.join(QStringLiteral("; "));
+    for (const QString& line : scores.value_or(QString()).split(u'\n', Qt::SkipEmptyParts))
+        store.points.insert(line.section(u' ', 0, 0).toUtf8(), line.section(u' ', 1).toLongLong());
     return store;
 }
 
@@ -178,34 +220,93 @@ class CrashRoundsTest : public QObject
 
 private slots:
     void initTestCase();
+    void acknowledgedPointsSurviveSigkill_data();
     void acknowledgedPointsSurviveSigkill();
 
 private:
+    bool fill(HostProcess& admin);
+    // Starts the cluster and fills a new database of it, the first time a row wants it.
+    void preparePostgres();
+    std::unique_ptr<HostProcess> hostOn(bool onPostgres);
+    Store readStore(bool onPostgres);
+
     QTemporaryDir m_data;
+    PostgresCluster m_cluster;
+    QString m_uri;
+    QString m_database;
 };
+
+bool CrashRoundsTest::fill(HostProcess& admin)
+{
+    if (!admin.importWords(m_data.filePath("words.txt")))
+        return false;
+    for (int bot = 0; bot < Bots; ++bot)
+        if (!admin.addUser(QStringLiteral("bot%1").arg(bot), Password))
+            return false;
+    return true;
+}
 
 void CrashRoundsTest::initTestCase()
 {
     QVERIFY(m_data.isValid());
-    const QString list = m_data.filePath("words.txt");
-    QFile file(list);
+    QFile file(m_data.filePath("words.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(Words.join('\n') + '\n');
     file.close();
     HostProcess admin(m_data.path());
-    QVERIFY(admin.importWords(list));
-    for (int bot = 0; bot < Bots; ++bot)
-        QVERIFY(admin.addUser(QStringLiteral("bot%1").arg(bot), Password));
+    QVERIFY(fill(admin));
+}
+
+void CrashRoundsTest::preparePostgres()
+{
+    if (!m_uri.isEmpty())
+        return;
+    QString error;
+    QVERIFY2(m_cluster.start(&error), qPrintable(error));
+    const std::optional<QString> uri = m_cluster.createDatabase(&error);
+    QVERIFY2(uri, qPrintable(error));
+    m_uri = *uri;
+    m_database = m_uri.section(u'/', 3).section(u'?', 0, 0);
+    const std::unique_ptr<HostProcess> admin = hostOn(true);
+    QVERIFY(fill(*admin));
+}
+
+// A host on the SQLite file of the data folder, or on the cluster's database with a data
+// folder of its own (for its admin socket).
+std::unique_ptr<HostProcess> CrashRoundsTest::hostOn(bool onPostgres)
+{
+    if (!onPostgres)
+        return std::make_unique<HostProcess>(m_data.path());
+    auto process = std::make_unique<HostProcess>(m_data.filePath("postgres-host"));
+    process->useDatabase(m_uri);
+    return process;
+}
+
+Store CrashRoundsTest::readStore(bool onPostgres)
+{
+    return onPostgres ? readPostgres(m_cluster, m_database)
+                      : readSqlite(QDir(m_data.path()).filePath("zorbix-host.sqlite"));
+}
+
+void CrashRoundsTest::acknowledgedPointsSurviveSigkill_data()
+{
+    QTest::addColumn<bool>("onPostgres");
+    QTest::newRow("sqlite") << false;
+    QTest::newRow("postgresql") << true;
 }
 
 void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
 {
+    QFETCH(bool, onPostgres);
+    if (onPostgres)
+        preparePostgres();
+    if (QTest::currentTestFailed())
+        return;
     const int rounds = roundsWanted();
-    const QString database = QDir(m_data.path()).filePath("zorbix-host.sqlite");
     std::vector<BotAccount> accounts(Bots);
     for (int bot = 0; bot < Bots; ++bot)
         accounts[bot].name = "bot" + QByteArray::number(bot);
-    QHash<QByteArray, qint64> stored = readStore(database).points;
+    QHash<QByteArray, qint64> stored = readStore(onPostgres).points;
     qint64 acknowledgedInAll = 0;
     int unansweredInAll = 0;
     int unansweredThatCounted = 0;
@@ -213,23 +314,23 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
     clock.start();
 
     for (int round = 1; round <= rounds; ++round) {
-        HostProcess host(m_data.path());
-        QVERIFY2(host.serve({}, {"--round-base-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64"}),
-                 host.log().constData());
+        const std::unique_ptr<HostProcess> host = hostOn(onPostgres);
+        QVERIFY2(host->serve({}, {"--round-base-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64"}),
+                 host->log().constData());
         std::vector<std::unique_ptr<ScoringBot>> bots;
         for (BotAccount& account : accounts) {
             bots.push_back(std::make_unique<ScoringBot>(account));
-            QVERIFY2(bots.back()->join(host.port()), account.name.constData());
+            QVERIFY2(bots.back()->join(host->port()), account.name.constData());
         }
         QTest::qWait(300 + QRandomGenerator::global()->bounded(1200));
 
-        QVERIFY(host.stop(SIGKILL));
+        QVERIFY(host->stop(SIGKILL));
         QVERIFY(QTest::qWaitFor(
             [&] { return std::all_of(bots.begin(), bots.end(), [](const auto& bot) { return bot->isClosed(); }); },
             TestClient::WaitMs));
 
-        const Store after = readStore(database);
-        QVERIFY2(after.intact, qPrintable(QStringLiteral("round %1: the integrity check failed").arg(round)));
+        const Store after = readStore(onPostgres);
+        QVERIFY2(after.problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(after.problem)));
         qint64 acknowledged = 0;
         int unanswered = 0;
         for (const auto& bot : bots) {
