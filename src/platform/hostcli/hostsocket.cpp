@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QSslConfiguration>
+#include <QSslSocket>
 
 #include <algorithm>
 
@@ -60,49 +61,55 @@ LinkProblem unreachable(const ConnectionProfile& profile, const QString& why)
 
 } // namespace
 
-HostSocket::HostSocket() = default;
-
-bool HostSocket::open(const ConnectionProfile& profile, CertificatePin& pin, LinkProblem& problem)
+HostSocket::HostSocket(const ConnectionProfile& profile, CertificatePin& pin) : m_profile(profile), m_pin(pin)
 {
-    m_profile = &profile;
-    m_pin = &pin;
-    return profile.tls ? openTls(profile, pin, problem) : openPlain(profile, problem);
+    if (profile.tls) {
+        auto tls = std::make_unique<QSslSocket>();
+        m_tls = tls.get();
+        m_socket = std::move(tls);
+    } else {
+        m_socket = std::make_unique<QTcpSocket>();
+    }
 }
 
-bool HostSocket::openPlain(const ConnectionProfile& profile, LinkProblem& problem)
+HostSocket::~HostSocket() = default;
+
+bool HostSocket::open(LinkProblem& problem)
 {
-    const QList<QHostAddress> addresses = loopbackAddresses(profile.host);
+    return m_tls ? openTls(problem) : openPlain(problem);
+}
+
+bool HostSocket::openPlain(LinkProblem& problem)
+{
+    const QList<QHostAddress> addresses = loopbackAddresses(m_profile.host);
     if (addresses.isEmpty()) {
-        problem = {QStringLiteral("plain TCP is allowed to loopback addresses only, and %1 is not one").arg(profile.host),
-                   QStringLiteral("set tls=true in %1").arg(whereInProfile(profile)), {}};
+        problem = {QStringLiteral("plain TCP is allowed to loopback addresses only, and %1 is not one").arg(m_profile.host),
+                   QStringLiteral("set tls=true in %1").arg(whereInProfile(m_profile)), {}};
         return false;
     }
     // "localhost" may stand for ::1 and 127.0.0.1, and the host listen on one of them.
     for (const QHostAddress& address : addresses) {
-        m_socket.connectToHost(address, profile.port);
-        if (m_socket.waitForConnected(milliseconds(ReplyTimeout)))
+        m_socket->connectToHost(address, m_profile.port);
+        if (m_socket->waitForConnected(milliseconds(ReplyTimeout)))
             return true;
-        problem = unreachable(profile, m_socket.errorString());
-        m_socket.abort();
+        problem = unreachable(m_profile, m_socket->errorString());
+        m_socket->abort();
     }
     return false;
 }
 
-bool HostSocket::openTls(const ConnectionProfile& profile, CertificatePin& pin, LinkProblem& problem)
+bool HostSocket::openTls(LinkProblem& problem)
 {
-    if (!prepareTls(pin, problem))
+    if (!prepareTls(problem))
         return false;
-    m_socket.connectToHostEncrypted(profile.host, profile.port);
-    m_socket.waitForEncrypted(milliseconds(ReplyTimeout));
+    m_tls->connectToHostEncrypted(m_profile.host, m_profile.port);
+    m_tls->waitForEncrypted(milliseconds(ReplyTimeout));
     return handshaken(problem);
 }
 
-bool HostSocket::start(const ConnectionProfile& profile, CertificatePin& pin, const QHostAddress& address,
-                       std::function<void()> done, LinkProblem& problem)
+bool HostSocket::start(const QHostAddress& address, std::function<void()> done, LinkProblem& problem)
 {
-    m_profile = &profile;
-    m_pin = &pin;
-    if (profile.tls && !prepareTls(pin, problem))
+    if (m_tls && !prepareTls(problem))
         return false;
     // The first of these signals ends the start.
     const auto finish = [this, done = std::move(done)] {
@@ -110,39 +117,39 @@ bool HostSocket::start(const ConnectionProfile& profile, CertificatePin& pin, co
             QObject::disconnect(watch);
         done();
     };
-    const auto ready = profile.tls ? &QSslSocket::encrypted : &QAbstractSocket::connected;
-    m_starting = {QObject::connect(&m_socket, ready, finish),
-                  QObject::connect(&m_socket, &QAbstractSocket::errorOccurred, finish)};
-    if (profile.tls)
-        m_socket.connectToHostEncrypted(address.toString(), profile.port, profile.host);
+    const QMetaObject::Connection ready = m_tls ? QObject::connect(m_tls, &QSslSocket::encrypted, finish)
+                                                : QObject::connect(m_socket.get(), &QAbstractSocket::connected, finish);
+    m_starting = {ready, QObject::connect(m_socket.get(), &QAbstractSocket::errorOccurred, finish)};
+    if (m_tls)
+        m_tls->connectToHostEncrypted(address.toString(), m_profile.port, m_profile.host);
     else
-        m_socket.connectToHost(address, profile.port);
+        m_socket->connectToHost(address, m_profile.port);
     return true;
 }
 
 bool HostSocket::started(LinkProblem& problem)
 {
-    if (m_profile->tls)
+    if (m_tls)
         return handshaken(problem);
     if (connected())
         return true;
-    problem = unreachable(*m_profile, m_socket.errorString());
+    problem = unreachable(m_profile, m_socket->errorString());
     return false;
 }
 
-bool HostSocket::prepareTls(CertificatePin& pin, LinkProblem& problem)
+bool HostSocket::prepareTls(LinkProblem& problem)
 {
     if (!QSslSocket::supportsSsl()) {
         problem = {QStringLiteral("TLS is not available here (Qt's OpenSSL plugin or OpenSSL is missing)"),
                    QStringLiteral("install OpenSSL 3 (the Debian package libssl3)"), {}};
         return false;
     }
-    QSslConfiguration tls = m_socket.sslConfiguration();
+    QSslConfiguration tls = m_tls->sslConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
-    m_socket.setSslConfiguration(tls);
+    m_tls->setSslConfiguration(tls);
     // Runs inside the handshake, and only there.
-    m_judging = QObject::connect(&m_socket, &QSslSocket::sslErrors, [this, &pin](const QList<QSslError>& errors) {
-        m_socket.ignoreSslErrors(pin.forgivable(m_socket.peerCertificate(), errors));
+    m_judging = QObject::connect(m_tls, &QSslSocket::sslErrors, [this](const QList<QSslError>& errors) {
+        m_tls->ignoreSslErrors(m_pin.forgivable(m_tls->peerCertificate(), errors));
     });
     return true;
 }
@@ -150,19 +157,19 @@ bool HostSocket::prepareTls(CertificatePin& pin, LinkProblem& problem)
 bool HostSocket::handshaken(LinkProblem& problem)
 {
     QObject::disconnect(m_judging);
-    if (!m_socket.isEncrypted()) {
-        if (const std::optional<LinkProblem> refusal = m_pin->refusal())
+    if (!m_tls->isEncrypted()) {
+        if (const std::optional<LinkProblem> refusal = m_pin.refusal())
             problem = *refusal;
-        else if (m_socket.error() == QAbstractSocket::SslHandshakeFailedError)
-            problem = {QStringLiteral("the TLS handshake failed: %1").arg(m_socket.errorString()),
+        else if (m_tls->error() == QAbstractSocket::SslHandshakeFailedError)
+            problem = {QStringLiteral("the TLS handshake failed: %1").arg(m_tls->errorString()),
                        QStringLiteral("check tls= in %1: the host may not speak TLS on this port")
-                           .arg(whereInProfile(*m_profile)),
+                           .arg(whereInProfile(m_profile)),
                        {}};
         else
-            problem = unreachable(*m_profile, m_socket.errorString());
+            problem = unreachable(m_profile, m_tls->errorString());
         return false;
     }
-    return m_pin->holds(m_socket.peerCertificate(), problem);
+    return m_pin.holds(m_tls->peerCertificate(), problem);
 }
 
 std::optional<protocol::HostMessage> HostSocket::receive(const Wait& wait)
@@ -180,7 +187,7 @@ std::optional<protocol::HostMessage> HostSocket::receive(const Wait& wait)
             m_failure = QStringLiteral("the host did not answer within %1 s").arg(wait.limit.count());
             return std::nullopt;
         }
-        m_socket.waitForReadyRead(millisecondsLeft(wait.deadline));
+        m_socket->waitForReadyRead(millisecondsLeft(wait.deadline));
     }
 }
 
@@ -188,8 +195,8 @@ std::optional<protocol::HostMessage> HostSocket::nextBuffered()
 {
     if (!m_failure.isEmpty())
         return std::nullopt;
-    if (m_socket.bytesAvailable() > 0)
-        m_decoder.feed(m_socket.readAll());
+    if (m_socket->bytesAvailable() > 0)
+        m_decoder.feed(m_socket->readAll());
     const std::optional<QByteArray> body = m_decoder.take();
     if (!body) {
         if (m_decoder.error() != protocol::FrameDecoder::Error::None) {
@@ -210,19 +217,19 @@ void HostSocket::close()
 {
     if (!connected())
         return;
-    m_socket.flush();
-    m_socket.disconnectFromHost();
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.waitForDisconnected(milliseconds(CloseGrace));
+    m_socket->flush();
+    m_socket->disconnectFromHost();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->waitForDisconnected(milliseconds(CloseGrace));
 }
 
 void HostSocket::sendFrame(const QByteArray& frame)
 {
     if (!connected())
         return;
-    m_socket.write(frame);
+    m_socket->write(frame);
     // A TLS socket encrypts and hands on its output from the event loop unless told to now.
-    m_socket.flush();
+    m_socket->flush();
 }
 
 } // namespace hostcli

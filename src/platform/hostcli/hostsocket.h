@@ -2,7 +2,8 @@
 // The connection under the network transport: one socket to the host, plain TCP (to
 // loopback only) or TLS with the certificate held to its pin, frames sent at once, and the
 // host's messages received with a bounded wait on the socket itself, never on the event loop.
-// A connection made again while the player plays on is opened without waiting.
+// A connection made again while the player plays on is opened without waiting. A plain link
+// never builds a TLS socket, which would load OpenSSL for nothing.
 #pragma once
 
 #include "hostcli/linkproblem.h"
@@ -11,12 +12,15 @@
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
-#include <QSslSocket>
+#include <QTcpSocket>
 #include <QString>
 #include <chrono>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QSslSocket;
 
 namespace hostcli {
 
@@ -34,17 +38,18 @@ struct Wait
 class HostSocket
 {
 public:
-    HostSocket();
+    // A socket for the profile's host, TLS when the profile asks for it. The profile and the
+    // pin outlive the socket.
+    HostSocket(const ConnectionProfile& profile, CertificatePin& pin);
+    ~HostSocket();
 
-    // Connects to the profile's host, the handshake checked by the pin; false with the
-    // reason. Both outlive the socket.
-    bool open(const ConnectionProfile& profile, CertificatePin& pin, LinkProblem& problem);
+    // Connects to the profile's host, the handshake checked by the pin; false with the reason.
+    bool open(LinkProblem& problem);
     // Starts connecting to the profile's host at the address given, without waiting; done
     // runs once, from inside the socket's signal (so it must not delete this socket), when
     // the connection is open or has failed, and started() then says which. false when it
     // cannot even start.
-    bool start(const ConnectionProfile& profile, CertificatePin& pin, const QHostAddress& address,
-               std::function<void()> done, LinkProblem& problem);
+    bool start(const QHostAddress& address, std::function<void()> done, LinkProblem& problem);
     bool started(LinkProblem& problem);
 
     template <zorbix::protocol::WireMessage Message>
@@ -63,24 +68,25 @@ public:
     // The failure is what the host sent, not that it went or fell silent.
     bool garbled() const { return m_garbled; }
 
-    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
-    QHostAddress peerAddress() const { return m_socket.peerAddress(); }
+    bool connected() const { return m_socket->state() == QAbstractSocket::ConnectedState; }
+    QHostAddress peerAddress() const { return m_socket->peerAddress(); }
     // For watching the socket between calls (readyRead, disconnected, errorOccurred).
-    QSslSocket& socket() { return m_socket; }
-    void abort() { m_socket.abort(); }
+    QAbstractSocket& socket() { return *m_socket; }
+    void abort() { m_socket->abort(); }
     // Lets what was sent leave, then says goodbye, waiting a moment for it.
     void close();
 
 private:
-    bool openPlain(const ConnectionProfile& profile, LinkProblem& problem);
-    bool openTls(const ConnectionProfile& profile, CertificatePin& pin, LinkProblem& problem);
-    bool prepareTls(CertificatePin& pin, LinkProblem& problem);
+    bool openPlain(LinkProblem& problem);
+    bool openTls(LinkProblem& problem);
+    bool prepareTls(LinkProblem& problem);
     bool handshaken(LinkProblem& problem);
     void sendFrame(const QByteArray& frame);
 
-    QSslSocket m_socket;
-    const ConnectionProfile* m_profile = nullptr;
-    CertificatePin* m_pin = nullptr;
+    const ConnectionProfile& m_profile;
+    CertificatePin& m_pin;
+    std::unique_ptr<QTcpSocket> m_socket;
+    QSslSocket* m_tls = nullptr; // m_socket, when the link is TLS
     QMetaObject::Connection m_judging;                // the pin's say in the handshake
     std::array<QMetaObject::Connection, 2> m_starting; // a start without waiting: open, or failed
     zorbix::protocol::FrameDecoder m_decoder{zorbix::protocol::MaxFrameToClient};

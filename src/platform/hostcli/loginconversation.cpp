@@ -94,8 +94,8 @@ bool LoginConversation::connectTrusted(LinkProblem& problem)
 bool LoginConversation::openSocket(LinkProblem& problem)
 {
     closeSocket();
-    m_socket = std::make_unique<HostSocket>();
-    return m_socket->open(m_profile, m_pin, problem);
+    m_socket = std::make_unique<HostSocket>(m_profile, m_pin);
+    return m_socket->open(problem);
 }
 
 bool LoginConversation::trustFirstSight(LinkProblem& problem)

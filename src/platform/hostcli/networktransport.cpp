@@ -111,7 +111,7 @@ void NetworkTransport::established(LoggedIn loggedIn)
     m_relogin = std::move(loggedIn.relogin);
     m_address = m_socket->peerAddress();
     m_state = State::Connected;
-    QSslSocket& socket = m_socket->socket();
+    QAbstractSocket& socket = m_socket->socket();
     QObject::connect(&socket, &QIODevice::readyRead, this, &NetworkTransport::readyRead);
     QObject::connect(&socket, &QAbstractSocket::disconnected, this, &NetworkTransport::connectionLost);
     QObject::connect(&socket, &QAbstractSocket::errorOccurred, this, [this] {

@@ -63,7 +63,7 @@ void Resumption::attempt()
 {
     ++m_attempts;
     // The one before is done with; this runs from a timer, never inside its signals.
-    m_socket = std::make_unique<HostSocket>();
+    m_socket = std::make_unique<HostSocket>(m_profile, m_pin);
     // Out of the socket's signal before going on with it, and never for an attempt given up.
     const auto done = [this, socket = m_socket.get()] {
         QMetaObject::invokeMethod(this, [this, socket] {
@@ -72,7 +72,7 @@ void Resumption::attempt()
         }, Qt::QueuedConnection);
     };
     LinkProblem problem;
-    if (!m_socket->start(m_profile, m_pin, m_address, done, problem)) {
+    if (!m_socket->start(m_address, done, problem)) {
         m_gaveUp(problem, false);
         return;
     }

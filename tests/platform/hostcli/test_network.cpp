@@ -16,6 +16,7 @@
 #include "support/filemode.h"
 #include "support/hostprocess.h"
 #include "support/linkrecorder.h"
+#include "support/loadedlibraries.h"
 #include "support/loopbackrelay.h"
 #include "support/networkprofile.h"
 #include "support/notificationlog.h"
@@ -134,6 +135,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First, while nothing in this process has asked for TLS yet.
+    void plainLinkLoadsNoTls();
     void logsInWithAPassword_data();
     void logsInWithAPassword();
     void wrongPasswordIsRefused();
@@ -248,6 +251,20 @@ NetworkProfile TestNetwork::profile(bool tls) const
 void TestNetwork::writeProfile(const NetworkProfile& profile)
 {
     QVERIFY(writeDefaultProfile(home(), profile));
+}
+
+// OpenSSL costs a plain link's start-up milliseconds and megabytes for nothing.
+void TestNetwork::plainLinkLoadsNoTls()
+{
+    serve(false);
+    writeProfile(profile(false));
+    m_answers << Credentials{QStringLiteral("alice"), Password, true};
+    QCOMPARE(hostcli::connect("default"), True);
+    readpk("sau:entgam", 0);
+    QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray("alice"));
+
+    QVERIFY(!isLoaded("libqopensslbackend.so"));
+    QVERIFY(!isLoaded("libssl.so"));
 }
 
 void TestNetwork::logsInWithAPassword_data()
