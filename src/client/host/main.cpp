@@ -10,6 +10,7 @@
 #include "hostcliui/fontdialog.h"
 #include "hostcliui/linkboxes.h"
 #include "hostcliui/logindialog.h"
+#include "widgets/deferredstyle.h"
 #include "windows/zormain.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     // The desktop finds the game's entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new zorbix::DeferredIconStyle);
     installHostLibrarySeams();
 
     zorbix::ZorMain window;
