@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -53,53 +54,34 @@ QStringList fixedPitchFamilies()
     return families;
 }
 
-// "Terminal" is fixed-pitch, so padded lists only line up in a stand-in whose characters
-// are all equally wide. The font flag is not enough: fontconfig does not report every
-// such face (Noto Sans Mono) as fixed-pitch, and the system's fixed font may be any of them.
-// The installed families are asked about only when neither of the first two will do: asking
-// each whether it is fixed-pitch loads its faces, which is slow where many are installed.
-QString fixedPitchFamily(const QFont& font)
+// Whether this machine has a family. A family it lists is there; any other goes through
+// fontconfig's substitution rules (it may be another's alias), which are slow to run for
+// every widget of every window, so their answer is kept. The list itself is read again for
+// each walk, so a font added while the game runs is seen.
+class FamilyPresence
 {
-    const QString systemFixed = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
-    QString chosen = firstEvenlySpacedFamily({PackagedFixedPitch, systemFixed}, font);
-    if (chosen.isEmpty())
-        chosen = firstEvenlySpacedFamily(fixedPitchFamilies(), font);
-    return chosen.isEmpty() ? systemFixed : chosen;
-}
+public:
+    bool has(const QString& family)
+    {
+        if (m_listed.isEmpty())
+            m_listed = QFontDatabase::families();
+        if (m_listed.contains(family, Qt::CaseInsensitive))
+            return true;
+        static QHash<QString, bool> unlisted;
+        const auto known = unlisted.constFind(family);
+        if (known != unlisted.cend())
+            return *known;
+        return *unlisted.insert(family, QFontDatabase::hasFamily(family));
+    }
 
-// Times is a narrow face: at full width its captions outgrow the room they are given.
-std::optional<StandIn> standInFor(const QFont& font)
-{
-    const QString family = font.family();
-    if (family.compare(u"Terminal", Qt::CaseInsensitive) == 0)
-        return StandIn{fixedPitchFamily(font), QFont::TypeWriter};
-    if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0)
-        return StandIn{QStringLiteral("DejaVu Sans"), QFont::SansSerif};
-    if (family.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
-        return StandIn{QStringLiteral("DejaVu Serif"), QFont::Serif, QFont::Condensed};
-    return std::nullopt;
-}
+private:
+    QStringList m_listed;
+};
 
-// Gives the font its stand-in family when its own is missing; false when nothing changed.
-bool replaceMissingFamily(QFont& font)
-{
-    if (QFontDatabase::hasFamily(font.family()))
-        return false;
-    const std::optional<StandIn> standIn = standInFor(font);
-    if (!standIn)
-        return false;
-    font.setFamily(standIn->family);
-    font.setStyleHint(standIn->hint);
-    font.setStretch(standIn->stretch);
-    return true;
-}
-
-} // namespace
-
-QString firstEvenlySpacedFamily(const QStringList& families, const QFont& font)
+QString firstEvenlySpacedFamily(const QStringList& families, const QFont& font, FamilyPresence& presence)
 {
     for (const QString& family : families) {
-        if (!QFontDatabase::hasFamily(family))
+        if (!presence.has(family))
             continue;
         QFont candidate = font;
         candidate.setFamily(family);
@@ -109,25 +91,85 @@ QString firstEvenlySpacedFamily(const QStringList& families, const QFont& font)
     return QString();
 }
 
+// "Terminal" is fixed-pitch, so padded lists only line up in a stand-in whose characters
+// are all equally wide. The font flag is not enough: fontconfig does not report every
+// such face (Noto Sans Mono) as fixed-pitch, and the system's fixed font may be any of them.
+// Each candidate is looked at only when the one before will not do: finding what the
+// system's fixed font stands for loads a face of its own, and asking every installed family
+// whether it is fixed-pitch loads all their faces, which is slow where many are installed.
+QString fixedPitchFamily(const QFont& font, FamilyPresence& presence)
+{
+    QString chosen = firstEvenlySpacedFamily({PackagedFixedPitch}, font, presence);
+    if (!chosen.isEmpty())
+        return chosen;
+    const QString systemFixed = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    chosen = firstEvenlySpacedFamily({systemFixed}, font, presence);
+    if (chosen.isEmpty())
+        chosen = firstEvenlySpacedFamily(fixedPitchFamilies(), font, presence);
+    return chosen.isEmpty() ? systemFixed : chosen;
+}
+
+// Times is a narrow face: at full width its captions outgrow the room they are given.
+std::optional<StandIn> standInFor(const QFont& font, FamilyPresence& presence)
+{
+    const QString family = font.family();
+    if (family.compare(u"Terminal", Qt::CaseInsensitive) == 0)
+        return StandIn{fixedPitchFamily(font, presence), QFont::TypeWriter};
+    if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0)
+        return StandIn{QStringLiteral("DejaVu Sans"), QFont::SansSerif};
+    if (family.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
+        return StandIn{QStringLiteral("DejaVu Serif"), QFont::Serif, QFont::Condensed};
+    return std::nullopt;
+}
+
+// Gives the font its stand-in family when its own is missing; false when nothing changed.
+bool replaceMissingFamily(QFont& font, FamilyPresence& presence)
+{
+    if (presence.has(font.family()))
+        return false;
+    const std::optional<StandIn> standIn = standInFor(font, presence);
+    if (!standIn)
+        return false;
+    font.setFamily(standIn->family);
+    font.setStyleHint(standIn->hint);
+    font.setStretch(standIn->stretch);
+    return true;
+}
+
+// Containers first: a child that only inherits its family then already shows the stand-in
+// and keeps inheriting, instead of getting a family of its own.
+void applyStandInFonts(QWidget* root, FamilyPresence& presence)
+{
+    QFont font = root->font();
+    if (replaceMissingFamily(font, presence))
+        root->setFont(font);
+    for (QWidget* child : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        applyStandInFonts(child, presence);
+}
+
+} // namespace
+
+QString firstEvenlySpacedFamily(const QStringList& families, const QFont& font)
+{
+    FamilyPresence presence;
+    return firstEvenlySpacedFamily(families, font, presence);
+}
+
 QFont standInFont(const QString& family, double points, bool bold, bool italic)
 {
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
-    replaceMissingFamily(font);
+    FamilyPresence presence;
+    replaceMissingFamily(font, presence);
     return font;
 }
 
-// Containers first: a child that only inherits its family then already shows the stand-in
-// and keeps inheriting, instead of getting a family of its own.
 void applyStandInFonts(QWidget* root)
 {
-    QFont font = root->font();
-    if (replaceMissingFamily(font))
-        root->setFont(font);
-    for (QWidget* child : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        applyStandInFonts(child);
+    FamilyPresence presence;
+    applyStandInFonts(root, presence);
 }
 
 } // namespace zorbix
