@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "botgroup.h"
 
+#include "linestamp.h"
 #include "protocol/message.h"
 #include "protocol/packets.h"
 
@@ -23,17 +24,6 @@ const QByteArray Word(packets::Word);
 const QByteArray Answer(packets::Answer);
 const QByteArray GotAnswer(packets::GotAnswer);
 const QByteArray FloodNotice = QByteArrayLiteral("Slow down");
-
-// A stamped line as another player sees it: "NAME: index sendTimeNs".
-std::optional<qint64> stampOf(QByteArrayView value)
-{
-    const qsizetype space = value.lastIndexOf(' ');
-    if (space < 0 || !value.contains(": "))
-        return std::nullopt;
-    bool ok = false;
-    const qint64 stamp = value.sliced(space + 1).toLongLong(&ok);
-    return ok ? std::optional(stamp) : std::nullopt;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "crowdgroup.h"
 
 #include "benchprocess.h"
+#include "linestamp.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
 #include "protocol/packets.h"
@@ -68,17 +69,6 @@ std::optional<UnsolicitedView> unsolicitedIn(QByteArrayView body)
     if (!value)
         return std::nullopt;
     return UnsolicitedView{*name, *value};
-}
-
-// A stamped line as another player sees it: "NAME: index sendTimeNs".
-std::optional<qint64> stampOf(QByteArrayView value)
-{
-    const qsizetype space = value.lastIndexOf(' ');
-    if (space < 0 || !value.contains(": "))
-        return std::nullopt;
-    bool ok = false;
-    const qint64 stamp = value.sliced(space + 1).toLongLong(&ok);
-    return ok ? std::optional(stamp) : std::nullopt;
 }
 
 bool within(qint64 ns, const TalkSchedule& schedule)
