@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(folders
   protocol game storage server
-  platform/hostcli platform/hostcliui platform/embeddedhost platform/modules platform/widgets
+  platform/hostcli platform/hostcliui platform/embeddedhost platform/modules platform/widgets platform/programicon
   platform/barchart platform/help
   client/shared client/windows client/msgbox client/dialogs client/host)
 
@@ -21,12 +21,13 @@ set(may_include_platform/hostcliui "protocol;platform/hostcli")
 set(may_include_platform/embeddedhost "protocol;game;storage;platform/hostcli")
 set(may_include_platform/modules "")
 set(may_include_platform/widgets "platform/modules")
+set(may_include_platform/programicon "platform/widgets")
 set(may_include_platform/barchart "platform/widgets/barchart.h")
 set(may_include_platform/help "")
 set(may_include_client/shared "protocol;platform/hostcli;platform/help/winhelp.h;platform/modules")
-set(may_include_client/windows "client/shared;platform/hostcli;platform/widgets")
+set(may_include_client/windows "client/shared;platform/hostcli;platform/widgets;platform/programicon")
 set(may_include_client/msgbox "client/shared;platform/widgets")
-set(may_include_client/dialogs "client/shared;client/msgbox;platform/hostcli;platform/widgets")
+set(may_include_client/dialogs "client/shared;client/msgbox;platform/hostcli;platform/widgets;platform/programicon")
 set(may_include_client/host
   "client/windows;client/dialogs;client/msgbox;client/shared;platform/hostcli;platform/hostcliui;platform/embeddedhost;platform/help;platform/widgets")
 

@@ -3,7 +3,7 @@
 
 #include "dialogs/formload.h"
 #include "shared/placement.h"
-#include "widgets/artwork.h"
+#include "programicon/programicon.h"
 #include "widgets/standinfonts.h"
 
 #include <QCloseEvent>

@@ -2,6 +2,7 @@
 #include "windows/zormain.h"
 
 #include "hostcli/callback.h"
+#include "programicon/programicon.h"
 #include "shared/chatlog.h"
 #include "shared/fonts.h"
 #include "shared/help.h"

@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPixmap>
 #include <array>
 
 namespace zorbix {
@@ -50,7 +49,7 @@ std::span<const IconLetter> programIconLetters()
     return IconLetters;
 }
 
-QImage programIcon(qreal scale)
+QImage drawProgramIcon(qreal scale)
 {
     const int side = qRound(ProgramIconSize * scale);
     QImage drawn(side, side, QImage::Format_RGB32);
@@ -72,18 +71,6 @@ QImage programIcon(qreal scale)
     QImage icon =
         drawn.convertToFormat(QImage::Format_Indexed8, standardColours(), Qt::ThresholdDither);
     icon.setDevicePixelRatio(scale);
-    return icon;
-}
-
-// A window icon is chosen by its size in pixels, so each rendition is added at its own.
-QIcon programIconSet()
-{
-    QIcon icon;
-    for (qreal scale : CommonScales) {
-        QImage rendition = programIcon(scale);
-        rendition.setDevicePixelRatio(1);
-        icon.addPixmap(QPixmap::fromImage(rendition));
-    }
     return icon;
 }
 

@@ -3,7 +3,6 @@
 // over black in the 16 standard colours) and the main window's 1 x 1 background picture.
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -29,11 +28,11 @@ inline constexpr int BackgroundPaletteSize = 236;
 // The scales that screens commonly have; window icons carry a rendition for each.
 inline const QList<qreal> CommonScales{1.0, 1.5, 2.0, 3.0};
 
-// 32 x 32 logical pixels, indexed with the 16-colour palette; each letter in a colour of its
-// own. At a scale above 1 it is drawn anew at that many device pixels per logical pixel.
-QImage programIcon(qreal scale = 1.0);
-// The program icon at every common scale, for a window.
-QIcon programIconSet();
+// The program icon drawn now: 32 x 32 logical pixels, indexed with the 16-colour palette;
+// each letter in a colour of its own. At a scale above 1 it is drawn at that many device
+// pixels per logical pixel. The client shows the renditions drawn at build time
+// (programicon/programicon.h), which come from this.
+QImage drawProgramIcon(qreal scale = 1.0);
 // 1 x 1, 8 bits per pixel, 236-colour palette; its one pixel is the window's light grey.
 QImage backgroundPicture();
 

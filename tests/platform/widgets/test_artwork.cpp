@@ -22,7 +22,7 @@ private slots:
 
 void TestArtwork::iconIsSixColouredLettersOverBlack()
 {
-    const QImage icon = zorbix::programIcon();
+    const QImage icon = zorbix::drawProgramIcon();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.format(), QImage::Format_Indexed8);
     QCOMPARE(icon.colorCount(), 16);
@@ -60,7 +60,7 @@ void TestArtwork::iconDrawnAnewAtEachScale_data()
 void TestArtwork::iconDrawnAnewAtEachScale()
 {
     QFETCH(qreal, scale);
-    const QImage icon = zorbix::programIcon(scale);
+    const QImage icon = zorbix::drawProgramIcon(scale);
     QCOMPARE(icon.devicePixelRatio(), scale);
     QCOMPARE(icon.deviceIndependentSize(), QSizeF(32, 32));
     QCOMPARE(icon.colorCount(), 16);
@@ -69,14 +69,14 @@ void TestArtwork::iconDrawnAnewAtEachScale()
         for (int x = 0; x < icon.width(); ++x)
             colours.insert(icon.pixel(x, y));
     QCOMPARE(colours.size(), 7);
-    const QImage blownUp = zorbix::programIcon().scaled(icon.size()).convertToFormat(icon.format(), icon.colorTable());
+    const QImage blownUp = zorbix::drawProgramIcon().scaled(icon.size()).convertToFormat(icon.format(), icon.colorTable());
     QVERIFY(blownUp != icon);
 }
 
 // The window system asks a window's icon for each size it has, in pixels.
 void TestArtwork::windowIconsCarryEveryCommonScale()
 {
-    for (const QIcon& icon : {zorbix::programIconSet(), zorbix::eyeIcon(), zorbix::barChartIcon()}) {
+    for (const QIcon& icon : {zorbix::eyeIcon(), zorbix::barChartIcon()}) {
         QCOMPARE(icon.availableSizes(),
                  QList<QSize>({QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(96, 96)}));
         for (const QSize& size : icon.availableSizes())
