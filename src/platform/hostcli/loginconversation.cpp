@@ -37,14 +37,15 @@ LoginConversation::LoginConversation(const ConnectionProfile& profile)
 
 std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
 {
-    if (!connectTrusted(problem))
+    if (!openTrusted(problem))
         return std::nullopt;
     const QString user = m_profile.loginUser();
     const TokenFile remembered = tokenFile(user);
     const std::optional<QByteArray> token = remembered.read();
     if (token) {
         QByteArray unused;
-        switch (logIn({user.toUtf8(), protocol::LoginMethod::Token, *token, false}, LoginAnswerTimeout, unused, problem)) {
+        const protocol::Login login{user.toUtf8(), protocol::LoginMethod::Token, *token, false};
+        switch (greetWithLogin(login, LoginAnswerTimeout, unused, problem)) {
         case Outcome::Accepted:
             return loggedIn(user, *token, true);
         case Outcome::Refused:
@@ -54,6 +55,8 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
         default:
             return std::nullopt;
         }
+    } else if (greet(problem) != Outcome::Accepted) {
+        return std::nullopt;
     }
     return logInWithPassword(user, token.has_value(), problem);
 }
@@ -62,11 +65,9 @@ LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket>
                                                      LoggedIn& result, LinkProblem& problem)
 {
     m_socket = std::move(socket);
-    if (const Outcome greeted = greet(problem); greeted != Outcome::Accepted)
-        return greeted;
     QByteArray issued;
-    const Outcome outcome =
-        logIn({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false}, ReplyTimeout, issued, problem);
+    const Outcome outcome = greetWithLogin({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false},
+                                           ReplyTimeout, issued, problem);
     if (outcome == Outcome::Refused) {
         if (lost.remembered)
             tokenFile(lost.user).remove();
@@ -84,11 +85,14 @@ LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket>
 
 bool LoginConversation::connectTrusted(LinkProblem& problem)
 {
+    return openTrusted(problem) && greet(problem) == Outcome::Accepted;
+}
+
+bool LoginConversation::openTrusted(LinkProblem& problem)
+{
     if (!openSocket(problem))
         return false;
-    if (m_profile.tls && m_pin.firstSight() && !(trustFirstSight(problem) && openSocket(problem)))
-        return false;
-    return greet(problem) == Outcome::Accepted;
+    return !(m_profile.tls && m_pin.firstSight()) || (trustFirstSight(problem) && openSocket(problem));
 }
 
 bool LoginConversation::openSocket(LinkProblem& problem)
@@ -128,7 +132,28 @@ void LoginConversation::closeSocket()
 
 LoginConversation::Outcome LoginConversation::greet(LinkProblem& problem)
 {
+    sendHello();
+    return awaitWelcome(problem);
+}
+
+// A token login goes out with the greeting, which the host answers first: the login is
+// judged one round trip sooner than if it waited for the welcome.
+LoginConversation::Outcome LoginConversation::greetWithLogin(const protocol::Login& login, std::chrono::seconds limit,
+                                                             QByteArray& token, LinkProblem& problem)
+{
+    sendHello();
+    m_socket->send(login);
+    const Outcome greeted = awaitWelcome(problem);
+    return greeted == Outcome::Accepted ? awaitLoginResult(limit, token, problem) : greeted;
+}
+
+void LoginConversation::sendHello()
+{
     m_socket->send(protocol::Hello{protocol::Magic, protocol::Version, protocol::ZorbixApplication.toByteArray()});
+}
+
+LoginConversation::Outcome LoginConversation::awaitWelcome(LinkProblem& problem)
+{
     const Wait wait(ReplyTimeout);
     while (const std::optional<protocol::HostMessage> message = m_socket->receive(wait)) {
         if (const auto* welcome = std::get_if<protocol::Welcome>(&*message)) {
@@ -206,6 +231,12 @@ LoginConversation::Outcome LoginConversation::logIn(const protocol::Login& login
                                                     QByteArray& token, LinkProblem& problem)
 {
     m_socket->send(login);
+    return awaitLoginResult(limit, token, problem);
+}
+
+LoginConversation::Outcome LoginConversation::awaitLoginResult(std::chrono::seconds limit, QByteArray& token,
+                                                               LinkProblem& problem)
+{
     const Wait wait(limit);
     while (const std::optional<protocol::HostMessage> message = m_socket->receive(wait)) {
         if (const auto* result = std::get_if<protocol::LoginResult>(&*message)) {

@@ -61,13 +61,19 @@ public:
 
 private:
     bool connectTrusted(LinkProblem& problem);
+    bool openTrusted(LinkProblem& problem);
     bool openSocket(LinkProblem& problem);
     bool trustFirstSight(LinkProblem& problem);
     void closeSocket();
     Outcome greet(LinkProblem& problem);
+    Outcome greetWithLogin(const zorbix::protocol::Login& login, std::chrono::seconds limit, QByteArray& token,
+                           LinkProblem& problem);
+    void sendHello();
+    Outcome awaitWelcome(LinkProblem& problem);
     std::optional<LoggedIn> logInWithPassword(const QString& user, bool rememberedBefore, LinkProblem& problem);
     Outcome logIn(const zorbix::protocol::Login& login, std::chrono::seconds limit, QByteArray& token,
                   LinkProblem& problem);
+    Outcome awaitLoginResult(std::chrono::seconds limit, QByteArray& token, LinkProblem& problem);
     LoggedIn loggedIn(const QString& user, const QByteArray& token, bool remembered);
     void rememberLogin(const QString& user, const QByteArray& token);
     TokenFile tokenFile(const QString& user) const;
