@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
+#include <QtEndian>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -37,12 +39,47 @@ const QString& shownCharacters()
     return characters;
 }
 
-bool hasEqualAdvances(const QFont& font)
+bool measuresEqualAdvances(const QFont& font)
 {
     const QFontMetricsF metrics(font);
     const qreal advance = metrics.horizontalAdvance(shownCharacters().front());
     return std::all_of(shownCharacters().cbegin(), shownCharacters().cend(),
                        [&](QChar c) { return metrics.horizontalAdvance(c) == advance; });
+}
+
+// The face's own answer, from its horizontal metrics tables (hhea, hmtx): the advance of
+// every glyph in font units. Measuring 190 characters instead makes FreeType load and hint
+// each glyph, most of the time of a window's fonts. Hinting rounds equal advances alike, and
+// a character the face lacks would be drawn from another face. Nothing when the face has no
+// such tables (a bitmap face).
+std::optional<bool> tabledEqualAdvances(const QFont& font)
+{
+    constexpr qsizetype HorizontalMetricsCount = 34; // in hhea
+    constexpr qsizetype MetricSize = 4;               // in hmtx: advance, left side bearing
+    const QRawFont face = QRawFont::fromFont(font);
+    const QByteArray header = face.fontTable("hhea");
+    const QByteArray metrics = face.fontTable("hmtx");
+    if (header.size() < HorizontalMetricsCount + 2)
+        return std::nullopt;
+    const quint32 counted = qFromBigEndian<quint16>(header.constData() + HorizontalMetricsCount);
+    if (counted == 0 || metrics.size() < qsizetype(counted) * MetricSize)
+        return std::nullopt;
+    // Glyphs past the counted ones all have the last counted advance.
+    const auto advanceOf = [&](quint32 glyph) {
+        return qFromBigEndian<quint16>(metrics.constData() + std::min(glyph, counted - 1) * MetricSize);
+    };
+    const QList<quint32> glyphs = face.glyphIndexesForString(shownCharacters());
+    if (glyphs.size() != shownCharacters().size() || glyphs.contains(0))
+        return false;
+    const quint16 advance = advanceOf(glyphs.constFirst());
+    return std::all_of(glyphs.cbegin(), glyphs.cend(), [&](quint32 glyph) { return advanceOf(glyph) == advance; });
+}
+
+bool hasEqualAdvances(const QFont& font)
+{
+    if (const std::optional<bool> tabled = tabledEqualAdvances(font))
+        return *tabled;
+    return measuresEqualAdvances(font);
 }
 
 QStringList fixedPitchFamilies()
