@@ -58,12 +58,12 @@ QByteArray source()
         pixels += pixelArray(rendition, int(i)) + '\n';
         entries += renditionEntry(rendition, zorbix::CommonScales.at(i), int(i));
     }
-    return "// Written by zorbix-iconbake while the tree was built: the program icon at every common scale.\n"
-           "#include \"programicon/renditions.h\"\n\n"
-           "namespace zorbix {\n\nnamespace {\n\n"
-        + colourTable(colours) + '\n' + pixels + "const IconRendition Renditions[] = {\n" + entries
-        + "};\n\n} // namespace\n\n"
-          "StoredIcon storedProgramIcon()\n{\n    return {Colours, Renditions};\n}\n\n} // namespace zorbix\n";
+    QByteArray text = "// Written by zorbix-iconbake while the tree was built: the program icon at every common scale.\n"
+                      "#include \"programicon/renditions.h\"\n\nnamespace zorbix {\n\nnamespace {\n\n";
+    text += colourTable(colours) + '\n' + pixels;
+    text += "const IconRendition Renditions[] = {\n" + entries + "};\n\n} // namespace\n\n";
+    text += "StoredIcon storedProgramIcon()\n{\n    return {Colours, Renditions};\n}\n\n} // namespace zorbix\n";
+    return text;
 }
 
 } // namespace
