@@ -12,16 +12,16 @@ namespace {
 
 constexpr int BytesPerSourceLine = 16;
 
-QByteArray hexByte(uint value)
+QByteArray hex(uint value, int digits)
 {
-    return "0x" + QByteArray::number(value, 16).rightJustified(2, '0');
+    return "0x" + QByteArray::number(value, 16).rightJustified(digits, '0');
 }
 
 QByteArray colourTable(const QList<QRgb>& colours)
 {
     QByteArray text = "const QRgb Colours[] = {";
     for (qsizetype i = 0; i < colours.size(); ++i)
-        text += (i == 0 ? "" : ", ") + QByteArray("0x") + QByteArray::number(colours.at(i), 16).rightJustified(8, '0');
+        text += (i == 0 ? "" : ", ") + hex(colours.at(i), 8);
     return text + "};\n";
 }
 
@@ -31,7 +31,7 @@ QByteArray pixelArray(const QImage& rendition, int index)
     const qsizetype size = rendition.sizeInBytes();
     for (qsizetype i = 0; i < size; ++i) {
         text += i % BytesPerSourceLine == 0 ? "\n    " : " ";
-        text += hexByte(rendition.constBits()[i]) + ',';
+        text += hex(rendition.constBits()[i], 2) + ',';
     }
     return text + "\n};\n";
 }
