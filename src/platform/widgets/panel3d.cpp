@@ -111,7 +111,10 @@ void Panel3D::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), faceColour());
     drawBevel(painter);
-    drawCaption(painter);
+    // Laying out no text would still load the font for nothing: the first paint of a
+    // window with empty panels waits for it.
+    if (!m_caption.isEmpty())
+        drawCaption(painter);
 }
 
 // The caption in one line, laid out in fractional pixels: centred in a text field, at the
