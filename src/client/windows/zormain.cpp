@@ -132,6 +132,16 @@ ZorMain::ZorMain(QWidget* parent)
 
 ZorMain::~ZorMain() = default;
 
+// The window's definition sets the window's font before it makes the controls: the stand-in
+// takes its place at once, so the talk line, which lays out its text as it is made, does so
+// once, in the font it shows.
+void ZorMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        applyStandInFont(this);
+    QMainWindow::changeEvent(event);
+}
+
 // What assistive technology tells of the controls that show no caption of their own. The
 // framed panels are named by their captions, the text fields by what they show.
 void ZorMain::describeControls()

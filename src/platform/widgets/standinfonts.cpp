@@ -173,13 +173,18 @@ bool replaceMissingFamily(QFont& font, FamilyPresence& presence)
     return true;
 }
 
+void applyStandInFont(QWidget* widget, FamilyPresence& presence)
+{
+    QFont font = widget->font();
+    if (replaceMissingFamily(font, presence))
+        widget->setFont(font);
+}
+
 // Containers first: a child that only inherits its family then already shows the stand-in
 // and keeps inheriting, instead of getting a family of its own.
 void applyStandInFonts(QWidget* root, FamilyPresence& presence)
 {
-    QFont font = root->font();
-    if (replaceMissingFamily(font, presence))
-        root->setFont(font);
+    applyStandInFont(root, presence);
     for (QWidget* child : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         applyStandInFonts(child, presence);
 }
@@ -207,6 +212,12 @@ void applyStandInFonts(QWidget* root)
 {
     FamilyPresence presence;
     applyStandInFonts(root, presence);
+}
+
+void applyStandInFont(QWidget* widget)
+{
+    FamilyPresence presence;
+    applyStandInFont(widget, presence);
 }
 
 } // namespace zorbix

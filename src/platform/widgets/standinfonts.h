@@ -17,6 +17,8 @@ QFont standInFont(const QString& family, double points, bool bold, bool italic);
 // Replaces a missing family by its stand-in in the font of root and of every widget below
 // it, keeping size and styles. Widgets that inherit their family follow their container.
 void applyStandInFonts(QWidget* root);
+// The same for the widget's own font only, leaving the widgets below it alone.
+void applyStandInFont(QWidget* widget);
 // The first of these families this machine has in which every character the game shows
 // (printable Latin-1) is equally wide at the font's size and styles; empty when none is.
 QString firstEvenlySpacedFamily(const QStringList& families, const QFont& font);

@@ -62,6 +62,7 @@ private slots:
     void captionsFitTheirRoom();
     void fonts_data();
     void fonts();
+    void windowFontSetLaterTakesItsStandIn();
     void talkLineHoldsHundredCharacters();
     void menuItems_data();
     void menuItems();
@@ -243,6 +244,19 @@ void TestZorMain::fonts()
     else if (fixedPitch)
         QVERIFY(columnsLineUp(font));
     QCOMPARE(QFontInfo(font).family(), font.family());
+}
+
+// The talk line inherits the window's font, and a family this machine lacks never reaches it.
+void TestZorMain::windowFontSetLaterTakesItsStandIn()
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Terminal")))
+        QSKIP("this machine has Terminal");
+    m_window->setFont(QFont(QStringLiteral("Terminal"), 12));
+    const QFont font = m_window->font();
+    QVERIFY(QFontDatabase::hasFamily(font.family()));
+    QCOMPARE(font.pointSize(), 12);
+    QCOMPARE(control("TalkText")->font().family(), font.family());
+    QVERIFY(columnsLineUp(font));
 }
 
 void TestZorMain::talkLineHoldsHundredCharacters()
