@@ -67,9 +67,10 @@ endfunction()
 
 # zorbix_loadable(NAME SOURCES ... LINK ...): a shared library that the client loads when
 # it first needs it (modules/loadablemodule.h) instead of linking it, so that start-up does
-# not pay for it; a test may link it. All of them are built into one folder, which the
-# build tree's programs have on their run path.
-set(ZORBIX_LOADABLE_DIR ${PROJECT_BINARY_DIR}/lib)
+# not pay for it; a test may link it. All of them are built beside the client, as they are
+# installed, where its run path ($ORIGIN) finds them; the other programs of the build tree
+# have that folder on their run path.
+set(ZORBIX_LOADABLE_DIR ${PROJECT_BINARY_DIR}/src/client/host)
 function(zorbix_loadable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
