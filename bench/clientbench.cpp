@@ -2,7 +2,8 @@
 // zorbix-bench-client: the real client beside a bare Qt Widgets program, fed the same talk
 // by bots through a real zorbix-host on loopback, in one run. Both programs run offscreen
 // with the probe plugin (clientprobe.cpp) inside, which times what reaches the screen.
-// It prints, for each: start-up to the first painted window (median of several starts),
+// It prints, for each: start-up to the first painted window (median of several starts, and
+// for the client the median of each start's ratio to the bare program's start just before it),
 // memory after the idle time, and at each talk rate the CPU per 1,000 lines, the
 // line-to-screen delay p50/p99 and the event loop's stall p99, and for the client the delay
 // from the host's announcement of a puzzle or an answer to its panel's paint; then the client's memory
@@ -271,6 +272,7 @@ private:
     QList<double> m_clientStarts;
     QList<double> m_embeddedStarts;
     QList<double> m_bareStarts;
+    QList<double> m_startRatios; // each client start over the bare start just before it
     Memory m_clientIdle;
     Memory m_bareIdle;
     Memory m_clientAfter;
@@ -444,16 +446,27 @@ void Bench::measureStartUps()
     const auto startOnce = [this](const Kind& kind, QList<double>& times) {
         ProgramRun run(kind.program, QStringLiteral("start-up"), m_options.platform);
         if (!run.start(kind.environment, kind.cores))
-            return;
-        if (const std::optional<double> ms = run.startUpMs())
+            return std::optional<double>();
+        const std::optional<double> ms = run.startUpMs();
+        if (ms)
             times << *ms;
         run.stop();
         spinFor(BetweenStarts);
+        return ms;
     };
     startOnce(kindsOfStart(0).constLast(), warmUp);
-    for (std::size_t i = 0; i < m_starterAccounts.size(); ++i)
-        for (const Kind& kind : kindsOfStart(i))
-            startOnce(kind, *kind.times);
+    // The machine's speed can change from one start to the next; a client start and the bare
+    // start just before it mostly share it, so their ratio is steadier than the medians'.
+    for (std::size_t i = 0; i < m_starterAccounts.size(); ++i) {
+        std::optional<double> bare;
+        for (const Kind& kind : kindsOfStart(i)) {
+            const std::optional<double> ms = startOnce(kind, *kind.times);
+            if (kind.times == &m_bareStarts)
+                bare = ms;
+            else if (kind.times == &m_clientStarts && bare && ms)
+                m_startRatios << *ms / *bare;
+        }
+    }
 }
 
 bool Bench::startPrograms()
@@ -647,6 +660,8 @@ void Bench::print() const
     printPair(QString(), QStringLiteral("zorbix"), QStringLiteral("bare Qt"));
     printPair(QStringLiteral("start-up to first painted window, ms (median)"), figure(median(m_clientStarts)),
               figure(median(m_bareStarts)));
+    printPair(QStringLiteral("  ratio to the bare start before it (median)"), figure(median(m_startRatios), 3),
+              QString());
     printPair(QStringLiteral("  each start, ms"), QString(), QString());
     for (qsizetype i = 0; i < std::max(m_clientStarts.size(), m_bareStarts.size()); ++i)
         printPair(QString(), figure(m_clientStarts.value(i)), figure(m_bareStarts.value(i)));
