@@ -18,7 +18,7 @@ set(may_include_storage "game")
 set(may_include_server "protocol;game;storage")
 set(may_include_platform/hostcli "protocol")
 set(may_include_platform/hostcliui "protocol;platform/hostcli")
-set(may_include_platform/embeddedhost "protocol;game;storage;platform/hostcli")
+set(may_include_platform/embeddedhost "game;storage;platform/hostcli/transport.h")
 set(may_include_platform/modules "")
 set(may_include_platform/widgets "platform/modules")
 set(may_include_platform/programicon "platform/widgets")
@@ -29,7 +29,7 @@ set(may_include_client/windows "client/shared;platform/hostcli;platform/widgets;
 set(may_include_client/msgbox "client/shared;platform/widgets")
 set(may_include_client/dialogs "client/shared;client/msgbox;platform/hostcli;platform/widgets;platform/programicon")
 set(may_include_client/host
-  "client/windows;client/dialogs;client/msgbox;client/shared;platform/hostcli;platform/hostcliui;platform/embeddedhost;platform/help;platform/widgets")
+  "client/windows;client/dialogs;client/msgbox;client/shared;platform/hostcli;platform/hostcliui;platform/embeddedhost/embeddedhost.h;platform/help;platform/modules;platform/widgets")
 
 # A header is named by its folder's last name; these are the roots those folders sit in.
 set(include_roots src src/platform src/client)

@@ -62,9 +62,11 @@ QList<Entry> entries()
         // The client lives beside its help file; the one on the PATH is a link to it.
         {QStringLiteral("usr/games/zorbix"), Kind::Link, client, QStringLiteral("../lib/games/zorbix/zorbix")},
         {QStringLiteral("usr/lib/games/zorbix/zorbix"), Kind::Program, client, {}},
-        // Its private libraries, opened when a graph or help is first shown.
+        // Its private libraries, opened when a graph or help is first shown or the embedded
+        // host first connected to.
         file(QStringLiteral("usr/lib/games/zorbix/libzorbix_barchart.so"), client),
         file(QStringLiteral("usr/lib/games/zorbix/libzorbix_help.so"), client),
+        file(QStringLiteral("usr/lib/games/zorbix/libzorbix_embeddedhost.so"), client),
         {QStringLiteral("usr/lib/games/zorbix/QLRZB000.HLP"), Kind::Link, client,
          QStringLiteral("../../../share/games/zorbix/QLRZB000.HLP")},
         file(QStringLiteral("usr/share/games/zorbix/QLRZB000.HLP"), client),

@@ -132,7 +132,7 @@ std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sys
     setup.wordLists = {m_wordList};
     setup.largerWordLists = {m_largerList};
     setup.playerIsSysop = sysop;
-    hostcli::EmbeddedTransport host(home.path(), setup);
+    hostcli::EmbeddedTransport host(home.path(), hostcli::localPlayerName(), setup);
     Notices notices;
     hostcli::LinkProblem problem;
     if (!host.open(notices, problem)) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Zorbix Frenzy client: the main window and its handlers on one event loop.
-#include "embeddedhost/embeddedtransport.h"
+#include "embeddedhost/embeddedhost.h"
 #include "host/commandline.h"
 #include "host/mainhandlers.h"
+#include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
 #include "hostcli/fontdialogrunner.h"
 #include "hostcli/linkreport.h"
@@ -10,6 +11,7 @@
 #include "hostcliui/fontdialog.h"
 #include "hostcliui/linkboxes.h"
 #include "hostcliui/logindialog.h"
+#include "modules/loadablemodule.h"
 #include "widgets/deferredstyle.h"
 #include "windows/zormain.h"
 
@@ -26,6 +28,14 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
+// Loaded at the first connection to it, not at start: players of a network host never need it.
+std::unique_ptr<hostcli::Transport> loadEmbeddedHost(const QString& home)
+{
+    using Make = decltype(zorbix_makeEmbeddedHost);
+    Make* make = zorbix::modules::entryFunction<Make>(hostcli::EmbeddedHostLibrary, hostcli::EmbeddedHostEntry);
+    return std::unique_ptr<hostcli::Transport>(make ? make(home, hostcli::localPlayerName()) : nullptr);
+}
+
 // The host library brings no windows and no game of its own: the client lends it its login
 // and font dialogs, its boxes about the link and its embedded host.
 void installHostLibrarySeams()
@@ -35,7 +45,7 @@ void installHostLibrarySeams()
     hostcli::setTrustAsker(hostcli::askWithTrustBox);
     hostcli::setFontDialogRunner(hostcli::askWithFontDialog);
     hostcli::setEmbeddedHostMaker([](const hostcli::ConnectionProfile&, const QString& home) {
-        return hostcli::makeEmbeddedTransport(home);
+        return loadEmbeddedHost(home);
     });
 }
 

@@ -2,7 +2,6 @@
 #include "embeddedhost/embeddedtransport.h"
 
 #include "game/gamehost.h"
-#include "hostcli/connectionprofile.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 
@@ -23,13 +22,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcEmbedded, "zorbix.embedded")
 }
 
-std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home)
-{
-    return std::make_unique<EmbeddedTransport>(home);
-}
-
-EmbeddedTransport::EmbeddedTransport(QString home, EmbeddedSetup setup)
-    : m_home(std::move(home)), m_clock(setup.clock ? *setup.clock : m_systemClock),
+EmbeddedTransport::EmbeddedTransport(QString home, QByteArray player, EmbeddedSetup setup)
+    : m_home(std::move(home)), m_playerName(std::move(player)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
       m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists),
       m_largerWordLists(setup.largerWordLists.isEmpty() ? GameStore::largerWordLists() : setup.largerWordLists),
@@ -77,7 +71,7 @@ bool EmbeddedTransport::open(TransportEvents& events, LinkProblem& problem)
         return false;
     MessageSink& sink = *this;
     m_game = std::make_unique<GameHost>(m_clock, m_random, *m_store, sink);
-    m_player = m_game->attach(localPlayerName(), m_playerIsSysop);
+    m_player = m_game->attach(m_playerName, m_playerIsSysop);
     m_events = &events;
     return true;
 }

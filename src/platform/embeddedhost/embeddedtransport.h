@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded host: the game module run inside this process on its event loop, with its
 // store under <home>/embedded and the local user as its player, a sysop. What the game
-// sends to that player comes back as unsolicited messages.
+// sends to that player comes back as unsolicited messages. The client loads it as a library
+// of its own (embeddedhost.h); tests link it.
 #pragma once
 
 #include "hostcli/transport.h"
@@ -39,7 +40,8 @@ struct EmbeddedSetup
 class EmbeddedTransport : public Transport, private zorbix::game::MessageSink
 {
 public:
-    explicit EmbeddedTransport(QString home, EmbeddedSetup setup = {});
+    // player: the name the local user plays under (hostcli::localPlayerName()).
+    EmbeddedTransport(QString home, QByteArray player, EmbeddedSetup setup = {});
     ~EmbeddedTransport() override;
 
     bool open(TransportEvents& events, LinkProblem& problem) override;
@@ -57,6 +59,7 @@ private:
     bool openStore(QString& error);
 
     QString m_home;
+    QByteArray m_playerName;
     TransportEvents* m_events = nullptr;
     zorbix::game::SystemClock m_systemClock;
     zorbix::game::SystemRandom m_systemRandom;
@@ -70,8 +73,5 @@ private:
     std::unique_ptr<zorbix::game::GameHost> m_game;
     zorbix::game::PlayerId m_player = 0;
 };
-
-// The host inside this process, keeping its data under <home>/embedded.
-std::unique_ptr<Transport> makeEmbeddedTransport(const QString& home);
 
 } // namespace hostcli

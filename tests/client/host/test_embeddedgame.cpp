@@ -4,6 +4,7 @@
 // client is started again.
 #include "embeddedhost/embeddedtransport.h"
 #include "host/mainhandlers.h"
+#include "hostcli/connectionprofile.h"
 #include "hostcli/livebackend.h"
 #include "widgets/panel3d.h"
 #include "windows/zormain.h"
@@ -113,7 +114,7 @@ void TestEmbeddedGame::init()
         setup.random = &m_random;
         setup.wordLists = {wordListPath()};
         return std::unique_ptr<hostcli::Transport>(
-            std::make_unique<hostcli::EmbeddedTransport>(home, setup));
+            std::make_unique<hostcli::EmbeddedTransport>(home, hostcli::localPlayerName(), setup));
     };
     hostcli::setBackend(std::make_unique<hostcli::LiveBackend>(embedded));
 }

@@ -3,6 +3,7 @@
 // the game, and receive the round's puzzle through the callback control.
 #include "embeddedhost/embeddedtransport.h"
 #include "hostcli/callback.h"
+#include "hostcli/connectionprofile.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 
@@ -36,7 +37,9 @@ void restoreVariable(const char* name, const std::optional<QByteArray>& value)
 // As the client's main does: the library brings no host of its own.
 void installEmbeddedHost()
 {
-    setEmbeddedHostMaker([](const ConnectionProfile&, const QString& home) { return makeEmbeddedTransport(home); });
+    setEmbeddedHostMaker([](const ConnectionProfile&, const QString& home) {
+        return std::make_unique<EmbeddedTransport>(home, localPlayerName());
+    });
 }
 
 // Set for the copy of this program that plays a client which ends without freeup.

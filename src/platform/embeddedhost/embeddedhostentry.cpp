@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "embeddedhost/embeddedhost.h"
+
+#include "embeddedhost/embeddedtransport.h"
+
+hostcli::Transport* zorbix_makeEmbeddedHost(const QString& home, const QByteArray& player)
+{
+    return new hostcli::EmbeddedTransport(home, player);
+}
