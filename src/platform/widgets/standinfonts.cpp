@@ -146,12 +146,28 @@ QString fixedPitchFamily(const QFont& font, FamilyPresence& presence)
     return chosen.isEmpty() ? systemFixed : chosen;
 }
 
+void takeStandIn(QFont& font, const StandIn& standIn)
+{
+    font.setFamily(standIn.family);
+    font.setStyleHint(standIn.hint);
+    font.setStretch(standIn.stretch);
+}
+
+// The fixed-pitch candidates are tried in the shape the stand-in takes, so that the face a
+// test loads is the very font (Qt's cache key) the widget is then drawn in, not one more.
+QString fixedPitchStandIn(const QFont& font, FamilyPresence& presence)
+{
+    QFont shaped = font;
+    takeStandIn(shaped, {font.family(), QFont::TypeWriter});
+    return fixedPitchFamily(shaped, presence);
+}
+
 // Times is a narrow face: at full width its captions outgrow the room they are given.
 std::optional<StandIn> standInFor(const QFont& font, FamilyPresence& presence)
 {
     const QString family = font.family();
     if (family.compare(u"Terminal", Qt::CaseInsensitive) == 0)
-        return StandIn{fixedPitchFamily(font, presence), QFont::TypeWriter};
+        return StandIn{fixedPitchStandIn(font, presence), QFont::TypeWriter};
     if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0)
         return StandIn{QStringLiteral("DejaVu Sans"), QFont::SansSerif};
     if (family.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
@@ -167,9 +183,7 @@ bool replaceMissingFamily(QFont& font, FamilyPresence& presence)
     const std::optional<StandIn> standIn = standInFor(font, presence);
     if (!standIn)
         return false;
-    font.setFamily(standIn->family);
-    font.setStyleHint(standIn->hint);
-    font.setStretch(standIn->stretch);
+    takeStandIn(font, *standIn);
     return true;
 }
 
