@@ -2,14 +2,19 @@
 #include "shared/chatlog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QtMath>
 #include <algorithm>
 #include <chrono>
 
@@ -67,6 +72,26 @@ public:
         return {0, m_rowHeight};
     }
 
+    // A row of plain text is drawn as the style draws it (its panel, then its text elided to
+    // the row in the text colour) without the style's general item layout, which lays the
+    // text out three times more to place an icon and a check box that a log line never has;
+    // every line repaints every row in view. Any other row (selected, with the focus frame,
+    // laid out otherwise) is left to the style.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        if (!drawnHere(row))
+            return QStyledItemDelegate::paint(painter, option, index);
+        const QWidget* widget = row.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        painter->save();
+        painter->setClipRect(row.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, widget);
+        drawText(painter, row, style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
+        painter->restore();
+    }
+
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override
     {
@@ -81,6 +106,43 @@ public:
     }
 
 private:
+    static bool drawnHere(const QStyleOptionViewItem& row)
+    {
+        constexpr QStyle::State styleDrawn = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+        return row.features == QStyleOptionViewItem::HasDisplay && !(row.state & styleDrawn)
+            && row.direction == Qt::LeftToRight && row.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    static QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& row)
+    {
+        if (!(row.state & QStyle::State_Enabled))
+            return QPalette::Disabled;
+        return (row.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+    }
+
+    // The text's own height centred in the row, its one line centred in that, from the
+    // left margin the style keeps; one layout of the elided text.
+    static void drawText(QPainter* painter, const QStyleOptionViewItem& row, int margin)
+    {
+        painter->setPen(row.palette.color(colourGroup(row), QPalette::Text));
+        const QRect area = row.rect.adjusted(margin, 0, -margin, 0);
+        QTextLayout layout(row.fontMetrics.elidedText(row.text, row.textElideMode, area.width()), row.font);
+        QTextOption textOption(row.displayAlignment);
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(row.direction);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF());
+        layout.endLayout();
+        const QSize textSize(area.width(), std::min(qCeil(line.height()), row.rect.height()));
+        const QRect textArea = QStyle::alignedRect(row.direction, row.displayAlignment, textSize, area);
+        const QRect lineArea = QStyle::alignedRect(row.direction, row.displayAlignment,
+                                                   QSize(area.width(), int(line.height())), textArea);
+        layout.draw(painter, QPointF(area.x(), lineArea.top()));
+    }
+
     bool isElided(const QStyleOptionViewItem& option, const QModelIndex& index, const QString& text) const
     {
         QStyleOptionViewItem shown(option);

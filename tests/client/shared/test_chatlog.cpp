@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
 
@@ -44,6 +45,43 @@ bool showsNewestLine(const QListWidget& list)
     return bar->value() == bar->maximum() && list.viewport()->rect().contains(newest);
 }
 
+// The style's own drawing of each row, at the log's row size: what the log's rows must look
+// like.
+class StyleDrawnRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+
+// The list shown alone with these lines, the newest current, as a picture.
+QImage pictureOf(QListWidget& list, const QStringList& lines, bool focused, bool enabled, const QString& family)
+{
+    list.resize(ChatBoxSize);
+    if (!family.isEmpty())
+        list.setFont(QFont(family, 9));
+    for (const QString& line : lines)
+        AddChatLine(&list, line);
+    list.setEnabled(enabled);
+    list.setFocusPolicy(focused ? Qt::StrongFocus : Qt::NoFocus);
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list))
+        return {};
+    if (focused) {
+        list.activateWindow();
+        list.setFocus();
+        if (!QTest::qWaitForWindowActive(&list))
+            return {};
+    }
+    if (!QTest::qWaitFor([&] { return list.viewport()->updatesEnabled(); }))
+        return {};
+    return list.grab().toImage();
+}
+
 } // namespace
 
 class TestChatLog : public QObject
@@ -69,6 +107,8 @@ private slots:
     void newestLineIsReadableInTheAccessibleTree();
     void burstEndsPaintedWithTheNewestLine();
     void talkLineOverlappingTheLogIsNotRepaintedByLines();
+    void rowsLookAsTheStyleDrawsThem_data();
+    void rowsLookAsTheStyleDrawsThem();
 
 private:
     std::unique_ptr<QListWidget> m_list;
@@ -333,6 +373,48 @@ void TestChatLog::talkLineOverlappingTheLogIsNotRepaintedByLines()
     QCOMPARE(talkPaints.paints, 0);
     QVERIFY(showsNewestLine(*list));
     setChatLog(m_list.get());
+}
+
+void TestChatLog::rowsLookAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("family");
+    const QStringList talk{QStringLiteral("--Message Sent--"), QStringLiteral("PLAYER: hello all"), QString(),
+                           QStringLiteral("ANNA: gjpqy \u00e9\u00e8 |[]"), lineNumber(4), lineNumber(5)};
+    const QStringList longer{longestTalk(), QString(300, QLatin1Char('i')), longestTalk()};
+    QTest::newRow("talk and an empty line") << talk << false << true << QString();
+    QTest::newRow("lines longer than the row") << longer << false << true << QString();
+    QTest::newRow("the newest line current, the log focused") << talk << true << true << QString();
+    QTest::newRow("the log disabled") << QStringList{longestTalk(), lineNumber(1)} << false << false << QString();
+    // The main window's log is in the fixed-pitch stand-in of "Terminal".
+    QTest::newRow("fixed-pitch lines") << longer + talk << false << true << QStringLiteral("DejaVu Sans Mono");
+}
+
+void TestChatLog::rowsLookAsTheStyleDrawsThem()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, focused);
+    QFETCH(bool, enabled);
+    QFETCH(QString, family);
+    m_list->hide();
+    QImage drawn;
+    {
+        QListWidget log;
+        setChatLog(&log);
+        drawn = pictureOf(log, lines, focused, enabled, family);
+    }
+    setChatLog(m_list.get());
+
+    QListWidget reference;
+    reference.setUniformItemSizes(true);
+    reference.setItemDelegate(new StyleDrawnRows(&reference));
+    reference.setTextElideMode(Qt::ElideRight);
+    reference.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QImage expected = pictureOf(reference, lines, focused, enabled, family);
+    QVERIFY(!expected.isNull() && !drawn.isNull());
+    QCOMPARE(drawn, expected);
 }
 
 QTEST_MAIN(TestChatLog)
