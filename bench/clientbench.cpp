@@ -46,6 +46,7 @@ constexpr std::chrono::seconds DrainLimit = 10s;    // for the last lines of a w
 constexpr std::chrono::seconds SettleTime = 5s;     // after the talk, before memory is read again
 constexpr std::chrono::milliseconds BetweenStarts = 300ms;
 constexpr int CommandsAtOnce = 4;
+constexpr std::size_t LoginsAtOnce = 16; // well within the password logins the host lets wait
 const QByteArray ClientUser = "player";
 const QByteArray BareUser = "bare";
 const QString Loopback = QStringLiteral("127.0.0.1");
@@ -250,6 +251,7 @@ public:
 private:
     bool makeAccounts();
     bool fetchTokens();
+    bool logInOnce(std::vector<BenchAccount*> accounts, int firstIndex);
     bool writeClientProfile(const QString& home, const BenchAccount& account);
     QProcessEnvironment clientEnvironment(const QString& home) const;
     QProcessEnvironment bareEnvironment(bool withHost) const;
@@ -366,7 +368,8 @@ bool Bench::makeAccounts()
 }
 
 // Every account logs in once with its password and is remembered; from then on each logs
-// in with its token, as a returning player does, without a password check.
+// in with its token, as a returning player does, without a password check. The host keeps
+// only so many password logins waiting and turns the others away, so they go a batch at a time.
 bool Bench::fetchTokens()
 {
     std::vector<BenchAccount*> accounts{&m_clientAccount, &m_bareAccount};
@@ -374,12 +377,24 @@ bool Bench::fetchTokens()
         accounts.push_back(&starter);
     for (BenchAccount& bot : m_botAccounts)
         accounts.push_back(&bot);
+    for (std::size_t first = 0; first < accounts.size(); first += LoginsAtOnce) {
+        const std::size_t end = std::min(accounts.size(), first + LoginsAtOnce);
+        if (!logInOnce({accounts.begin() + qsizetype(first), accounts.begin() + qsizetype(end)}, int(first)))
+            return false;
+    }
+    return true;
+}
+
+// A batch of accounts, each from an address of its own (numbered from firstIndex).
+bool Bench::logInOnce(std::vector<BenchAccount*> accounts, int firstIndex)
+{
     const int count = int(accounts.size());
-    BotGroup group(m_host.port(), std::move(accounts), 0, count);
+    BotGroup group(m_host.port(), std::move(accounts), firstIndex, count);
     group.connectAll();
-    const bool joined = spinUntil([&] { return group.joined() + group.failed() >= count; }, SetupLimit);
+    const bool answered =
+        spinUntil([&] { return group.joined() + group.failed() + group.dropped() >= count; }, SetupLimit);
     group.stop();
-    return joined && group.failed() == 0;
+    return answered && group.joined() == count;
 }
 
 bool Bench::writeClientProfile(const QString& home, const BenchAccount& account)
