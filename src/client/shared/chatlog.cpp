@@ -83,12 +83,10 @@ public:
         initStyleOption(&row, index);
         if (!drawnHere(row))
             return QStyledItemDelegate::paint(painter, option, index);
-        const QWidget* widget = row.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
         painter->save();
         painter->setClipRect(row.rect);
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, widget);
-        drawText(painter, row, style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
+        styleOf(row)->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, row.widget);
+        drawText(painter, row, textMargin(row));
         painter->restore();
     }
 
@@ -106,6 +104,17 @@ public:
     }
 
 private:
+    static const QStyle* styleOf(const QStyleOptionViewItem& row)
+    {
+        return row.widget ? row.widget->style() : QApplication::style();
+    }
+
+    // The room the style keeps on either side of a row's text.
+    static int textMargin(const QStyleOptionViewItem& row)
+    {
+        return styleOf(row)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+    }
+
     static bool drawnHere(const QStyleOptionViewItem& row)
     {
         constexpr QStyle::State styleDrawn = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
@@ -143,11 +152,13 @@ private:
         layout.draw(painter, QPointF(area.x(), lineArea.top()));
     }
 
+    // Whether the row shows the text cut short, as it elides it between its text margins.
     bool isElided(const QStyleOptionViewItem& option, const QModelIndex& index, const QString& text) const
     {
         QStyleOptionViewItem shown(option);
         initStyleOption(&shown, index);
-        return shown.fontMetrics.horizontalAdvance(text) > option.rect.width();
+        const int width = shown.rect.width() - 2 * textMargin(shown);
+        return shown.fontMetrics.elidedText(text, shown.textElideMode, width) != text;
     }
 
     mutable QFont m_rowFont;

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 using namespace zorbix;
@@ -57,6 +58,15 @@ public:
         return {0, QStyledItemDelegate::sizeHint(option, index).height()};
     }
 };
+
+// The shortest talk line wider than width pixels in the list's font.
+QString talkWiderThan(const QListWidget& list, int width)
+{
+    QString line = QStringLiteral("ANNA: ");
+    while (list.fontMetrics().horizontalAdvance(line) <= width)
+        line.append(QLatin1Char('i'));
+    return line;
+}
 
 // The list shown alone with these lines, the newest current, as a picture.
 QImage pictureOf(QListWidget& list, const QStringList& lines, bool focused, bool enabled, const QString& family)
@@ -109,6 +119,8 @@ private slots:
     void talkLineOverlappingTheLogIsNotRepaintedByLines();
     void rowsLookAsTheStyleDrawsThem_data();
     void rowsLookAsTheStyleDrawsThem();
+    void toolTipShowsALineTheRowCuts_data();
+    void toolTipShowsALineTheRowCuts();
 
 private:
     std::unique_ptr<QListWidget> m_list;
@@ -126,6 +138,8 @@ void TestChatLog::init()
 void TestChatLog::cleanup()
 {
     m_list.reset();
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void TestChatLog::oldestLineGoesBeyondTheLimit_data()
@@ -415,6 +429,39 @@ void TestChatLog::rowsLookAsTheStyleDrawsThem()
     const QImage expected = pictureOf(reference, lines, focused, enabled, family);
     QVERIFY(!expected.isNull() && !drawn.isNull());
     QCOMPARE(drawn, expected);
+}
+
+// How much wider than the room for a row's text the line is (that room is the row less the
+// style's text margin on either side), and whether the row cuts it and the tooltip shows it.
+void TestChatLog::toolTipShowsALineTheRowCuts_data()
+{
+    QTest::addColumn<int>("pastTheTextRoom");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("well within the row") << -20 << false;
+    QTest::newRow("just past the text margin, within the row") << 0 << true;
+    QTest::newRow("far longer than the row") << 200 << true;
+}
+
+void TestChatLog::toolTipShowsALineTheRowCuts()
+{
+    QFETCH(int, pastTheTextRoom);
+    QFETCH(bool, cut);
+    m_list->resize(ChatBoxSize);
+    AddChatLine(m_list.get(), QStringLiteral("first"));
+    const QRect row = m_list->visualItemRect(m_list->item(0));
+    const int margin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list.get()) + 1;
+    const QString line = talkWiderThan(*m_list, row.width() - 2 * margin + pastTheTextRoom);
+    if (pastTheTextRoom == 0)
+        QVERIFY(m_list->fontMetrics().horizontalAdvance(line) <= row.width());
+    AddChatLine(m_list.get(), line);
+    QCoreApplication::processEvents();
+
+    const QPoint at = m_list->visualItemRect(m_list->item(1)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, m_list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(m_list->viewport(), &hover);
+    QCOMPARE(QToolTip::isVisible(), cut);
+    if (cut)
+        QCOMPARE(QToolTip::text(), line);
 }
 
 QTEST_MAIN(TestChatLog)
