@@ -76,7 +76,12 @@ HostSocket::~HostSocket() = default;
 
 bool HostSocket::open(LinkProblem& problem)
 {
-    return m_tls ? openTls(problem) : openPlain(problem);
+    if (!(m_tls ? openTls(problem) : openPlain(problem)))
+        return false;
+    // Frames are small and the conversation waits for each answer: Nagle's algorithm would
+    // hold a frame sent right after another (the login after the greeting) for a round trip.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
 }
 
 bool HostSocket::openPlain(LinkProblem& problem)
