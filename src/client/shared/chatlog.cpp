@@ -86,7 +86,7 @@ public:
         painter->save();
         painter->setClipRect(row.rect);
         styleOf(row)->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, row.widget);
-        drawText(painter, row, textMargin(row));
+        drawText(painter, row);
         painter->restore();
     }
 
@@ -96,7 +96,7 @@ public:
         if (event->type() != QEvent::ToolTip)
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString text = index.data().toString();
-        if (isElided(option, index, text))
+        if (isElided(option, index))
             QToolTip::showText(event->globalPos(), text, view);
         else
             QToolTip::hideText();
@@ -115,6 +115,19 @@ private:
         return styleOf(row)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
     }
 
+    // Where the row's text goes: the row less the style's text margin on either side.
+    static QRect textArea(const QStyleOptionViewItem& row)
+    {
+        const int margin = textMargin(row);
+        return row.rect.adjusted(margin, 0, -margin, 0);
+    }
+
+    // The row's text as the row shows it, elided to its text area.
+    static QString shownText(const QStyleOptionViewItem& row, const QRect& area)
+    {
+        return row.fontMetrics.elidedText(row.text, row.textElideMode, area.width());
+    }
+
     static bool drawnHere(const QStyleOptionViewItem& row)
     {
         constexpr QStyle::State styleDrawn = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
@@ -131,11 +144,11 @@ private:
 
     // The text's own height centred in the row, its one line centred in that, from the
     // left margin the style keeps; one layout of the elided text.
-    static void drawText(QPainter* painter, const QStyleOptionViewItem& row, int margin)
+    static void drawText(QPainter* painter, const QStyleOptionViewItem& row)
     {
         painter->setPen(row.palette.color(colourGroup(row), QPalette::Text));
-        const QRect area = row.rect.adjusted(margin, 0, -margin, 0);
-        QTextLayout layout(row.fontMetrics.elidedText(row.text, row.textElideMode, area.width()), row.font);
+        const QRect area = textArea(row);
+        QTextLayout layout(shownText(row, area), row.font);
         QTextOption textOption(row.displayAlignment);
         textOption.setWrapMode(QTextOption::ManualWrap);
         textOption.setTextDirection(row.direction);
@@ -146,19 +159,18 @@ private:
         line.setPosition(QPointF());
         layout.endLayout();
         const QSize textSize(area.width(), std::min(qCeil(line.height()), row.rect.height()));
-        const QRect textArea = QStyle::alignedRect(row.direction, row.displayAlignment, textSize, area);
+        const QRect textBox = QStyle::alignedRect(row.direction, row.displayAlignment, textSize, area);
         const QRect lineArea = QStyle::alignedRect(row.direction, row.displayAlignment,
-                                                   QSize(area.width(), int(line.height())), textArea);
+                                                   QSize(area.width(), int(line.height())), textBox);
         layout.draw(painter, QPointF(area.x(), lineArea.top()));
     }
 
-    // Whether the row shows the text cut short, as it elides it between its text margins.
-    bool isElided(const QStyleOptionViewItem& option, const QModelIndex& index, const QString& text) const
+    // Whether the row shows its text cut short.
+    bool isElided(const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         QStyleOptionViewItem shown(option);
         initStyleOption(&shown, index);
-        const int width = shown.rect.width() - 2 * textMargin(shown);
-        return shown.fontMetrics.elidedText(text, shown.textElideMode, width) != text;
+        return shownText(shown, textArea(shown)) != shown.text;
     }
 
     mutable QFont m_rowFont;
