@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCache>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -54,6 +55,63 @@ QString asOneLine(QString text)
     std::replace_if(text.begin(), text.end(), breaksTheLine, u' ');
     return text;
 }
+
+// A row's text as the row shows it, elided to the room for it.
+QString shownText(const QStyleOptionViewItem& row, int room)
+{
+    return row.fontMetrics.elidedText(row.text, row.textElideMode, room);
+}
+
+// Each row's text elided and laid out once for its font and room, not at every paint:
+// every line repaints every row in view, and shaping a row's text (to elide it, then to lay
+// it out) costs more than drawing it. The texts last drawn are kept, more than a screen
+// shows rows.
+class ShapedLines
+{
+public:
+    const QTextLayout& layoutOf(const QStyleOptionViewItem& row, const QRect& area)
+    {
+        Shaped* shaped = m_lines.object(row.text);
+        if (!shaped || !shaped->fits(row, area.width())) {
+            shaped = new Shaped(row, area.width());
+            m_lines.insert(row.text, shaped);
+        }
+        return shaped->layout;
+    }
+
+private:
+    static constexpr qsizetype Rows = 128;
+
+    struct Shaped
+    {
+        Shaped(const QStyleOptionViewItem& row, int room)
+            : font(row.font), elideMode(row.textElideMode), width(room), layout(shownText(row, room), row.font)
+        {
+            QTextOption textOption(row.displayAlignment);
+            textOption.setWrapMode(QTextOption::ManualWrap);
+            textOption.setTextDirection(row.direction);
+            layout.setTextOption(textOption);
+            layout.setCacheEnabled(true);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(room);
+            line.setPosition(QPointF());
+            layout.endLayout();
+        }
+
+        bool fits(const QStyleOptionViewItem& row, int room) const
+        {
+            return font == row.font && elideMode == row.textElideMode && width == room;
+        }
+
+        QFont font;
+        Qt::TextElideMode elideMode;
+        int width;
+        QTextLayout layout;
+    };
+
+    QCache<QString, Shaped> m_lines{Rows};
+};
 
 // Rows claim no width of their own, so each is as wide as the list and a longer line is
 // elided there; hovering such a line shows it whole. Every row is as high as one line of
@@ -122,12 +180,6 @@ private:
         return row.rect.adjusted(margin, 0, -margin, 0);
     }
 
-    // The row's text as the row shows it, elided to its text area.
-    static QString shownText(const QStyleOptionViewItem& row, const QRect& area)
-    {
-        return row.fontMetrics.elidedText(row.text, row.textElideMode, area.width());
-    }
-
     static bool drawnHere(const QStyleOptionViewItem& row)
     {
         constexpr QStyle::State styleDrawn = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
@@ -143,25 +195,17 @@ private:
     }
 
     // The text's own height centred in the row, its one line centred in that, from the
-    // left margin the style keeps; one layout of the elided text.
-    static void drawText(QPainter* painter, const QStyleOptionViewItem& row)
+    // left margin the style keeps.
+    void drawText(QPainter* painter, const QStyleOptionViewItem& row) const
     {
         painter->setPen(row.palette.color(colourGroup(row), QPalette::Text));
         const QRect area = textArea(row);
-        QTextLayout layout(shownText(row, area), row.font);
-        QTextOption textOption(row.displayAlignment);
-        textOption.setWrapMode(QTextOption::ManualWrap);
-        textOption.setTextDirection(row.direction);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(area.width());
-        line.setPosition(QPointF());
-        layout.endLayout();
-        const QSize textSize(area.width(), std::min(qCeil(line.height()), row.rect.height()));
+        const QTextLayout& layout = m_shaped.layoutOf(row, area);
+        const qreal lineHeight = layout.lineAt(0).height();
+        const QSize textSize(area.width(), std::min(qCeil(lineHeight), row.rect.height()));
         const QRect textBox = QStyle::alignedRect(row.direction, row.displayAlignment, textSize, area);
         const QRect lineArea = QStyle::alignedRect(row.direction, row.displayAlignment,
-                                                   QSize(area.width(), int(line.height())), textBox);
+                                                   QSize(area.width(), int(lineHeight)), textBox);
         layout.draw(painter, QPointF(area.x(), lineArea.top()));
     }
 
@@ -170,11 +214,12 @@ private:
     {
         QStyleOptionViewItem shown(option);
         initStyleOption(&shown, index);
-        return shownText(shown, textArea(shown)) != shown.text;
+        return shownText(shown, textArea(shown).width()) != shown.text;
     }
 
     mutable QFont m_rowFont;
     mutable int m_rowHeight = -1;
+    mutable ShapedLines m_shaped;
 };
 
 // The talk line overlaps the list's bottom edge by a few pixels in the window's design.

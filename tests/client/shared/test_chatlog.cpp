@@ -68,12 +68,12 @@ QString talkWiderThan(const QListWidget& list, int width)
     return line;
 }
 
-// The list shown alone with these lines, the newest current, as a picture.
-QImage pictureOf(QListWidget& list, const QStringList& lines, bool focused, bool enabled, const QString& family)
+// The list shown alone at this size with these lines, the newest current, as a picture.
+QImage pictureOf(QListWidget& list, const QStringList& lines, bool focused, bool enabled, const QFont& font,
+                 QSize size = ChatBoxSize)
 {
-    list.resize(ChatBoxSize);
-    if (!family.isEmpty())
-        list.setFont(QFont(family, 9));
+    list.resize(size);
+    list.setFont(font);
     for (const QString& line : lines)
         AddChatLine(&list, line);
     list.setEnabled(enabled);
@@ -395,15 +395,26 @@ void TestChatLog::rowsLookAsTheStyleDrawsThem_data()
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("family");
+    // The list's rows drawn first at another width or in another font, or not.
+    QTest::addColumn<int>("widthBefore");
+    QTest::addColumn<QString>("familyBefore");
     const QStringList talk{QStringLiteral("--Message Sent--"), QStringLiteral("PLAYER: hello all"), QString(),
                            QStringLiteral("ANNA: gjpqy \u00e9\u00e8 |[]"), lineNumber(4), lineNumber(5)};
     const QStringList longer{longestTalk(), QString(300, QLatin1Char('i')), longestTalk()};
-    QTest::newRow("talk and an empty line") << talk << false << true << QString();
-    QTest::newRow("lines longer than the row") << longer << false << true << QString();
-    QTest::newRow("the newest line current, the log focused") << talk << true << true << QString();
-    QTest::newRow("the log disabled") << QStringList{longestTalk(), lineNumber(1)} << false << false << QString();
+    const int sameWidth = ChatBoxSize.width();
+    QTest::newRow("talk and an empty line") << talk << false << true << QString() << 0 << QString();
+    QTest::newRow("lines longer than the row") << longer << false << true << QString() << 0 << QString();
+    QTest::newRow("the newest line current, the log focused") << talk << true << true << QString() << 0 << QString();
+    QTest::newRow("the log disabled") << QStringList{longestTalk(), lineNumber(1)} << false << false << QString() << 0
+                                      << QString();
     // The main window's log is in the fixed-pitch stand-in of "Terminal".
-    QTest::newRow("fixed-pitch lines") << longer + talk << false << true << QStringLiteral("DejaVu Sans Mono");
+    QTest::newRow("fixed-pitch lines") << longer + talk << false << true << QStringLiteral("DejaVu Sans Mono") << 0
+                                       << QString();
+    // The window's size sets the log's width, and the font dialogs its font.
+    QTest::newRow("drawn before, narrower") << talk + longer << false << true << QString() << sameWidth / 2
+                                            << QString();
+    QTest::newRow("drawn before, in another font") << talk + longer << false << true << QString() << sameWidth
+                                                   << QStringLiteral("DejaVu Serif");
 }
 
 void TestChatLog::rowsLookAsTheStyleDrawsThem()
@@ -412,12 +423,22 @@ void TestChatLog::rowsLookAsTheStyleDrawsThem()
     QFETCH(bool, focused);
     QFETCH(bool, enabled);
     QFETCH(QString, family);
+    QFETCH(int, widthBefore);
+    QFETCH(QString, familyBefore);
+    const QFont font = family.isEmpty() ? QFont() : QFont(family, 9);
+    const bool drawnBefore = widthBefore > 0;
+    const auto drawFirst = [&](QListWidget& list) {
+        const QFont fontBefore = familyBefore.isEmpty() ? font : QFont(familyBefore, 14);
+        return !pictureOf(list, lines, false, true, fontBefore, {widthBefore, ChatBoxSize.height()}).isNull();
+    };
     m_list->hide();
     QImage drawn;
     {
         QListWidget log;
         setChatLog(&log);
-        drawn = pictureOf(log, lines, focused, enabled, family);
+        if (drawnBefore)
+            QVERIFY(drawFirst(log));
+        drawn = pictureOf(log, drawnBefore ? QStringList() : lines, focused, enabled, font);
     }
     setChatLog(m_list.get());
 
@@ -426,7 +447,9 @@ void TestChatLog::rowsLookAsTheStyleDrawsThem()
     reference.setItemDelegate(new StyleDrawnRows(&reference));
     reference.setTextElideMode(Qt::ElideRight);
     reference.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QImage expected = pictureOf(reference, lines, focused, enabled, family);
+    if (drawnBefore)
+        QVERIFY(drawFirst(reference));
+    const QImage expected = pictureOf(reference, drawnBefore ? QStringList() : lines, focused, enabled, font);
     QVERIFY(!expected.isNull() && !drawn.isNull());
     QCOMPARE(drawn, expected);
 }
