@@ -410,7 +410,7 @@ void TestChatLog::rowsLookAsTheStyleDrawsThem_data()
     // The main window's log is in the fixed-pitch stand-in of "Terminal".
     QTest::newRow("fixed-pitch lines") << longer + talk << false << true << QStringLiteral("DejaVu Sans Mono") << 0
                                        << QString();
-    // The window's size sets the log's width, and the font dialogs its font.
+    // Rows drawn before at another width (the log's follows the window's) or in another font.
     QTest::newRow("drawn before, narrower") << talk + longer << false << true << QString() << sameWidth / 2
                                             << QString();
     QTest::newRow("drawn before, in another font") << talk + longer << false << true << QString() << sameWidth
