@@ -69,11 +69,11 @@ QString shownText(const QStyleOptionViewItem& row, int room)
 class ShapedLines
 {
 public:
-    const QTextLayout& layoutOf(const QStyleOptionViewItem& row, const QRect& area)
+    const QTextLayout& layoutOf(const QStyleOptionViewItem& row, int room)
     {
         Shaped* shaped = m_lines.object(row.text);
-        if (!shaped || !shaped->fits(row, area.width())) {
-            shaped = new Shaped(row, area.width());
+        if (!shaped || !shaped->fits(row, room)) {
+            shaped = new Shaped(row, room);
             m_lines.insert(row.text, shaped);
         }
         return shaped->layout;
@@ -200,7 +200,7 @@ private:
     {
         painter->setPen(row.palette.color(colourGroup(row), QPalette::Text));
         const QRect area = textArea(row);
-        const QTextLayout& layout = m_shaped.layoutOf(row, area);
+        const QTextLayout& layout = m_shaped.layoutOf(row, area.width());
         const qreal lineHeight = layout.lineAt(0).height();
         const QSize textSize(area.width(), std::min(qCeil(lineHeight), row.rect.height()));
         const QRect textBox = QStyle::alignedRect(row.direction, row.displayAlignment, textSize, area);
