@@ -16,8 +16,8 @@
 //                     [--idle 3000] [--idle-seconds 10] [--leave-seconds 60]
 //                     [--server-cpus 14] [--bot-cpus 12-13] [--host PROGRAM] [--data DIR]
 //                     [--database postgresql://USER@HOST:PORT/DB]
-#include "crowdgroup.h"
 #include "benchprocess.h"
+#include "crowdgroup.h"
 #include "relay.h"
 
 #include <QCommandLineParser>

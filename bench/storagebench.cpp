@@ -24,13 +24,15 @@
 #include "game/systemrandom.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
-#include "server/accountstore.h"
+#include "storage/accountstore.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 #include "storage/queuedgamestore.h"
 #include "storage/writequeue.h"
 #include "support/hostprocess.h"
 #include "support/postgrescluster.h"
+
+#include "logins/passwordhash.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -519,8 +521,8 @@ void recordRounds(zorbix::storage::Database& database, const zorbix::storage::Ta
 
 void timeLoginReads(zorbix::storage::Database& database)
 {
-    zorbix::server::AccountStore accounts(database);
-    accounts.add("reader", Password, false);
+    zorbix::storage::AccountStore accounts(database);
+    accounts.add("reader", zorbix::storage::PasswordHash(zorbix::server::passwordhash::make(Password)), false);
     std::vector<double> reads;
     std::vector<double> redeems;
     for (int i = 0; i < Logins * 10; ++i) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/database.h"
 
+#include "storage/postgresengine.h"
 #include "storage/report.h"
 #include "storage/schema.h"
-#include "storage/postgresengine.h"
 #include "storage/sqliteengine.h"
 
 #include <QLoggingCategory>

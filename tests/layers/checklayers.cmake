@@ -7,7 +7,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(folders
-  protocol game storage server
+  protocol game storage
+  server/settings server/admin server/connections server/logins server/hosting server/program
   platform/hostcli platform/hostcliui platform/embeddedhost platform/modules platform/widgets platform/programicon
   platform/barchart platform/help
   client/shared client/windows client/msgbox client/dialogs client/host)
@@ -15,7 +16,13 @@ set(folders
 set(may_include_protocol "")
 set(may_include_game "protocol/packets.h")
 set(may_include_storage "game")
-set(may_include_server "protocol;game;storage")
+set(may_include_server/settings "game")
+set(may_include_server/admin "server/settings;storage")
+set(may_include_server/connections "protocol;game;server/settings;server/admin")
+set(may_include_server/logins "protocol;game;storage;server/settings")
+set(may_include_server/hosting "protocol;game;storage;server/settings;server/admin;server/connections;server/logins")
+set(may_include_server/program
+  "protocol;game;storage;server/settings;server/admin;server/connections;server/logins;server/hosting")
 set(may_include_platform/hostcli "protocol")
 set(may_include_platform/hostcliui "protocol;platform/hostcli")
 set(may_include_platform/embeddedhost "game;storage;platform/hostcli/transport.h")
@@ -32,7 +39,7 @@ set(may_include_client/host
   "client/windows;client/dialogs;client/msgbox;client/shared;platform/hostcli;platform/hostcliui;platform/embeddedhost/embeddedhost.h;platform/help;platform/modules;platform/widgets")
 
 # A header is named by its folder's last name; these are the roots those folders sit in.
-set(include_roots src src/platform src/client)
+set(include_roots src src/platform src/client src/server)
 
 set(broken 0)
 macro(refuse text)

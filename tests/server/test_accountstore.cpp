@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's accounts and their tokens, every test run once on a real SQLite file and once
 // on a real PostgreSQL server of the test's own.
-#include "server/accountstore.h"
-#include "server/hostdata.h"
-#include "server/passwordhash.h"
+#include "logins/passwordhash.h"
+#include "storage/accountstore.h"
 #include "storage/database.h"
+#include "storage/hostdata.h"
 #include "storage/target.h"
 #include "support/postgrescluster.h"
 
@@ -14,6 +14,7 @@
 
 using namespace zorbix;
 using namespace zorbix::server;
+using namespace zorbix::storage;
 
 class AccountStoreTest : public QObject
 {
@@ -90,9 +91,9 @@ void AccountStoreTest::addAccountRow(const QByteArray& name)
 
 void AccountStoreTest::accountsKeepHashesNotPasswords()
 {
-    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
-    QCOMPARE(m_accounts->add("bob", "second password", true), AccountStore::Outcome::Done);
-    QCOMPARE(m_accounts->add("ann", "another", true), AccountStore::Outcome::NameTaken);
+    QCOMPARE(m_accounts->add("ann", PasswordHash(passwordhash::make("first password")), false), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("bob", PasswordHash(passwordhash::make("second password")), true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("ann", PasswordHash(passwordhash::make("another")), true), AccountStore::Outcome::NameTaken);
 
     const std::optional<Account> ann = m_accounts->find("ann");
     QVERIFY(ann);
@@ -114,7 +115,7 @@ void AccountStoreTest::accountsKeepHashesNotPasswords()
 
 void AccountStoreTest::accountChangesNeedAnAccount()
 {
-    QCOMPARE(m_accounts->setPassword("nobody", "a password"), AccountStore::Outcome::NoSuchAccount);
+    QCOMPARE(m_accounts->setPassword("nobody", PasswordHash(passwordhash::make("a password"))), AccountStore::Outcome::NoSuchAccount);
     QCOMPARE(m_accounts->setSysop("nobody", true), AccountStore::Outcome::NoSuchAccount);
     QVERIFY(m_accounts->issueToken("nobody", 0).isEmpty());
 }
@@ -152,9 +153,9 @@ void AccountStoreTest::tokenLapsesUnlessUsed()
 
 void AccountStoreTest::newPasswordWithdrawsTokens()
 {
-    QCOMPARE(m_accounts->add("ann", "first password", false), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("ann", PasswordHash(passwordhash::make("first password")), false), AccountStore::Outcome::Done);
     const QByteArray token = m_accounts->issueToken("ann", 0);
-    QCOMPARE(m_accounts->setPassword("ann", "second password"), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->setPassword("ann", PasswordHash(passwordhash::make("second password"))), AccountStore::Outcome::Done);
     QVERIFY(!m_accounts->redeemToken("ann", token, 1));
     QVERIFY(passwordhash::matches(m_accounts->find("ann")->hash, "second password"));
 }

@@ -2,8 +2,8 @@
 // The host's settings from their four sources: which one wins, where each came from, every
 // bad key and value refused with its name and place, the example file read back as it was
 // written, and the documents that list every setting of the table.
-#include "server/configuration.h"
-#include "server/settingtable.h"
+#include "settings/configuration.h"
+#include "settings/settingtable.h"
 
 #include <QDir>
 #include <QFile>

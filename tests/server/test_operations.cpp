@@ -4,11 +4,11 @@
 // a ban kept over a restart), a reload that deals new words and applies new limits,
 // systemd's notifications on a socket of the test's, journald's priorities, and IPv6
 // beside IPv4. Everything on loopback.
-#include "server/configuration.h"
-#include "server/controlsocket.h"
-#include "server/hostdata.h"
-#include "server/serve.h"
-#include "server/service.h"
+#include "admin/controlsocket.h"
+#include "program/serve.h"
+#include "program/service.h"
+#include "settings/configuration.h"
+#include "storage/hostdata.h"
 #include "support/hostprocess.h"
 #include "support/testclient.h"
 

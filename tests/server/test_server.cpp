@@ -2,12 +2,13 @@
 // The host in this process over real loopback sockets, with players made of the
 // protocol's own code: a round played by two, and input from one connection that must
 // harm no other.
+#include "connections/certificate.h"
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
+#include "hosting/server.h"
+#include "logins/passwordhash.h"
 #include "protocol/packets.h"
-#include "server/certificate.h"
-#include "server/hostdata.h"
-#include "server/server.h"
+#include "storage/hostdata.h"
 #include "support/testclient.h"
 #include "support/testhost.h"
 
@@ -34,6 +35,7 @@
 using namespace zorbix;
 using namespace zorbix::protocol;
 using namespace zorbix::server;
+using namespace zorbix::storage;
 using namespace std::chrono_literals;
 
 namespace {
@@ -222,11 +224,11 @@ void ServerTest::initTestCase()
     HostData data;
     QString error;
     QVERIFY2(data.open(m_prepared.path(), &error), qPrintable(error));
-    QCOMPARE(data.accounts().add("ann", AnnPassword, false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("bob", BobPassword, true), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("carl", CarlPassword, false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("dave", DavePassword, false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("erin", ErinPassword, false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("ann", PasswordHash(passwordhash::make(AnnPassword)), false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("bob", PasswordHash(passwordhash::make(BobPassword)), true), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("carl", PasswordHash(passwordhash::make(CarlPassword)), false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("dave", PasswordHash(passwordhash::make(DavePassword)), false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("erin", PasswordHash(passwordhash::make(ErinPassword)), false), AccountStore::Outcome::Done);
     QVERIFY(data.store().addWord(Word));
     m_database = data.databaseFile();
 }

@@ -2,6 +2,7 @@
 // Logins under attack, over real loopback sockets from many loopback addresses: guesses
 // are slowed per address and per account, logins sent together wait for each other, an
 // honest login is not stuck behind an attacker's, and logging in again and again is limited.
+#include "logins/passwordhash.h"
 #include "support/testclient.h"
 #include "support/testhost.h"
 
@@ -14,6 +15,7 @@
 using namespace zorbix;
 using namespace zorbix::protocol;
 using namespace zorbix::server;
+using namespace zorbix::storage;
 using namespace std::chrono_literals;
 
 namespace {
@@ -145,8 +147,8 @@ void ServerLoginsTest::initTestCase()
     HostData data;
     QString error;
     QVERIFY2(data.open(m_prepared.path(), &error), qPrintable(error));
-    QCOMPARE(data.accounts().add("ann", AnnPassword, false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("bob", BobPassword, false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("ann", PasswordHash(passwordhash::make(AnnPassword)), false), AccountStore::Outcome::Done);
+    QCOMPARE(data.accounts().add("bob", PasswordHash(passwordhash::make(BobPassword)), false), AccountStore::Outcome::Done);
     QVERIFY(data.store().addWord("planet"));
     m_database = data.databaseFile();
 }

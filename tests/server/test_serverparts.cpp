@@ -2,21 +2,22 @@
 // The host's parts that need no network and no database: the frame budget, the output
 // queue, the deadline lists, the login queue and rate, the listen address, a ban's duration
 // and the rule for account names.
-#include "server/accountstore.h"
-#include "server/ctlcommand.h"
-#include "server/endpoint.h"
-#include "server/expirylist.h"
-#include "server/framebudget.h"
-#include "server/hostsettings.h"
-#include "server/loginqueue.h"
-#include "server/loginrate.h"
-#include "server/loginrecords.h"
-#include "server/outputqueue.h"
+#include "connections/expirylist.h"
+#include "connections/framebudget.h"
+#include "connections/outputqueue.h"
+#include "logins/loginqueue.h"
+#include "logins/loginrate.h"
+#include "logins/loginrecords.h"
+#include "program/ctlcommand.h"
+#include "settings/endpoint.h"
+#include "settings/hostsettings.h"
+#include "storage/accountstore.h"
 
 #include <QTest>
 
 using namespace zorbix;
 using namespace zorbix::server;
+using namespace zorbix::storage;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zorbix-host program itself, run as a child process: its admin commands, and a host
 // on a loopback port that SIGTERM stops in good order and kill -9 stops at once.
-#include "server/certificate.h"
+#include "connections/certificate.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 #include "support/hostprocess.h"

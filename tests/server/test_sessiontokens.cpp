@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's session tokens: good for one login of their own account, while their
 // connection lasts and for the resume window after it ends, and not once withdrawn.
-#include "server/sessiontokens.h"
+#include "logins/sessiontokens.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
-#include "server/hostdata.h"
-#include "server/server.h"
+#include "hosting/server.h"
+#include "storage/hostdata.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -22,7 +22,7 @@ struct Host
     quint16 port() const { return server->port(); }
 
     QTemporaryDir dir;
-    zorbix::server::HostData data;
+    zorbix::storage::HostData data;
     zorbix::game::SystemClock clock;
     zorbix::game::SystemRandom random;
     std::unique_ptr<zorbix::server::Server> server; // null when the host could not start

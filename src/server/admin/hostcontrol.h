@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the operator's commands ask of a running host, and nothing else of it: who is
+// connected, closing one account's connection, a line to every player, and the dictionary
+// read again. The host implements it; moderation knows the host only through it.
+#pragma once
+
+#include "admin/metrics.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHostAddress>
+#include <QList>
+
+namespace zorbix::server {
+
+// A connection as the operator's listing shows it.
+struct Connected
+{
+    QByteArray account; // empty until logged in
+    QHostAddress address;
+    quint16 port = 0;
+    qint64 sinceSecs = 0;
+};
+
+class HostControl
+{
+public:
+    virtual ~HostControl() = default;
+
+    virtual QList<Connected> connections() const = 0;
+    // Closes the account's connection, telling its client why; false when it has none.
+    virtual bool kick(const QByteArray& account, CloseReason why, QByteArrayView text) = 0;
+    // A line in the talk of every player logged in; how many they are.
+    virtual qsizetype tellEveryone(const QByteArray& line) = 0;
+    // The game's word lists, read again from the store; the common list's size, 0 when the
+    // store gave none and the game kept its words.
+    virtual qsizetype reloadWords() = 0;
+};
+
+} // namespace zorbix::server

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A notice reads "Notice from the host: ...": a player's line always starts with the
+// player's name and a colon, and no name holds a blank, so no player can pass one off.
+#include "admin/moderation.h"
+
+#include "admin/moment.h"
+#include "settings/endpoint.h"
+#include "storage/hostdata.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+
+namespace zorbix::server {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcModeration, "zorbix.host.admin")
+
+constexpr qint64 LastWarningSecs = 10;
+
+QString inWords(qint64 seconds)
+{
+    if (seconds % 60 == 0 && seconds >= 60)
+        return seconds == 60 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(seconds / 60);
+    return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
+}
+
+ControlAnswer refused(const QString& why)
+{
+    return {false, {why}};
+}
+
+bool isPrintable(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+qint64 now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+} // namespace
+
+Moderation::Moderation(HostControl& host, storage::HostData& data, std::function<void()> shutdown, QObject* parent)
+    : QObject(parent), m_host(host), m_data(data), m_shutdown(std::move(shutdown))
+{
+    m_shutdownTimer.setSingleShot(true);
+    connect(&m_shutdownTimer, &QTimer::timeout, this, [this] { m_shutdown(); });
+    m_lastWarning.setSingleShot(true);
+    connect(&m_lastWarning, &QTimer::timeout, this,
+            [this] { notice(QStringLiteral("the host shuts down in %1.").arg(inWords(LastWarningSecs))); });
+}
+
+ControlAnswer Moderation::obey(const QJsonObject& request)
+{
+    const QString command = request.value(QStringLiteral("command")).toString();
+    const QByteArray name = storage::AccountStore::normalizedName(request.value(QStringLiteral("name")).toString().toUtf8());
+    if ((command == QLatin1String("kick") || command == QLatin1String("unban")) && !storage::AccountStore::isValidName(name))
+        return refused(QStringLiteral("an account name is 1 to 16 of a-z, 0-9, '-' and '_'"));
+    if (command == QLatin1String("players"))
+        return players();
+    if (command == QLatin1String("kick"))
+        return kick(name, request.value(QStringLiteral("ban")).toInteger());
+    if (command == QLatin1String("unban"))
+        return unban(name);
+    if (command == QLatin1String("bans"))
+        return bans();
+    if (command == QLatin1String("say"))
+        return say(request.value(QStringLiteral("text")).toString());
+    if (command == QLatin1String("shutdown"))
+        return shutdownIn(request.value(QStringLiteral("in")).toInteger());
+    if (command == QLatin1String("words-reload"))
+        return {true, {reloadWords()}};
+    return refused(QStringLiteral("unknown command %1").arg(command));
+}
+
+ControlAnswer Moderation::players() const
+{
+    ControlAnswer answer;
+    for (const Connected& connection : m_host.connections()) {
+        const QString who = connection.account.isEmpty() ? QStringLiteral("(logging in)")
+                                                         : QString::fromUtf8(connection.account);
+        answer.lines.append(QStringLiteral("%1\t%2\tsince %3")
+                                .arg(who, Endpoint{connection.address, connection.port}.toString(),
+                                     utcText(connection.sinceSecs)));
+    }
+    if (answer.lines.isEmpty())
+        answer.lines.append(QStringLiteral("nobody is connected"));
+    return answer;
+}
+
+ControlAnswer Moderation::kick(const QByteArray& name, qint64 banSecs)
+{
+    const QString who = QString::fromUtf8(name);
+    if (banSecs < 0 || banSecs > LongestBanSecs)
+        return refused(QStringLiteral("a ban lasts from 1 second to 100 years"));
+    ControlAnswer answer;
+    QByteArray reason = "kicked by the host's operator";
+    if (banSecs > 0) {
+        if (!m_data.accounts().find(name))
+            return refused(QStringLiteral("there is no account %1").arg(who));
+        const qint64 lapses = now() + banSecs;
+        if (!m_data.bans().ban(name, lapses))
+            return refused(QStringLiteral("cannot store the ban of %1").arg(who));
+        reason = "kicked by the host's operator and banned until " + utcText(lapses).toLatin1();
+        answer.lines.append(QStringLiteral("%1 is banned until %2").arg(who, utcText(lapses)));
+        qCInfo(lcModeration).noquote() << "banned" << who << "until" << utcText(lapses);
+    }
+    if (m_host.kick(name, banSecs > 0 ? CloseReason::Banned : CloseReason::Kicked, reason)) {
+        answer.lines.prepend(QStringLiteral("kicked %1").arg(who));
+        qCInfo(lcModeration).noquote() << "kicked" << who;
+    } else if (banSecs == 0) {
+        return refused(QStringLiteral("%1 is not connected").arg(who));
+    } else {
+        answer.lines.prepend(QStringLiteral("%1 is not connected").arg(who));
+    }
+    return answer;
+}
+
+ControlAnswer Moderation::unban(const QByteArray& name)
+{
+    const QString who = QString::fromUtf8(name);
+    if (!m_data.bans().lift(name, now()))
+        return refused(QStringLiteral("%1 is not banned").arg(who));
+    qCInfo(lcModeration).noquote() << "lifted the ban of" << who;
+    return {true, {QStringLiteral("lifted the ban of %1").arg(who)}};
+}
+
+ControlAnswer Moderation::bans()
+{
+    ControlAnswer answer;
+    for (const storage::Ban& ban : m_data.bans().list(now()))
+        answer.lines.append(QStringLiteral("%1\tuntil %2").arg(QString::fromUtf8(ban.account), utcText(ban.lapsesAtSecs)));
+    if (answer.lines.isEmpty())
+        answer.lines.append(QStringLiteral("nobody is banned"));
+    return answer;
+}
+
+ControlAnswer Moderation::say(const QString& text)
+{
+    const QString line = text.trimmed();
+    if (line.isEmpty() || line.toUtf8().size() > LongestNotice || !isPrintable(line))
+        return refused(QStringLiteral("a notice is 1 to %1 bytes of printable text on one line").arg(LongestNotice));
+    return {true, {QStringLiteral("told %1 players").arg(notice(line))}};
+}
+
+ControlAnswer Moderation::shutdownIn(qint64 seconds)
+{
+    if (seconds < 0 || seconds > LongestShutdownDelaySecs)
+        return refused(QStringLiteral("shutdown waits from 0 seconds to a day"));
+    qCInfo(lcModeration) << "shutdown asked for, in" << seconds << "s";
+    if (seconds == 0) {
+        m_shutdown();
+        return {true, {QStringLiteral("shutting down now")}};
+    }
+    notice(QStringLiteral("the host shuts down in %1.").arg(inWords(seconds)));
+    m_shutdownTimer.start(std::chrono::seconds(seconds));
+    if (seconds > 2 * LastWarningSecs)
+        m_lastWarning.start(std::chrono::seconds(seconds - LastWarningSecs));
+    else
+        m_lastWarning.stop();
+    return {true, {QStringLiteral("shutting down in %1").arg(inWords(seconds))}};
+}
+
+// The host has no way to empty its dictionary: none read back is a database that failed
+// to answer, and the game keeps the words it has rather than stop dealing.
+QString Moderation::reloadWords()
+{
+    const qsizetype words = m_host.reloadWords();
+    if (words == 0) {
+        qCWarning(lcModeration) << "the database gave no words; the dictionary stays as it was";
+        return QStringLiteral("the database gave no words; the dictionary stays as it was");
+    }
+    qCInfo(lcModeration) << words << "words in the dictionary, read again";
+    return QStringLiteral("%1 words in the dictionary").arg(words);
+}
+
+qsizetype Moderation::notice(const QString& text)
+{
+    qCInfo(lcModeration).noquote() << "notice to every player:" << text;
+    return m_host.tellEveryone("Notice from the host: " + text.toUtf8());
+}
+
+} // namespace zorbix::server

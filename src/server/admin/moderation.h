@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the operator asks of a running host through its admin socket: who is connected,
+// kicking (and banning) a player, a notice to everyone, a shutdown in a while, and the
+// dictionary read again. Each request is a JSON object with "command" and its arguments;
+// the answer is the lines zorbix-host ctl prints.
+#pragma once
+
+#include "admin/controlsocket.h"
+#include "admin/hostcontrol.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace zorbix::storage {
+class HostData;
+}
+
+namespace zorbix::server {
+
+class Moderation : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The longest ban, and the longest a notice may be.
+    static constexpr qint64 LongestBanSecs = 100LL * 365 * 24 * 3600;
+    static constexpr qsizetype LongestNotice = 400;
+    static constexpr qint64 LongestShutdownDelaySecs = 24 * 3600;
+
+    // shutdown stops the host; every reference outlives this.
+    Moderation(HostControl& host, storage::HostData& data, std::function<void()> shutdown, QObject* parent = nullptr);
+
+    ControlAnswer obey(const QJsonObject& request);
+    // Reads the dictionary from the database again; the line to tell.
+    QString reloadWords();
+
+private:
+    ControlAnswer players() const;
+    ControlAnswer kick(const QByteArray& name, qint64 banSecs);
+    ControlAnswer unban(const QByteArray& name);
+    ControlAnswer bans();
+    ControlAnswer say(const QString& text);
+    ControlAnswer shutdownIn(qint64 seconds);
+    // Tells every player logged in; how many they are.
+    qsizetype notice(const QString& text);
+
+    HostControl& m_host;
+    storage::HostData& m_data;
+    std::function<void()> m_shutdown;
+    QTimer m_shutdownTimer;
+    QTimer m_lastWarning;
+};
+
+} // namespace zorbix::server

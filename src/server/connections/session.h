@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One player's connection: it reads frames in order (a few per turn of the host's loop,
+// and no faster than its frame budget), holds the client to the order Hello, Login,
+// requests, answers pings, and closes the connection on any fault of the client's. Its
+// output is a queue of shared frames written by the loop; talk to a reader that has
+// fallen behind is left out (it is told how much afterwards), and a reader that leaves
+// too much else unread is cut off. What the frames mean is its owner's business.
+#pragma once
+
+#include "admin/metrics.h"
+#include "connections/connection.h"
+#include "connections/eventpoll.h"
+#include "connections/framebudget.h"
+#include "connections/outputqueue.h"
+#include "connections/sessionloop.h"
+#include "game/game.h"
+#include "protocol/framedecoder.h"
+#include "protocol/message.h"
+
+#include <QHostAddress>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace zorbix::server {
+
+struct HostSettings;
+class Session;
+
+using Request = std::variant<protocol::Announce, protocol::Read, protocol::Write>;
+
+class SessionOwner
+{
+public:
+    virtual ~SessionOwner() = default;
+    // A login arrived; the owner answers later with Session::accept() or refuse().
+    virtual void loginReceived(Session& session, const protocol::Login& login) = 0;
+    virtual protocol::Reply request(game::PlayerId player, const Request& request) = 0;
+    // The connection is gone; the session is deleted after the loop's turn.
+    virtual void sessionEnded(Session& session) = 0;
+    virtual Metrics& metrics() = 0;
+};
+
+// Talk may be left out for a reader that has fallen behind; nothing else ever is.
+enum class Delivery { Kept, Droppable };
+
+class Session final : private PollClient
+{
+public:
+    // Takes the connection (a TLS one has yet to shake hands) and hands it to the loop.
+    Session(quint64 serial, std::unique_ptr<Connection> connection, const HostSettings& settings,
+            const game::Clock& clock, SessionOwner& owner, SessionLoop& loop);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    quint64 serial() const { return m_serial; }
+    const QHostAddress& peerAddress() const { return m_peerAddress; }
+    quint16 peerPort() const { return m_peerPort; }
+    std::optional<game::PlayerId> player() const { return m_player; }
+    const QByteArray& account() const { return m_account; }
+    qint64 connectedAtSecs() const { return m_connectedAtSecs; }
+    // Why the connection ended, or is ending; ClientLeft until the host closes it.
+    CloseReason closeReason() const { return m_closeReason; }
+
+    void accept(game::PlayerId player, const QByteArray& account, const QByteArray& token);
+    void refuse();
+    // The player has been taken out of the game on this session's behalf.
+    void forgetPlayer() { m_player.reset(); }
+
+    // Queues a whole frame, already encoded (once, for all the recipients of a message).
+    void send(const QByteArray& frame, Delivery delivery = Delivery::Kept);
+    // Where the next frame queued will be.
+    quint64 outputMark() const { return m_output.mark(); }
+    // The frames from the mark on, and every one queued after them, wait until the
+    // storage's writes up to that number are settled (see writesSettled).
+    void holdOutput(quint64 mark, quint64 untilWrite);
+    // The storage's writes up to that number are on disk, or their players told that
+    // they are not: held output that waited for them goes.
+    void writesSettled(quint64 upTo);
+    // Tells the client why (text), then closes.
+    void close(CloseReason why, QByteArrayView text);
+    // Tells the client the host is stopping, then closes.
+    void shutdown();
+    // Closes for reading too slowly, after the loop's current step, without waiting for
+    // the output to drain.
+    void cutOff();
+    // Closes at once, without waiting for the output to drain.
+    void abort();
+
+    // For the loop.
+    enum class Input { More, Waiting, Throttled, Held };
+    enum class Output { Drained, More, Blocked, Gone };
+    Input serveInput(qint64* wakeAtMs);
+    Output flushOutput();
+    void ping();
+    qint64 queuedOutput() const { return m_output.bytes(); }
+    bool isFinished() const { return m_state == State::Finished; }
+    bool isWritable() const { return m_writable; }
+    int descriptor() const;
+    PollClient* pollClient() { return this; }
+    LoopEntry& loopEntry() { return m_loopEntry; }
+
+private:
+    enum class State { AwaitingHello, AwaitingLogin, Judging, Playing, Ending, Finished };
+
+    void pollEvents(quint32 events) override;
+    bool readSome();
+    Input drainInput();
+    bool hasMoreInput() const;
+    bool isBehind() const;
+    void handle(const QByteArray& body);
+    void handleMessage(const protocol::Hello& hello);
+    void handleMessage(const protocol::Login& login);
+    void handleMessage(const protocol::Announce& request);
+    void handleMessage(const protocol::Read& request);
+    void handleMessage(const protocol::Write& request);
+    void handleMessage(const protocol::Ping& ping);
+    void handleMessage(const protocol::Pong& pong);
+    void answer(const Request& request);
+    void afterDrained();
+    // Closes with "protocol error", counting the frame's fault.
+    void refuseFrame(FrameRefusal fault);
+    void end();
+    void finish();
+    QString who() const;
+
+    const quint64 m_serial;
+    std::unique_ptr<Connection> m_connection;
+    const QHostAddress m_peerAddress;
+    const quint16 m_peerPort;
+    const qint64 m_connectedAtSecs;
+    const HostSettings& m_settings;
+    const game::Clock& m_clock;
+    SessionOwner& m_owner;
+    SessionLoop& m_loop;
+    LoopEntry m_loopEntry;
+
+    State m_state = State::AwaitingHello;
+    bool m_handshaken = false;
+    bool m_readable = true; // until a read says otherwise
+    bool m_writable = true; // until a write says otherwise
+    bool m_outputShut = false;
+    protocol::FrameDecoder m_decoder;
+    FrameBudget m_budget;
+    OutputQueue m_output;
+    quint64 m_talkLeftOut = 0; // lines of talk not sent while this reader was behind
+    quint64 m_heldUntilWrite = 0; // the write the held output waits for; 0: none
+    quint32 m_lastPing = 0;
+    std::optional<game::PlayerId> m_player;
+    QByteArray m_account;
+    CloseReason m_closeReason = CloseReason::ClientLeft;
+};
+
+} // namespace zorbix::server

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game host on one thread: it listens, keeps every session within the connection
+// limits, has logins judged, runs the game and carries the game's requests and messages
+// between the sessions and the game module. Each message the game sends is encoded once
+// and the same bytes are queued, shared, for every recipient; talk to a reader far behind
+// may be left out, and while the host is too busy the game refuses to relay talk.
+#pragma once
+
+#include "admin/hostcontrol.h"
+#include "admin/metrics.h"
+#include "connections/listener.h"
+#include "connections/session.h"
+#include "connections/sessionloop.h"
+#include "connections/tlsconnection.h"
+#include "game/game.h"
+#include "game/gamehost.h"
+#include "game/gameobserver.h"
+#include "hosting/countingstore.h"
+#include "logins/authenticator.h"
+#include "logins/sessiontokens.h"
+#include "settings/hostsettings.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace zorbix::storage {
+class AccountStore;
+class BanStore;
+class WriteQueue;
+}
+
+namespace zorbix::server {
+
+class Server : public QObject,
+               public HostControl,
+               private game::MessageSink,
+               private SessionOwner,
+               private game::GameObserver
+{
+    Q_OBJECT
+
+public:
+    Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
+           storage::AccountStore& accounts, storage::BanStore& bans, QObject* parent = nullptr);
+    ~Server() override;
+
+    // What listen() refuses before it tries: plain TCP off loopback.
+    static bool checkSettings(const HostSettings& settings, QString* error);
+    // The store writes through writes (which outlives the server): the answer to a request
+    // that queued a write its player is told of if it fails (a win's points), and whatever
+    // that player is sent after it, waits until the write is on disk or the player has been
+    // told it is not. Other players wait for nothing.
+    void holdAnswersFor(storage::WriteQueue& writes);
+    // On every address of the settings, or on none.
+    bool listen(QString* error);
+    bool isListening() const { return !m_listeners.empty() && !m_stopping; }
+    // Where it listens, with the ports taken for port 0; the first of them alone below.
+    QList<Endpoint> listening() const;
+    QHostAddress address() const { return listening().value(0).address; }
+    quint16 port() const { return listening().value(0).port; }
+    qsizetype sessionCount() const { return m_sessions.size(); }
+
+    // For the operator, while the host runs.
+    QList<Connected> connections() const override;
+    bool kick(const QByteArray& account, CloseReason why, QByteArrayView text) override;
+    qsizetype tellEveryone(const QByteArray& line) override;
+    qsizetype reloadWords() override;
+    // Takes new settings for what a reload may change (the limits checked as the host
+    // goes); where it listens, TLS and the game's settings stay as they are.
+    void changeSettings(const HostSettings& settings);
+    QByteArray metricsText(const QByteArray& version) const;
+
+    // Tells every player "System shutdown" and closes every connection; stopped() follows
+    // once all are gone.
+    void shutdown();
+
+signals:
+    void stopped();
+
+private:
+    void deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value) override;
+    bool canRelayTalk() const override;
+    void loginReceived(Session& session, const protocol::Login& login) override;
+    protocol::Reply request(game::PlayerId player, const Request& request) override;
+    void sessionEnded(Session& session) override;
+    Metrics& metrics() override { return m_metrics; }
+    void roundDealt() override { ++m_metrics.roundsDealt; }
+    void roundSolved(qint64 afterMs) override;
+    void roundUnsolved() override { ++m_metrics.roundsUnsolved; }
+    void playersInGame(qsizetype count) override { m_metrics.playersPlaying = count; }
+
+    void admit(qintptr descriptor);
+    void turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason);
+    void watchAccepting(Listener& listener);
+    void loginJudged(quint64 ticket, const Verdict& verdict);
+    bool resumeSession(Session& session, const protocol::Login& login);
+    void leaveGame(Session& session);
+    void holdIfWritten(Session& session, quint64 mark, quint64 writesBefore);
+    void writesSettled(quint64 upTo);
+    protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
+    protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
+    protocol::Reply answer(game::PlayerId player, const protocol::Write& request);
+
+    HostSettings m_settings;
+    game::Clock& m_clock;
+    storage::AccountStore& m_accounts;
+    storage::BanStore& m_bans;
+    Metrics m_metrics;
+    CountingStore m_store;
+    game::GameHost m_game;
+    Authenticator m_authenticator;
+    std::unique_ptr<TlsContext> m_tls;
+    QString m_tlsError;
+    SessionLoop m_loop;
+    SessionTokens m_sessionTokens;
+    std::vector<std::unique_ptr<Listener>> m_listeners;
+
+    QHash<quint64, Session*> m_sessions;       // by serial, every connection
+    QHash<game::PlayerId, Session*> m_players; // the logged-in ones, by player
+    QHash<QByteArray, Session*> m_byAccount;   // the logged-in ones, by account name
+    QHash<QHostAddress, int> m_perAddress;
+    storage::WriteQueue* m_writes = nullptr;
+    std::deque<std::pair<quint64, quint64>> m_held; // the write waited for, the session's serial; in order
+    quint64 m_lastSerial = 0;
+    bool m_stopping = false;
+};
+
+} // namespace zorbix::server

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/ctlcommand.h"
+
+#include "admin/controlsocket.h"
+#include "admin/moderation.h"
+#include "program/commandline.h"
+
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace zorbix::server {
+
+using namespace commandline;
+
+namespace {
+
+const QString Usage = QStringLiteral(
+    "usage: zorbix-host ctl players | kick NAME [--ban DURATION] | unban NAME | bans | say TEXT | "
+    "shutdown [--in SECONDS] | words reload");
+
+// The request for the words given, or nullopt after the reason is told.
+std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLineParser& parser)
+{
+    const QString command = words.value(0);
+    const auto arguments = words.size() - 1;
+    const auto withName = [&](const char* name) -> std::optional<QJsonObject> {
+        if (arguments != 1)
+            return std::nullopt;
+        return QJsonObject{{QStringLiteral("command"), QLatin1String(name)}, {QStringLiteral("name"), words.value(1)}};
+    };
+    if ((command == QLatin1String("players") || command == QLatin1String("bans")) && arguments == 0)
+        return QJsonObject{{QStringLiteral("command"), command}};
+    if (command == QLatin1String("kick")) {
+        std::optional<QJsonObject> request = withName("kick");
+        if (request && parser.isSet(QStringLiteral("ban"))) {
+            const std::optional<qint64> seconds = parseDuration(parser.value(QStringLiteral("ban")));
+            if (!seconds || *seconds == 0 || *seconds > Moderation::LongestBanSecs) {
+                fail(QStringLiteral("--ban wants a duration such as 30m, 12h, 7d or 2w, not %1")
+                         .arg(parser.value(QStringLiteral("ban"))));
+                return std::nullopt;
+            }
+            request->insert(QStringLiteral("ban"), *seconds);
+        }
+        return request;
+    }
+    if (command == QLatin1String("unban"))
+        return withName("unban");
+    if (command == QLatin1String("say") && arguments > 0)
+        return QJsonObject{{QStringLiteral("command"), command},
+                           {QStringLiteral("text"), words.mid(1).join(u' ')}};
+    if (command == QLatin1String("shutdown") && arguments == 0) {
+        bool ok = true;
+        const qint64 seconds =
+            parser.isSet(QStringLiteral("in")) ? parser.value(QStringLiteral("in")).toLongLong(&ok) : 0;
+        if (!ok || seconds < 0) {
+            fail(QStringLiteral("--in wants a number of seconds, not %1").arg(parser.value(QStringLiteral("in"))));
+            return std::nullopt;
+        }
+        return QJsonObject{{QStringLiteral("command"), command}, {QStringLiteral("in"), seconds}};
+    }
+    if (command == QLatin1String("words") && arguments == 1 && words.value(1) == QLatin1String("reload"))
+        return QJsonObject{{QStringLiteral("command"), QStringLiteral("words-reload")}};
+    fail(Usage);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint64> parseDuration(const QString& text)
+{
+    static const QList<std::pair<QChar, qint64>> units{
+        {u's', 1}, {u'm', 60}, {u'h', 3600}, {u'd', 86'400}, {u'w', 7 * 86'400}};
+    QString number = text.trimmed();
+    qint64 unit = 1;
+    for (const auto& [letter, seconds] : units) {
+        if (number.endsWith(letter)) {
+            number.chop(1);
+            unit = seconds;
+            break;
+        }
+    }
+    bool ok = false;
+    const qint64 value = number.toLongLong(&ok);
+    if (!ok || value < 0 || value > std::numeric_limits<qint64>::max() / unit)
+        return std::nullopt;
+    return value * unit;
+}
+
+int ctlCommand(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Moderates the running host of a data folder through its "
+                                                    "admin socket, as the host's own user."));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("players, kick NAME, unban NAME, bans, say TEXT, shutdown or "
+                                                "words reload"));
+    parser.addOption(configOption());
+    addSettingOptions(parser, {QStringLiteral("data")});
+    parser.addOption(QCommandLineOption(QStringLiteral("ban"),
+                                        QStringLiteral("With kick: bans the account for so long (30m, 12h, 7d, 2w)."),
+                                        QStringLiteral("DURATION")));
+    parser.addOption(QCommandLineOption(QStringLiteral("in"),
+                                        QStringLiteral("With shutdown: warns the players and stops after so many "
+                                                       "seconds (default 0)."),
+                                        QStringLiteral("SECONDS")));
+    if (const std::optional<int> exit = parseOrExit(parser, arguments))
+        return *exit;
+    const std::optional<QJsonObject> request = requestOf(parser.positionalArguments(), parser);
+    if (!request)
+        return UsageError;
+    const std::optional<Configuration> configuration = configurationFrom(parser);
+    if (!configuration)
+        return UsageError;
+    QString error;
+    const std::optional<ControlAnswer> answer =
+        askHost(ControlServer::socketIn(configuration->settings.data), *request, &error);
+    if (!answer)
+        return fail(error);
+    for (const QString& line : answer->lines) {
+        if (answer->ok)
+            say(line);
+        else
+            fail(line);
+    }
+    return answer->ok ? Success : Failure;
+}
+
+} // namespace zorbix::server

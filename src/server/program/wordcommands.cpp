@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/wordcommands.h"
+
+#include "game/dictionary.h"
+#include "game/notices.h"
+#include "program/commandline.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace zorbix::server {
+
+using namespace commandline;
+using storage::GameStore;
+
+namespace {
+
+QString textOf(const QByteArray& word)
+{
+    return QString::fromLatin1(word);
+}
+
+// The word an operator typed, or nothing after saying why it is none.
+std::optional<QByteArray> wordFrom(const QString& typed)
+{
+    const QByteArray word = game::Dictionary::normalized(typed.toUtf8());
+    const game::Dictionary::Fault fault = game::Dictionary::faultOf(word);
+    if (fault == game::Dictionary::Fault::None)
+        return word;
+    fail(QStringLiteral("%1: %2").arg(typed, QString::fromLatin1(game::Dictionary::reason(fault))));
+    return std::nullopt;
+}
+
+int importWords(GameStore& store, const QString& path, bool larger)
+{
+    QString error;
+    const std::optional<GameStore::Imported> imported = store.importWords(
+        larger ? GameStore::WordList::Larger : GameStore::WordList::Common, {path}, &error);
+    if (!imported)
+        return fail(error);
+    say(QStringLiteral("added %1 words%2; %3 lines were not new words of 4 to 15 letters a-z")
+            .arg(imported->added)
+            .arg(larger ? QStringLiteral(" to the larger list") : QString())
+            .arg(imported->skipped));
+    return Success;
+}
+
+int addWord(GameStore& store, const QString& typed)
+{
+    const std::optional<QByteArray> word = wordFrom(typed);
+    if (!word)
+        return Failure;
+    switch (store.addToCommonList(*word)) {
+    case GameStore::Added::New:
+        say(QStringLiteral("added %1").arg(textOf(*word)));
+        return Success;
+    case GameStore::Added::Restored:
+        say(QStringLiteral("brought back %1: it is dealt again").arg(textOf(*word)));
+        return Success;
+    case GameStore::Added::AlreadyDealt:
+        return fail(QStringLiteral("%1 is in the dictionary already").arg(textOf(*word)));
+    case GameStore::Added::Failed:
+        break;
+    }
+    return fail(QStringLiteral("cannot store the word %1").arg(textOf(*word)));
+}
+
+int removeWord(GameStore& store, const QString& typed)
+{
+    const std::optional<QByteArray> word = wordFrom(typed);
+    if (!word)
+        return Failure;
+    switch (store.retire(*word)) {
+    case GameStore::Retired::Done:
+        say(QStringLiteral("retired %1: it is not dealt any more, and still wins as an answer")
+                .arg(textOf(*word)));
+        return Success;
+    case GameStore::Retired::AlreadyRetired:
+        return fail(QStringLiteral("%1 is retired already").arg(textOf(*word)));
+    case GameStore::Retired::NotInCommonList:
+        return fail(QStringLiteral("%1 is not one of the dictionary's words").arg(textOf(*word)));
+    case GameStore::Retired::Failed:
+        break;
+    }
+    return fail(QStringLiteral("cannot store the retirement of %1").arg(textOf(*word)));
+}
+
+int listWords(GameStore& store)
+{
+    const QList<QByteArray> retiredWords = store.retiredWords();
+    const QSet<QByteArray> retired(retiredWords.cbegin(), retiredWords.cend());
+    for (const QByteArray& word : store.words())
+        say(textOf(word) + (retired.contains(word) ? QStringLiteral("\tretired") : QString()));
+    return Success;
+}
+
+struct PlayedWord
+{
+    QByteArray word;
+    game::WordRecord record;
+};
+
+QString statsLine(const PlayedWord& played, const QSet<QByteArray>& retired)
+{
+    const game::WordRecord& record = played.record;
+    const std::optional<qint64> average = record.averageSolveMs();
+    const QString hints = QStringLiteral("%1/%2/%3")
+                              .arg(record.solvedAtHint[0])
+                              .arg(record.solvedAtHint[1])
+                              .arg(record.solvedAtHint[2]);
+    const QString difficulty =
+        QStringLiteral("%1%").arg(qRound(record.difficulty().value_or(0) * 100));
+    const QString averageTime =
+        average ? QString::fromLatin1(game::notices::seconds(*average)) + QStringLiteral(" s")
+                : QStringLiteral("-");
+    QString line = QStringLiteral("  %1 %2 %3 %4 %5 %6 %7")
+                       .arg(textOf(played.word), -15)
+                       .arg(record.deals, 6)
+                       .arg(record.solves(), 7)
+                       .arg(hints, 12)
+                       .arg(difficulty, 11)
+                       .arg(averageTime, 8)
+                       .arg(record.unsolvedRun, 18);
+    if (retired.contains(played.word))
+        line += QStringLiteral("  retired");
+    return line;
+}
+
+void sayStats(const QString& title, const QList<PlayedWord>& words, const QSet<QByteArray>& retired)
+{
+    say(title);
+    say(QStringLiteral("  %1  DEALS  SOLVED  HINTS 0/1/2  DIFFICULTY  AVERAGE  UNSOLVED IN A ROW")
+            .arg(QStringLiteral("WORD"), -15));
+    for (const PlayedWord& played : words)
+        say(statsLine(played, retired));
+}
+
+int wordStats(GameStore& store, qsizetype count)
+{
+    const game::WordRecords records = store.wordRecords();
+    QList<PlayedWord> played;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        if (it->deals > 0)
+            played.append({it.key(), *it});
+    }
+    if (played.isEmpty()) {
+        say(QStringLiteral("no word has been played yet"));
+        return Success;
+    }
+    // By word first, so that words alike in every count come in a fixed order.
+    std::sort(played.begin(), played.end(),
+              [](const PlayedWord& a, const PlayedWord& b) { return a.word < b.word; });
+    std::stable_sort(played.begin(), played.end(), [](const PlayedWord& a, const PlayedWord& b) {
+        return game::isHarder(a.record, b.record);
+    });
+    const QList<QByteArray> retiredWords = store.retiredWords();
+    const QSet<QByteArray> retired(retiredWords.cbegin(), retiredWords.cend());
+    // No word in both lists: with few words played, each list takes its half.
+    const qsizetype hardest = std::min(count, (played.size() + 1) / 2);
+    const qsizetype easiestCount = std::min(count, played.size() - hardest);
+    sayStats(QStringLiteral("hardest of the %1 words played:").arg(played.size()),
+             played.first(hardest), retired);
+    QList<PlayedWord> easiest = played.last(easiestCount);
+    std::reverse(easiest.begin(), easiest.end());
+    if (!easiest.isEmpty())
+        sayStats(QStringLiteral("easiest:"), easiest, retired);
+    return Success;
+}
+
+} // namespace
+
+int wordsCommand(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Manages the host's word lists. A running host sees words added, imported or "
+                       "retired here once it is reloaded (zorbix-host ctl words reload, or SIGHUP) or "
+                       "restarted; hosts sharing a PostgreSQL database deal added words at once."));
+    parser.addPositionalArgument(QStringLiteral("action"),
+                                 QStringLiteral("import, add, remove, list or stats"));
+    parser.addPositionalArgument(QStringLiteral("what"), QStringLiteral("the file or the word"),
+                                 QStringLiteral("[FILE|WORD]"));
+    parser.addOption(configOption());
+    addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database")});
+    const QCommandLineOption larger(
+        QStringLiteral("larger"),
+        QStringLiteral("With import: into the larger list, whose words win as "
+                       "answers but are never dealt."));
+    const QCommandLineOption count(
+        QStringLiteral("count"),
+        QStringLiteral("With stats: how many of the hardest and the easiest (default 10)."),
+        QStringLiteral("N"), QStringLiteral("10"));
+    parser.addOptions({larger, count});
+    if (const std::optional<int> exit = parseOrExit(parser, arguments))
+        return *exit;
+    const QStringList words = parser.positionalArguments();
+    const QString action = words.value(0);
+    const bool takesNoWord = action == QLatin1String("list") || action == QLatin1String("stats");
+    if (words.size() != (takesNoWord ? 1 : 2))
+        return fail(QStringLiteral(
+            "usage: zorbix-host words import FILE [--larger] | add WORD | remove WORD | list"
+            " | stats [--count N]"));
+    bool countOk = false;
+    const qsizetype shown = parser.value(count).toLongLong(&countOk);
+    if (!countOk || shown < 1)
+        return fail(QStringLiteral("--count wants a number of at least 1"));
+    const std::unique_ptr<storage::HostData> data = openData(parser);
+    if (!data)
+        return Failure;
+    GameStore& store = data->store();
+    if (action == QLatin1String("import"))
+        return importWords(store, words.value(1), parser.isSet(larger));
+    if (action == QLatin1String("add"))
+        return addWord(store, words.value(1));
+    if (action == QLatin1String("remove"))
+        return removeWord(store, words.value(1));
+    if (action == QLatin1String("list"))
+        return listWords(store);
+    if (action == QLatin1String("stats"))
+        return wordStats(store, shown);
+    return fail(QStringLiteral("unknown words action %1").arg(action));
+}
+
+} // namespace zorbix::server

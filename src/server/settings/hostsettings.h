@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything an operator can set on a running zorbix-host: where it listens, TLS, the
+// limits that keep one player from harming the others, and the game's own settings.
+// The defaults are those docs/host.md lists.
+#pragma once
+
+#include "game/game.h"
+#include "settings/endpoint.h"
+
+#include <QList>
+#include <QSslConfiguration>
+#include <chrono>
+
+namespace zorbix::server {
+
+using namespace std::chrono_literals;
+
+struct HostSettings
+{
+    static constexpr quint16 DefaultPort = 7780;
+
+    QList<Endpoint> listen{{QHostAddress(QHostAddress::LocalHost), DefaultPort}};
+    // Without a certificate the host speaks plain TCP, which it allows on loopback only.
+    std::optional<QSslConfiguration> tls;
+
+    int maxConnections = 2000;
+    int maxConnectionsPerAddress = 8;
+    std::chrono::milliseconds loginDeadline = 10s;
+    // After failed logins, the next one from the same address, and the next one at the same
+    // account, waits: this long after one failure, doubling with each, up to the bounds
+    // (some 30 guesses a minute from one address, some 10 at one account from anywhere).
+    std::chrono::milliseconds firstLoginDelay = 1s;
+    std::chrono::milliseconds longestAddressDelay = 2s;
+    std::chrono::milliseconds longestAccountDelay = 6s;
+    std::chrono::milliseconds failureMemory = 15min; // after the latest failure
+    int passwordChecksAtOnce = 2; // each takes 64 MiB for a fraction of a second
+    int loginsWaiting = 32;       // for a password check; more are turned away at once
+    int accountLoginsPerMinute = 5;
+    int frameBurst = 40;
+    int framesPerSecond = 20;
+    // Frames of one connection handled in one turn of the host's loop; the rest wait
+    // for the next turn, behind every other connection.
+    int framesPerTurn = 16;
+    // CPU time a turn may spend before the talk it reads is refused ("Slow down").
+    std::chrono::microseconds busyTurn = 50ms;
+    qint64 maxQueuedOutput = 1 << 20;
+    // A reader this far behind (and with the kernel's buffer full) gets no talk until it
+    // catches up; other messages still queue.
+    qint64 talkBacklog = 64 * 1024;
+    // All connections' queued output together; past it the slowest readers are cut off,
+    // and past half of it talk is refused.
+    qint64 maxQueuedOutputInAll = 64 << 20;
+    // The kernel's own buffer for a connection's output, fixed rather than grown to
+    // megabytes, so that a slow reader's backlog shows in maxQueuedOutput soon enough.
+    int kernelSendBuffer = 64 * 1024;
+    std::chrono::milliseconds pingAfter = 30s;
+    std::chrono::milliseconds idleTimeout = 90s;
+    std::chrono::milliseconds goodbyeGrace = 3s; // for a closing connection to take its last frames
+
+    game::Settings game;
+};
+
+} // namespace zorbix::server

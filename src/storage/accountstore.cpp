@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/accountstore.h"
+
+#include "storage/database.h"
+#include "storage/writequeue.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace zorbix::storage {
+
+namespace {
+
+constexpr qsizetype LongestName = 16;
+constexpr qsizetype TokenBytes = 32;
+
+QString hashOfToken(QByteArrayView token)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
+}
+
+QString text(const QByteArray& name)
+{
+    return QString::fromUtf8(name);
+}
+
+bool run(Database& db, const QString& sql, const QVariantList& values)
+{
+    return db.execute(sql, values).has_value();
+}
+
+// The token is stored only while the account's password is the one it was issued under: a
+// password change between the issue and a later write withdraws it all the same.
+bool storeToken(Database& db, const QString& account, const QString& passwordHash, const QString& hash,
+                qint64 nowSecs)
+{
+    return run(db, QStringLiteral("DELETE FROM host_tokens WHERE last_used < ?"), {nowSecs - AccountStore::TokenLifetimeSecs})
+        && run(db, QStringLiteral("INSERT INTO host_tokens (hash, account, last_used) SELECT ?, ?, ?"
+                                  " WHERE EXISTS (SELECT 1 FROM accounts WHERE name = ? AND hash = ?)"),
+               {hash, account, nowSecs, account, passwordHash})
+        && run(db, QStringLiteral("DELETE FROM host_tokens WHERE account = ? AND hash NOT IN"
+                                  " (SELECT hash FROM host_tokens WHERE account = ?"
+                                  " ORDER BY last_used DESC LIMIT ?)"),
+               {account, account, AccountStore::TokensPerAccount});
+}
+
+} // namespace
+
+QByteArray AccountStore::normalizedName(QByteArrayView name)
+{
+    return name.toByteArray().toLower();
+}
+
+bool AccountStore::isValidName(QByteArrayView normalized)
+{
+    return !normalized.isEmpty() && normalized.size() <= LongestName
+        && std::all_of(normalized.begin(), normalized.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+           });
+}
+
+AccountStore::AccountStore(Database& database)
+    : m_db(database)
+{
+}
+
+AccountStore::Outcome AccountStore::add(const QByteArray& name, const PasswordHash& hash, bool sysop)
+{
+    if (find(name))
+        return Outcome::NameTaken;
+    if (hash.text.isEmpty())
+        return Outcome::Failed;
+    const std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("INSERT INTO accounts (name, hash, sysop) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"),
+                     {text(name), text(hash.text), int(sysop)});
+    if (!query)
+        return Outcome::Failed;
+    // Another admin command may have made the same name in the meantime.
+    return query->numRowsAffected() == 1 ? Outcome::Done : Outcome::NameTaken;
+}
+
+AccountStore::Outcome AccountStore::setPassword(const QByteArray& name, const PasswordHash& hash)
+{
+    if (!find(name))
+        return Outcome::NoSuchAccount;
+    const bool changed = !hash.text.isEmpty() && m_db.inTransaction([&] {
+        return updateAccount(QStringLiteral("UPDATE accounts SET hash = ? WHERE name = ?"), text(hash.text), name)
+            && withdrawTokens(name);
+    });
+    return changed ? Outcome::Done : Outcome::Failed;
+}
+
+AccountStore::Outcome AccountStore::setSysop(const QByteArray& name, bool sysop)
+{
+    if (!find(name))
+        return Outcome::NoSuchAccount;
+    return updateAccount(QStringLiteral("UPDATE accounts SET sysop = ? WHERE name = ?"), int(sysop), name)
+        ? Outcome::Done
+        : Outcome::Failed;
+}
+
+std::optional<Account> AccountStore::find(const QByteArray& name)
+{
+    std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("SELECT hash, sysop FROM accounts WHERE name = ?"), {text(name)});
+    if (!query || !query->next())
+        return std::nullopt;
+    return Account{name, query->value(0).toString().toUtf8(), query->value(1).toBool()};
+}
+
+QList<Account> AccountStore::list()
+{
+    QList<Account> accounts;
+    std::optional<QSqlQuery> query = m_db.execute(QStringLiteral("SELECT name, sysop FROM accounts ORDER BY name"));
+    while (query && query->next())
+        accounts.append({query->value(0).toString().toUtf8(), {}, query->value(1).toBool()});
+    return accounts;
+}
+
+QByteArray AccountStore::issueToken(const QByteArray& name, qint64 nowSecs)
+{
+    const std::optional<Account> account = find(name);
+    if (!account)
+        return {};
+    QByteArray secret(TokenBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(secret.begin(), secret.end());
+    const QByteArray token = secret.toHex();
+    // Queued as a write someone waits for: the login that hands the token out is answered
+    // once it is on disk, so a host killed right after cannot have handed out a dead token.
+    const bool stored = write([name = text(name), password = text(account->hash), hash = hashOfToken(token),
+                               nowSecs](Database& db) { return storeToken(db, name, password, hash, nowSecs); },
+                              [] {});
+    return stored ? token : QByteArray();
+}
+
+std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs)
+{
+    const QString hash = hashOfToken(token);
+    std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("SELECT account, last_used FROM host_tokens WHERE hash = ?"), {hash});
+    if (!query || !query->next())
+        return std::nullopt;
+    const QString owner = query->value(0).toString();
+    const qint64 lastUsedSecs = query->value(1).toLongLong();
+    query.reset();
+    if (owner != text(name))
+        return std::nullopt;
+    if (nowSecs - lastUsedSecs > TokenLifetimeSecs) {
+        write([hash](Database& db) {
+            return run(db, QStringLiteral("DELETE FROM host_tokens WHERE hash = ?"), {hash});
+        });
+        return std::nullopt;
+    }
+    if (!write([hash, nowSecs](Database& db) {
+            return run(db, QStringLiteral("UPDATE host_tokens SET last_used = ? WHERE hash = ?"), {nowSecs, hash});
+        }))
+        return std::nullopt;
+    return find(name);
+}
+
+bool AccountStore::withdrawTokens(const QByteArray& name)
+{
+    return run(m_db, QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)});
+}
+
+bool AccountStore::write(const std::function<bool(Database&)>& work, std::function<void()> held)
+{
+    if (m_queue)
+        return m_queue->submit([work](Database& db) { return db.inTransaction([&] { return work(db); }); },
+                               std::move(held));
+    return m_db.inTransaction([&] { return work(m_db); });
+}
+
+bool AccountStore::updateAccount(const QString& sql, const QVariant& value, const QByteArray& name)
+{
+    const std::optional<QSqlQuery> query = m_db.execute(sql, {value, text(name)});
+    return query && query->numRowsAffected() == 1;
+}
+
+} // namespace zorbix::storage

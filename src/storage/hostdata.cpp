@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/hostdata.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QUuid>
+
+namespace zorbix::storage {
+
+namespace {
+const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
+}
+
+HostData::HostData()
+    : m_store(m_database), m_accounts(m_database), m_bans(m_database)
+{
+}
+
+// The storage thread goes first: its writes may still call back into the queued store.
+HostData::~HostData()
+{
+    m_accounts.writeThrough(nullptr);
+    m_writes.reset();
+    m_queued.reset();
+}
+
+bool HostData::makeFolder(const QString& folder, QString* error)
+{
+    if (QDir(folder).exists())
+        return true;
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot make the data folder %1").arg(folder);
+        return false;
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+bool HostData::open(const QString& folder, const QString& database, QString* error)
+{
+    // The folder also holds the admin socket, wherever the database is.
+    if (!makeFolder(folder, error))
+        return false;
+    if (database.isEmpty()) {
+        m_target = Target::sqliteFile(QDir(folder).filePath(DatabaseName));
+    } else {
+        const std::optional<Target> target = Target::fromUri(database, error);
+        if (!target)
+            return false;
+        m_target = *target;
+    }
+    return m_database.open(m_target, error);
+}
+
+bool HostData::startWriting(QString* error)
+{
+    auto writes = std::make_unique<WriteQueue>();
+    if (!writes->start(m_target, {GameStore::WordsChannel, GameStore::ScoresChannel}, error))
+        return false;
+    GameStore::forgetOldRounds(m_database, QDateTime::currentSecsSinceEpoch());
+    // A new id each run: the round numbers start again at 1.
+    m_queued = std::make_unique<QueuedGameStore>(m_database, *writes,
+                                                          QUuid::createUuid().toString(QUuid::WithoutBraces));
+    m_writes = std::move(writes);
+    m_accounts.writeThrough(m_writes.get());
+    return true;
+}
+
+game::Store& HostData::game()
+{
+    if (m_queued)
+        return *m_queued;
+    return m_store;
+}
+
+} // namespace zorbix::storage

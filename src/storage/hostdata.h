@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host's database, in an SQLite file in its data folder or on the PostgreSQL server
+// that --database names, on one connection that the game store and the account store
+// share, for serve and for the admin commands alike. A serving host also writes through a
+// storage thread of its own, so that its game never waits for the database.
+#pragma once
+
+#include "storage/accountstore.h"
+#include "storage/banstore.h"
+#include "storage/database.h"
+#include "storage/gamestore.h"
+#include "storage/queuedgamestore.h"
+#include "storage/target.h"
+#include "storage/writequeue.h"
+
+#include <QString>
+#include <memory>
+
+namespace zorbix::storage {
+
+class HostData
+{
+public:
+    // Makes the folder, readable by its owner only, when it is missing.
+    static bool makeFolder(const QString& folder, QString* error);
+
+    HostData();
+    ~HostData();
+    // The folder is made (readable by its owner only) when it is missing. database is the
+    // `database` setting: empty for the SQLite file in the folder.
+    bool open(const QString& folder, const QString& database, QString* error);
+    bool open(const QString& folder, QString* error) { return open(folder, {}, error); }
+    // The file, or the PostgreSQL database's URI without secrets.
+    QString databaseFile() const { return m_target.describe(); }
+
+    GameStore& store() { return m_store; }
+    AccountStore& accounts() { return m_accounts; }
+    BanStore& bans() { return m_bans; }
+
+    // From here on, scores, words and tokens are written on a storage thread with its own
+    // connection; the game's store is then game().
+    bool startWriting(QString* error);
+    game::Store& game();
+    // The storage thread's queue once writing has started; nullptr before.
+    WriteQueue* writes() { return m_writes.get(); }
+
+private:
+    Target m_target;
+    Database m_database;
+    GameStore m_store;
+    AccountStore m_accounts;
+    BanStore m_bans;
+    std::unique_ptr<WriteQueue> m_writes;
+    std::unique_ptr<QueuedGameStore> m_queued;
+};
+
+} // namespace zorbix::storage
