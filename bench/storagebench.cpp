@@ -9,7 +9,8 @@
 // second written one by one on the caller's thread (one transaction each, the way the game's
 // thread wrote them before the storage thread) and through the storage thread (with what
 // one costs the game's thread); and the database's part of a login (the account read, the
-// token redeemed).
+// token redeemed), and the account read as a serving host makes it, through the storage
+// thread.
 //
 // Through zorbix-host on loopback, for each engine: logins by password and by token; one
 // player winning round after round, as fast as the talk limit lets one player talk, while
@@ -27,7 +28,9 @@
 #include "storage/accountstore.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
+#include "storage/queuedaccountstore.h"
 #include "storage/queuedgamestore.h"
+#include "storage/queuedreads.h"
 #include "storage/writequeue.h"
 #include "support/hostprocess.h"
 #include "support/postgrescluster.h"
@@ -519,7 +522,34 @@ void recordRounds(zorbix::storage::Database& database, const zorbix::storage::Ta
                  .arg(ms(submitTook) * 1000 / rounds, 0, 'f', 2);
 }
 
-void timeLoginReads(zorbix::storage::Database& database)
+// A login's account read as a serving host makes it: on the storage thread, answered as an
+// event on this one, which waits for none of it. The time from asking to the answer.
+std::vector<double> timeQueuedAccountReads(zorbix::storage::Database& database, const zorbix::storage::Target& target)
+{
+    using namespace zorbix::storage;
+    WriteQueue queue;
+    QString error;
+    if (!queue.start(target, {}, &error)) {
+        out() << "  " << error << Qt::endl;
+        return {};
+    }
+    QueuedReads reads(database);
+    reads.readThrough(&queue);
+    QueuedAccountStore accounts(database, reads);
+    QObject asker;
+    std::vector<double> times;
+    for (int i = 0; i < Logins * 10; ++i) {
+        bool answered = false;
+        const Clock::time_point start = Clock::now();
+        accounts.find("reader", &asker, [&answered](const std::optional<std::optional<Account>>&) { answered = true; });
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        times.push_back(ms(Clock::now() - start));
+    }
+    return times;
+}
+
+void timeLoginReads(zorbix::storage::Database& database, const zorbix::storage::Target& target)
 {
     zorbix::storage::AccountStore accounts(database);
     accounts.add("reader", zorbix::storage::PasswordHash(zorbix::server::passwordhash::make(Password)), false);
@@ -536,11 +566,15 @@ void timeLoginReads(zorbix::storage::Database& database)
     }
     const Percentiles read = percentiles(reads);
     const Percentiles redeem = percentiles(redeems);
+    const Percentiles queued = percentiles(timeQueuedAccountReads(database, target));
     out() << QStringLiteral("  login: account read p50/p99 %1 / %2 ms, token redeem p50/p99 %3 / %4 ms\n")
                  .arg(read.p50, 0, 'f', 3)
                  .arg(read.p99, 0, 'f', 3)
                  .arg(redeem.p50, 0, 'f', 3)
                  .arg(redeem.p99, 0, 'f', 3);
+    out() << QStringLiteral("  login: account read through the storage thread, asked to answered, p50/p99 %1 / %2 ms\n")
+                 .arg(queued.p50, 0, 'f', 3)
+                 .arg(queued.p99, 0, 'f', 3);
 }
 
 // The word lists, the game's start, round records and the database's part of a login, in
@@ -560,7 +594,7 @@ void measureStore(const QString& engine, const zorbix::storage::Target& target, 
         zorbix::storage::GameStore store(database);
         startGame(store);
         recordRounds(database, target, rounds);
-        timeLoginReads(database);
+        timeLoginReads(database, target);
     }
     if (isFile)
         out() << "  database: " << sizeOf(target) << " after the rounds\n";

@@ -2,7 +2,6 @@
 #include "storage/accountstore.h"
 
 #include "storage/database.h"
-#include "storage/writequeue.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -103,10 +102,17 @@ AccountStore::Outcome AccountStore::setSysop(const QByteArray& name, bool sysop)
 
 std::optional<Account> AccountStore::find(const QByteArray& name)
 {
+    return readAccount(m_db, name).value_or(std::nullopt);
+}
+
+std::optional<std::optional<Account>> AccountStore::readAccount(Database& db, const QByteArray& name)
+{
     std::optional<QSqlQuery> query =
-        m_db.execute(QStringLiteral("SELECT hash, sysop FROM accounts WHERE name = ?"), {text(name)});
-    if (!query || !query->next())
+        db.execute(QStringLiteral("SELECT hash, sysop FROM accounts WHERE name = ?"), {text(name)});
+    if (!query)
         return std::nullopt;
+    if (!query->next())
+        return std::make_optional(std::optional<Account>());
     return Account{name, query->value(0).toString().toUtf8(), query->value(1).toBool()};
 }
 
@@ -124,53 +130,71 @@ QByteArray AccountStore::issueToken(const QByteArray& name, qint64 nowSecs)
     const std::optional<Account> account = find(name);
     if (!account)
         return {};
-    QByteArray secret(TokenBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(secret.begin(), secret.end());
-    const QByteArray token = secret.toHex();
-    // Queued as a write someone waits for: the login that hands the token out is answered
-    // once it is on disk, so a host killed right after cannot have handed out a dead token.
-    const bool stored = write([name = text(name), password = text(account->hash), hash = hashOfToken(token),
-                               nowSecs](Database& db) { return storeToken(db, name, password, hash, nowSecs); },
-                              [] {});
-    return stored ? token : QByteArray();
+    const auto [token, write] = newToken(name, account->hash, nowSecs);
+    return m_db.inTransaction([&] { return write(m_db); }) ? token : QByteArray();
 }
 
 std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs)
 {
-    const QString hash = hashOfToken(token);
-    std::optional<QSqlQuery> query =
-        m_db.execute(QStringLiteral("SELECT account, last_used FROM host_tokens WHERE hash = ?"), {hash});
-    if (!query || !query->next())
+    const std::optional<TokenFound> found = readToken(m_db, name, token, nowSecs);
+    if (!found)
         return std::nullopt;
-    const QString owner = query->value(0).toString();
+    const std::optional<Write> write = afterRead(*found, nowSecs);
+    if (write && !m_db.inTransaction([&] { return (*write)(m_db); }))
+        return std::nullopt;
+    return found->account;
+}
+
+std::optional<TokenFound> AccountStore::readToken(Database& db, const QByteArray& name, QByteArrayView token,
+                                                  qint64 nowSecs)
+{
+    TokenFound found{hashOfToken(token), std::nullopt, false};
+    std::optional<QSqlQuery> query =
+        db.execute(QStringLiteral("SELECT account, last_used FROM host_tokens WHERE hash = ?"), {found.hash});
+    if (!query)
+        return std::nullopt;
+    if (!query->next() || query->value(0).toString() != text(name))
+        return found;
     const qint64 lastUsedSecs = query->value(1).toLongLong();
     query.reset();
-    if (owner != text(name))
-        return std::nullopt;
     if (nowSecs - lastUsedSecs > TokenLifetimeSecs) {
-        write([hash](Database& db) {
-            return run(db, QStringLiteral("DELETE FROM host_tokens WHERE hash = ?"), {hash});
-        });
-        return std::nullopt;
+        found.lapsed = true;
+        return found;
     }
-    if (!write([hash, nowSecs](Database& db) {
-            return run(db, QStringLiteral("UPDATE host_tokens SET last_used = ? WHERE hash = ?"), {nowSecs, hash});
-        }))
+    const std::optional<std::optional<Account>> account = readAccount(db, name);
+    if (!account)
         return std::nullopt;
-    return find(name);
+    found.account = *account;
+    return found;
+}
+
+std::optional<AccountStore::Write> AccountStore::afterRead(const TokenFound& found, qint64 nowSecs)
+{
+    if (found.lapsed)
+        return [hash = found.hash](Database& db) {
+            return run(db, QStringLiteral("DELETE FROM host_tokens WHERE hash = ?"), {hash});
+        };
+    if (found.account)
+        return [hash = found.hash, nowSecs](Database& db) {
+            return run(db, QStringLiteral("UPDATE host_tokens SET last_used = ? WHERE hash = ?"), {nowSecs, hash});
+        };
+    return std::nullopt;
+}
+
+std::pair<QByteArray, AccountStore::Write> AccountStore::newToken(const QByteArray& name,
+                                                                  const QByteArray& passwordHash, qint64 nowSecs)
+{
+    QByteArray secret(TokenBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(secret.begin(), secret.end());
+    const QByteArray token = secret.toHex();
+    return {token, [name = text(name), password = text(passwordHash), hash = hashOfToken(token), nowSecs](Database& db) {
+                return storeToken(db, name, password, hash, nowSecs);
+            }};
 }
 
 bool AccountStore::withdrawTokens(const QByteArray& name)
 {
     return run(m_db, QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)});
-}
-
-bool AccountStore::write(const std::function<bool(Database&)>& work, std::function<void()> held)
-{
-    if (m_queue)
-        return m_queue->submit([work](Database& db) { return db.inTransaction([&] { return work(db); }); },
-                               std::move(held));
-    return m_db.inTransaction([&] { return work(m_db); });
 }
 
 bool AccountStore::updateAccount(const QString& sql, const QVariant& value, const QByteArray& name)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's accounts and their remember-me tokens, in the host's one Database beside the
-// game's words and scores. A serving host writes its tokens through the storage thread.
+// game's words and scores, for the admin commands; a serving host reads and writes them
+// through QueuedAccountStore, with the same reads and writes given a connection.
 #pragma once
 
 #include <QByteArray>
@@ -9,11 +10,11 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace zorbix::storage {
 
 class Database;
-class WriteQueue;
 
 // A password's hash string (libsodium's), never the password: a type of its own, so that a
 // password cannot be stored in its place.
@@ -30,6 +31,14 @@ struct Account
     bool sysop = false;
 };
 
+// A remember-me token offered for an account, as the database holds it.
+struct TokenFound
+{
+    QString hash;                   // the token's, as it is stored
+    std::optional<Account> account; // when the token is the account's own and good
+    bool lapsed = false;            // the account's, but unused for too long: to be removed
+};
+
 class AccountStore
 {
 public:
@@ -44,11 +53,11 @@ public:
     static QByteArray normalizedName(QByteArrayView name);
     static bool isValidName(QByteArrayView normalized);
 
+    // A write, run inside a transaction of the caller's; false when it did not go through.
+    using Write = std::function<bool(Database&)>;
+
     // database is open, and outlives the store.
     explicit AccountStore(Database& database);
-    // From now on the tokens are written through queue (nullptr: at once, as before), so
-    // that a login never waits for a write; the accounts are still read here.
-    void writeThrough(WriteQueue* queue) { m_queue = queue; }
 
     // name is normalized.
     Outcome add(const QByteArray& name, const PasswordHash& hash, bool sysop);
@@ -59,20 +68,30 @@ public:
     // Every account by name; the hashes are left out.
     QList<Account> list();
 
-    // A new token for the account (64 hex digits); only its hash is stored. Empty on failure
-    // (or, writing through the storage thread, when its queue is full).
+    // A new token for the account (64 hex digits); only its hash is stored. Empty on failure.
     QByteArray issueToken(const QByteArray& name, qint64 nowSecs);
     // The account the token belongs to, when it is that name's and has not lapsed.
     std::optional<Account> redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs);
 
+    // The same on a connection of the caller's, the storage thread's say: a read gives
+    // nothing when the database did not answer it.
+    static std::optional<std::optional<Account>> readAccount(Database& db, const QByteArray& name);
+    static std::optional<TokenFound> readToken(Database& db, const QByteArray& name, QByteArrayView token,
+                                               qint64 nowSecs);
+    // What the token's read leaves to write: its use, or its removal once lapsed; nothing
+    // for a token that is not the account's.
+    static std::optional<Write> afterRead(const TokenFound& found, qint64 nowSecs);
+    // A new token (64 hex digits) and the write that stores its hash for the account, as
+    // long as the account's password hash is still passwordHash (the one it was issued
+    // under): a password changed meanwhile withdraws it all the same.
+    static std::pair<QByteArray, Write> newToken(const QByteArray& name, const QByteArray& passwordHash,
+                                                 qint64 nowSecs);
+
 private:
-    // The work in one transaction, now or on the storage thread.
-    bool write(const std::function<bool(Database&)>& work, std::function<void()> held = {});
     bool updateAccount(const QString& sql, const QVariant& value, const QByteArray& name);
     bool withdrawTokens(const QByteArray& name);
 
     Database& m_db;
-    WriteQueue* m_queue = nullptr;
 };
 
 } // namespace zorbix::storage

@@ -7,42 +7,40 @@
 
 namespace zorbix::storage {
 
-BanStore::BanStore(Database& database) : m_db(database)
+bool BanStore::ban(Database& db, const QByteArray& account, qint64 lapsesAtSecs)
 {
-}
-
-bool BanStore::ban(const QByteArray& account, qint64 lapsesAtSecs)
-{
-    return m_db
+    return db
         .execute(QStringLiteral("INSERT INTO bans (account, lapses_at) VALUES (?, ?)"
                                 " ON CONFLICT (account) DO UPDATE SET lapses_at = excluded.lapses_at"),
                  {QString::fromUtf8(account), lapsesAtSecs})
         .has_value();
 }
 
-bool BanStore::lift(const QByteArray& account, qint64 nowSecs)
+bool BanStore::lift(Database& db, const QByteArray& account)
 {
-    const std::optional<QSqlQuery> query = m_db.execute(
-        QStringLiteral("DELETE FROM bans WHERE account = ? AND lapses_at > ?"), {QString::fromUtf8(account), nowSecs});
-    return query && query->numRowsAffected() > 0;
+    return db.execute(QStringLiteral("DELETE FROM bans WHERE account = ?"), {QString::fromUtf8(account)}).has_value();
 }
 
-std::optional<qint64> BanStore::bannedUntil(const QByteArray& account, qint64 nowSecs)
+std::optional<std::optional<qint64>> BanStore::bannedUntil(Database& db, const QByteArray& account, qint64 nowSecs)
 {
-    std::optional<QSqlQuery> query = m_db.execute(
+    std::optional<QSqlQuery> query = db.execute(
         QStringLiteral("SELECT lapses_at FROM bans WHERE account = ? AND lapses_at > ?"),
         {QString::fromUtf8(account), nowSecs});
-    if (!query || !query->next())
+    if (!query)
         return std::nullopt;
+    if (!query->next())
+        return std::make_optional(std::optional<qint64>());
     return query->value(0).toLongLong();
 }
 
-QList<Ban> BanStore::list(qint64 nowSecs)
+std::optional<QList<Ban>> BanStore::list(Database& db, qint64 nowSecs)
 {
-    QList<Ban> bans;
-    std::optional<QSqlQuery> query = m_db.execute(
+    std::optional<QSqlQuery> query = db.execute(
         QStringLiteral("SELECT account, lapses_at FROM bans WHERE lapses_at > ? ORDER BY account"), {nowSecs});
-    while (query && query->next())
+    if (!query)
+        return std::nullopt;
+    QList<Ban> bans;
+    while (query->next())
         bans.append({query->value(0).toString().toUtf8(), query->value(1).toLongLong()});
     return bans;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bans of accounts, in the host's Database: a banned account may not log in until its
-// ban lapses. Bans survive a restart, and reach every host on a shared database.
+// ban lapses. Bans survive a restart, and reach every host on a shared database. The reads
+// and writes are given their connection: a serving host makes them on its storage thread
+// (QueuedAccountStore).
 #pragma once
 
 #include <QByteArray>
@@ -21,20 +23,15 @@ struct Ban
 class BanStore
 {
 public:
-    // database is open, and outlives the store.
-    explicit BanStore(Database& database);
-
     // Bans the account until then, in place of any ban it has; false when not stored.
-    bool ban(const QByteArray& account, qint64 lapsesAtSecs);
-    // False when the account had no ban in force.
-    bool lift(const QByteArray& account, qint64 nowSecs);
-    // When the account's ban lapses, if it has one in force.
-    std::optional<qint64> bannedUntil(const QByteArray& account, qint64 nowSecs);
-    // The bans in force, by account.
-    QList<Ban> list(qint64 nowSecs);
-
-private:
-    Database& m_db;
+    static bool ban(Database& db, const QByteArray& account, qint64 lapsesAtSecs);
+    // Lifts the account's ban, if it has one; false when the database did not take it.
+    static bool lift(Database& db, const QByteArray& account);
+    // When the account's ban lapses, if it has one in force; nothing when the database did
+    // not answer.
+    static std::optional<std::optional<qint64>> bannedUntil(Database& db, const QByteArray& account, qint64 nowSecs);
+    // The bans in force, by account; nothing when the database did not answer.
+    static std::optional<QList<Ban>> list(Database& db, qint64 nowSecs);
 };
 
 } // namespace zorbix::storage

@@ -12,14 +12,15 @@ const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 }
 
 HostData::HostData()
-    : m_store(m_database), m_accounts(m_database), m_bans(m_database)
+    : m_store(m_database), m_accounts(m_database), m_reads(m_database), m_queuedAccounts(m_database, m_reads)
 {
 }
 
 // The storage thread goes first: its writes may still call back into the queued store.
 HostData::~HostData()
 {
-    m_accounts.writeThrough(nullptr);
+    m_queuedAccounts.writeThrough(nullptr);
+    m_reads.readThrough(nullptr);
     m_writes.reset();
     m_queued.reset();
 }
@@ -62,8 +63,21 @@ bool HostData::startWriting(QString* error)
     m_queued = std::make_unique<QueuedGameStore>(m_database, *writes,
                                                           QUuid::createUuid().toString(QUuid::WithoutBraces));
     m_writes = std::move(writes);
-    m_accounts.writeThrough(m_writes.get());
+    m_reads.readThrough(m_writes.get());
+    m_queuedAccounts.writeThrough(m_writes.get());
     return true;
+}
+
+void HostData::readWordsForReload(QObject* context, const std::function<void(bool read)>& reload)
+{
+    if (!m_queued)
+        return reload(true);
+    m_reads.read<QueuedGameStore::WordLists>(
+        &QueuedGameStore::readWordLists, context, [this, reload](std::optional<QueuedGameStore::WordLists> lists) {
+            if (!lists)
+                return reload(false);
+            m_queued->reloadFrom(*std::move(lists), [&reload] { reload(true); });
+        });
 }
 
 game::Store& HostData::game()

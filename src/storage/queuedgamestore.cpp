@@ -47,19 +47,37 @@ void QueuedGameStore::post(const std::shared_ptr<Link>& link, std::function<void
 // What the game reads here is what the words heard later are told apart from.
 QList<QByteArray> QueuedGameStore::words()
 {
-    const QList<QByteArray> common = m_reader.words();
+    const QList<QByteArray> common = m_served ? m_served->common : m_reader.words();
     m_known = QSet<QByteArray>(common.cbegin(), common.cend());
     return common;
 }
 
 std::shared_ptr<const game::WordLookup> QueuedGameStore::largerList()
 {
+    if (m_served)
+        return m_served->larger;
     return std::make_shared<game::WordSet>(m_reader.largerWords());
 }
 
 QList<QByteArray> QueuedGameStore::retiredWords()
 {
-    return m_reader.retiredWords();
+    return m_served ? m_served->retired : m_reader.retiredWords();
+}
+
+std::optional<QueuedGameStore::WordLists> QueuedGameStore::readWordLists(Database& db)
+{
+    std::optional<QList<QByteArray>> common = GameStore::words(db);
+    if (!common)
+        return std::nullopt;
+    GameStore reader(db);
+    return WordLists{*std::move(common), std::make_shared<game::WordSet>(reader.largerWords()), reader.retiredWords()};
+}
+
+void QueuedGameStore::reloadFrom(WordLists lists, const std::function<void()>& reload)
+{
+    m_served = std::move(lists);
+    reload();
+    m_served.reset();
 }
 
 game::WordRecords QueuedGameStore::wordRecords()

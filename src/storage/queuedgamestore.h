@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's store for a host whose game must never wait for its database. The word lists
-// and what the words' rounds taught are read on the game's thread (at its start, and when
-// the host reloads its words); the high scores are read at the start and then kept up to
-// date from the storage thread, as are the words other hosts add on PostgreSQL. Each ended
-// round and a sysop's new word go to the WriteQueue, in order, and the game is told when
-// a round's points could not be written at once.
+// and what the words' rounds taught are read on the game's thread at its start; a reload's
+// word lists are read on the storage thread first (readWordLists, reloadFrom). The high
+// scores are read at the start and then kept up to date from the storage thread, as are
+// the words other hosts add on PostgreSQL. Each ended round and a sysop's new word go to
+// the WriteQueue, in order, and the game is told when a round's points could not be
+// written at once.
 //
 // What a player is told: the game counts a win in its table at once, the network host
 // holds the solver's answer until the queue reports the round settled (WriteQueue::settled),
@@ -22,6 +23,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zorbix::storage {
 
@@ -33,6 +35,14 @@ class QueuedGameStore final : public QObject, public game::Store
     Q_OBJECT
 
 public:
+    // The word lists as a reload reads them.
+    struct WordLists
+    {
+        QList<QByteArray> common;
+        std::shared_ptr<const game::WordLookup> larger;
+        QList<QByteArray> retired;
+    };
+
     // Reads the high scores from database (open, on this thread, and outliving the store)
     // now, its words when the game asks, and writes through queue, which is started and
     // outlives the store. hostId names this run of the host in the rounds it writes: a new
@@ -54,6 +64,12 @@ public:
     // connection, or when another host has written); new words go to the game.
     void reloadWords();
     void reloadScores();
+
+    // On the storage thread: the lists for a reload; nothing when the database did not answer.
+    static std::optional<WordLists> readWordLists(Database& db);
+    // Runs reload (the game's reload of its words) with what it reads of this store served
+    // from lists, read beforehand, rather than from the database.
+    void reloadFrom(WordLists lists, const std::function<void()>& reload);
 
 private:
     // The store as the storage thread's work sees it: gone once the store is, so that a
@@ -80,6 +96,7 @@ private:
     bool m_scoresAsked = false; // a read of the scores is on its way
     bool m_scoresStale = false; // and more was written or heard of since it was asked for
     game::StoreEvents* m_events = nullptr;
+    std::optional<WordLists> m_served; // while reloadFrom runs
 };
 
 } // namespace zorbix::storage

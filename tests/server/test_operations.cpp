@@ -480,7 +480,9 @@ void OperationsTest::adminSocketServesItsOwnerOnly()
 {
     QTemporaryDir dir;
     const QString path = ControlServer::socketIn(dir.path());
-    const auto served = [](const QJsonObject&) { return ControlAnswer{true, {QStringLiteral("served")}}; };
+    const auto served = [](const QJsonObject&, const ControlServer::Answer& answer) {
+        answer({true, {QStringLiteral("served")}});
+    };
     // The client blocks, as zorbix-host ctl does; the server here needs this thread's loop.
     const auto ask = [&path] {
         std::future<std::optional<ControlAnswer>> answer = std::async(std::launch::async, [path] {

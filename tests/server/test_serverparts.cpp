@@ -64,6 +64,7 @@ private slots:
     void addressWithoutFailuresGoesFirstThenTheNewest();
     void fullQueueTurnsAwayWhatGoesLast();
     void withdrawnLoginIsNotChecked();
+    void checkNotMadeCountsNeitherWay();
     void guessingIsHeldToItsRate_data();
     void guessingIsHeldToItsRate();
     void accountLoginsAreLimitedPerMinute();
@@ -338,6 +339,18 @@ void ServerPartsTest::withdrawnLoginIsNotChecked()
     queue.withdraw(1);
     QCOMPARE(queue.takeNext(0), std::nullopt);
     QCOMPARE(queue.nextDueMs(0), std::nullopt);
+}
+
+// The database did not answer: the address and the account are free at once, no failure
+// held against them.
+void ServerPartsTest::checkNotMadeCountsNeitherWay()
+{
+    LoginQueue queue(queueLimits());
+    queue.add(1, Alice, "ann", 0);
+    QCOMPARE(queue.takeNext(0), 1);
+    queue.abandoned(1);
+    queue.add(2, Alice, "ann", 100);
+    QCOMPARE(queue.takeNext(100), 2);
 }
 
 void ServerPartsTest::guessingIsHeldToItsRate_data()

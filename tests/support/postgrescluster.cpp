@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QtDebug>
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -28,6 +29,26 @@ QString binaryFolder()
             return folder;
     }
     return {};
+}
+
+// The processes whose parent is that one, from /proc.
+QList<pid_t> childrenOf(pid_t parent)
+{
+    QList<pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool isProcess = false;
+        const pid_t pid = entry.toInt(&isProcess);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!isProcess || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "PID (NAME) STATE PPID ...": the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toInt() == parent)
+            children.append(pid);
+    }
+    return children;
 }
 
 quint16 freePort()
@@ -157,6 +178,7 @@ bool PostgresCluster::stop()
 {
     if (!m_running)
         return true;
+    thaw();
     QString output;
     const bool stopped = runAsOwner(tool(QStringLiteral("pg_ctl")),
                                     {QStringLiteral("--pgdata=") + m_dir.filePath(QStringLiteral("data")),
@@ -167,6 +189,37 @@ bool PostgresCluster::stop()
         qWarning().noquote() << "pg_ctl stop failed:" << output;
     m_running = !stopped;
     return stopped;
+}
+
+bool PostgresCluster::freeze()
+{
+    if (!m_running || !signalServer(SIGSTOP))
+        return false;
+    m_frozen = true;
+    return true;
+}
+
+bool PostgresCluster::thaw()
+{
+    if (!m_frozen)
+        return true;
+    m_frozen = !signalServer(SIGCONT);
+    return !m_frozen;
+}
+
+// The postmaster (the first line of its pid file) and every process it started.
+bool PostgresCluster::signalServer(int signal)
+{
+    QFile pidFile(m_dir.filePath(QStringLiteral("data/postmaster.pid")));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t postmaster = pidFile.readLine().trimmed().toInt();
+    if (postmaster <= 0)
+        return false;
+    bool all = kill(postmaster, signal) == 0;
+    for (const pid_t child : childrenOf(postmaster))
+        all = kill(child, signal) == 0 && all;
+    return all;
 }
 
 QString PostgresCluster::passwordFile() const

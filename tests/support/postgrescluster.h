@@ -29,6 +29,11 @@ public:
     // A fast shutdown: the connections are cut, as when a database server goes away.
     bool stop();
     bool isRunning() const { return m_running; }
+    // Every process of the server stopped (SIGSTOP), and let go on again (SIGCONT): a server
+    // that stops answering without closing its connections, as a frozen machine does. A
+    // frozen server is let go on before it is stopped.
+    bool freeze();
+    bool thaw();
 
     // A new empty database, and the URI that names it with the password file.
     std::optional<QString> createDatabase(QString* error);
@@ -41,6 +46,7 @@ private:
     bool initialize(QString* error);
     bool runAsOwner(const QString& tool, const QStringList& arguments, QString* output);
     QString tool(const QString& name) const;
+    bool signalServer(int signal);
 
     QTemporaryDir m_dir;
     const bool m_durable;
@@ -48,5 +54,6 @@ private:
     quint16 m_port = 0;
     bool m_initialized = false;
     bool m_running = false;
+    bool m_frozen = false;
     int m_databases = 0;
 };

@@ -11,8 +11,9 @@ Host::Host(const QString& database, zorbix::server::HostSettings settings, Write
         return;
     if (writes == Writes::OnStorageThread && !data.startWriting(&error))
         return;
-    server = std::make_unique<zorbix::server::Server>(std::move(settings), clock, random, data.game(), data.accounts(),
-                                                      data.bans());
+    data.setReadTimeLimit(settings.databaseTimeout);
+    server = std::make_unique<zorbix::server::Server>(std::move(settings), clock, random, data.game(),
+                                                      data.queuedAccounts());
     if (writes == Writes::OnStorageThread)
         server->holdAnswersFor(*data.writes());
     if (!server->listen(&error))

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcControl, "zorbix.host.admin")
 
 const QString SocketName = QStringLiteral("admin.socket");
+const QString RequestTimer = QStringLiteral("request time");
 constexpr qint64 LongestRequest = 64 * 1024;
 constexpr std::chrono::seconds RequestTime(10);
 constexpr int AnswerTimeMs = 30'000;
@@ -53,6 +55,14 @@ QByteArray encode(const ControlAnswer& answer)
     const QJsonObject object{{QStringLiteral("ok"), answer.ok},
                              {QStringLiteral("lines"), QJsonArray::fromStringList(answer.lines)}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// Out before anything else runs: the request may have been to stop the host at once.
+void send(QLocalSocket& socket, const ControlAnswer& answer)
+{
+    socket.write(encode(answer));
+    socket.flush();
+    socket.disconnectFromServer();
 }
 
 bool hostAnswersOn(const QString& path)
@@ -111,7 +121,11 @@ void ControlServer::admit()
             socket->deleteLater();
             continue;
         }
-        QTimer::singleShot(RequestTime, socket, [socket] { socket->abort(); });
+        auto* requestTime = new QTimer(socket);
+        requestTime->setObjectName(RequestTimer);
+        requestTime->setSingleShot(true);
+        connect(requestTime, &QTimer::timeout, socket, &QLocalSocket::abort);
+        requestTime->start(RequestTime);
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { readRequest(*socket); });
     }
 }
@@ -139,13 +153,17 @@ void ControlServer::readRequest(QLocalSocket& socket)
         return;
     }
     disconnect(&socket, &QLocalSocket::readyRead, nullptr, nullptr);
+    // The request is in; its answer takes as long as the command needs.
+    delete socket.findChild<QTimer*>(RequestTimer, Qt::FindDirectChildrenOnly);
     const QJsonDocument request = QJsonDocument::fromJson(socket.readLine(LongestRequest));
-    const ControlAnswer answer = request.isObject() ? m_handler(request.object())
-                                                    : ControlAnswer{false, {QStringLiteral("not a request")}};
-    socket.write(encode(answer));
-    // Out before anything else runs: the request may have been to stop the host at once.
-    socket.flush();
-    socket.disconnectFromServer();
+    const Answer answer = [socket = QPointer(&socket)](const ControlAnswer& told) {
+        if (socket)
+            send(*socket, told);
+    };
+    if (request.isObject())
+        m_handler(request.object(), answer);
+    else
+        answer({false, {QStringLiteral("not a request")}});
 }
 
 std::optional<ControlAnswer> askHost(const QString& path, const QJsonObject& request, QString* error)

@@ -3,7 +3,8 @@
 // ctl. Only the host's own user may use it: the socket is its owner's alone, and on every
 // connection both the socket's permissions and the peer's uid (SO_PEERCRED) are checked.
 // It is never reachable over the network. One request a connection: a JSON object on one
-// line, answered by one JSON object on one line.
+// line, answered by one JSON object on one line, at once or when the host has the answer
+// (a command that waits for the database).
 #pragma once
 
 #include <QJsonObject>
@@ -30,7 +31,9 @@ class ControlServer : public QObject
     Q_OBJECT
 
 public:
-    using Handler = std::function<ControlAnswer(const QJsonObject& request)>;
+    // Called once with the request's answer, then or later.
+    using Answer = std::function<void(const ControlAnswer& answer)>;
+    using Handler = std::function<void(const QJsonObject& request, const Answer& answer)>;
 
     static QString socketIn(const QString& dataFolder);
 

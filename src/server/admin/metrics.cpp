@@ -13,7 +13,7 @@ constexpr double SolveBounds[] = {1, 2, 5, 10, 15, 20, 30, 45, 60, 90, 120, 300}
 constexpr double RequestBounds[] = {0.00001, 0.000025, 0.00005, 0.0001, 0.00025, 0.0005,
                                     0.001,   0.0025,   0.005,   0.01,   0.025,   0.1};
 
-constexpr const char* LoginRefusalNames[] = {"password", "token", "banned", "turned_away"};
+constexpr const char* LoginRefusalNames[] = {"password", "token", "banned", "turned_away", "database"};
 constexpr const char* FrameRefusalNames[] = {"empty",        "oversized",           "malformed",
                                              "out_of_order", "unsupported_version", "unknown_application"};
 constexpr const char* CloseReasonNames[] = {"client_left", "login_refused",       "login_timeout", "idle_timeout",

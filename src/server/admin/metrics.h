@@ -11,7 +11,7 @@
 
 namespace zorbix::server {
 
-enum class LoginRefusal { Password, Token, Banned, TurnedAway };
+enum class LoginRefusal { Password, Token, Banned, TurnedAway, DatabaseAway };
 enum class FrameRefusal { Empty, Oversized, Malformed, OutOfOrder, UnsupportedVersion, UnknownApplication };
 enum class CloseReason {
     ClientLeft,
@@ -61,7 +61,7 @@ struct Metrics
     Metrics();
 
     quint64 loginsAccepted = 0;
-    Counts<LoginRefusal, LoginRefusal::TurnedAway> loginsRefused;
+    Counts<LoginRefusal, LoginRefusal::DatabaseAway> loginsRefused;
     quint64 roundsDealt = 0;
     quint64 roundsSolved = 0;
     quint64 roundsUnsolved = 0;

@@ -30,6 +30,11 @@ ControlAnswer refused(const QString& why)
     return {false, {why}};
 }
 
+ControlAnswer databaseAway()
+{
+    return refused(QStringLiteral("the host's database is not answering; nothing was done"));
+}
+
 bool isPrintable(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
@@ -52,27 +57,27 @@ Moderation::Moderation(HostControl& host, storage::HostData& data, std::function
             [this] { notice(QStringLiteral("the host shuts down in %1.").arg(inWords(LastWarningSecs))); });
 }
 
-ControlAnswer Moderation::obey(const QJsonObject& request)
+void Moderation::obey(const QJsonObject& request, const ControlServer::Answer& answer)
 {
     const QString command = request.value(QStringLiteral("command")).toString();
     const QByteArray name = storage::AccountStore::normalizedName(request.value(QStringLiteral("name")).toString().toUtf8());
     if ((command == QLatin1String("kick") || command == QLatin1String("unban")) && !storage::AccountStore::isValidName(name))
-        return refused(QStringLiteral("an account name is 1 to 16 of a-z, 0-9, '-' and '_'"));
+        return answer(refused(QStringLiteral("an account name is 1 to 16 of a-z, 0-9, '-' and '_'")));
     if (command == QLatin1String("players"))
-        return players();
+        return answer(players());
     if (command == QLatin1String("kick"))
-        return kick(name, request.value(QStringLiteral("ban")).toInteger());
+        return kick(name, request.value(QStringLiteral("ban")).toInteger(), answer);
     if (command == QLatin1String("unban"))
-        return unban(name);
+        return unban(name, answer);
     if (command == QLatin1String("bans"))
-        return bans();
+        return bans(answer);
     if (command == QLatin1String("say"))
-        return say(request.value(QStringLiteral("text")).toString());
+        return answer(say(request.value(QStringLiteral("text")).toString()));
     if (command == QLatin1String("shutdown"))
-        return shutdownIn(request.value(QStringLiteral("in")).toInteger());
+        return answer(shutdownIn(request.value(QStringLiteral("in")).toInteger()));
     if (command == QLatin1String("words-reload"))
-        return {true, {reloadWords()}};
-    return refused(QStringLiteral("unknown command %1").arg(command));
+        return reloadWords(answer);
+    answer(refused(QStringLiteral("unknown command %1").arg(command)));
 }
 
 ControlAnswer Moderation::players() const
@@ -90,51 +95,78 @@ ControlAnswer Moderation::players() const
     return answer;
 }
 
-ControlAnswer Moderation::kick(const QByteArray& name, qint64 banSecs)
+void Moderation::kick(const QByteArray& name, qint64 banSecs, const ControlServer::Answer& answer)
+{
+    if (banSecs < 0 || banSecs > LongestBanSecs)
+        return answer(refused(QStringLiteral("a ban lasts from 1 second to 100 years")));
+    if (banSecs == 0)
+        return answer(kickOnly(name));
+    m_data.queuedAccounts().find(
+        name, this, [this, name, banSecs, answer](const std::optional<std::optional<storage::Account>>& account) {
+            if (!account)
+                return answer(databaseAway());
+            if (!*account)
+                return answer(refused(QStringLiteral("there is no account %1").arg(QString::fromUtf8(name))));
+            answer(banAndKick(name, now() + banSecs));
+        });
+}
+
+ControlAnswer Moderation::kickOnly(const QByteArray& name)
 {
     const QString who = QString::fromUtf8(name);
-    if (banSecs < 0 || banSecs > LongestBanSecs)
-        return refused(QStringLiteral("a ban lasts from 1 second to 100 years"));
-    ControlAnswer answer;
-    QByteArray reason = "kicked by the host's operator";
-    if (banSecs > 0) {
-        if (!m_data.accounts().find(name))
-            return refused(QStringLiteral("there is no account %1").arg(who));
-        const qint64 lapses = now() + banSecs;
-        if (!m_data.bans().ban(name, lapses))
-            return refused(QStringLiteral("cannot store the ban of %1").arg(who));
-        reason = "kicked by the host's operator and banned until " + utcText(lapses).toLatin1();
-        answer.lines.append(QStringLiteral("%1 is banned until %2").arg(who, utcText(lapses)));
-        qCInfo(lcModeration).noquote() << "banned" << who << "until" << utcText(lapses);
-    }
-    if (m_host.kick(name, banSecs > 0 ? CloseReason::Banned : CloseReason::Kicked, reason)) {
+    if (!m_host.kick(name, CloseReason::Kicked, "kicked by the host's operator"))
+        return refused(QStringLiteral("%1 is not connected").arg(who));
+    qCInfo(lcModeration).noquote() << "kicked" << who;
+    return {true, {QStringLiteral("kicked %1").arg(who)}};
+}
+
+// The ban is queued before the kick: a login judged after it finds it.
+ControlAnswer Moderation::banAndKick(const QByteArray& name, qint64 lapsesAtSecs)
+{
+    const QString who = QString::fromUtf8(name);
+    if (!m_data.queuedAccounts().ban(name, lapsesAtSecs))
+        return refused(QStringLiteral("cannot store the ban of %1").arg(who));
+    qCInfo(lcModeration).noquote() << "banned" << who << "until" << utcText(lapsesAtSecs);
+    ControlAnswer answer{true, {QStringLiteral("%1 is banned until %2").arg(who, utcText(lapsesAtSecs))}};
+    if (m_host.kick(name, CloseReason::Banned,
+                    "kicked by the host's operator and banned until " + utcText(lapsesAtSecs).toLatin1())) {
         answer.lines.prepend(QStringLiteral("kicked %1").arg(who));
         qCInfo(lcModeration).noquote() << "kicked" << who;
-    } else if (banSecs == 0) {
-        return refused(QStringLiteral("%1 is not connected").arg(who));
     } else {
         answer.lines.prepend(QStringLiteral("%1 is not connected").arg(who));
     }
     return answer;
 }
 
-ControlAnswer Moderation::unban(const QByteArray& name)
+void Moderation::unban(const QByteArray& name, const ControlServer::Answer& answer)
 {
-    const QString who = QString::fromUtf8(name);
-    if (!m_data.bans().lift(name, now()))
-        return refused(QStringLiteral("%1 is not banned").arg(who));
-    qCInfo(lcModeration).noquote() << "lifted the ban of" << who;
-    return {true, {QStringLiteral("lifted the ban of %1").arg(who)}};
+    m_data.queuedAccounts().bannedUntil(
+        name, now(), this, [this, name, answer](const std::optional<std::optional<qint64>>& lapses) {
+            const QString who = QString::fromUtf8(name);
+            if (!lapses)
+                return answer(databaseAway());
+            if (!*lapses)
+                return answer(refused(QStringLiteral("%1 is not banned").arg(who)));
+            if (!m_data.queuedAccounts().lift(name))
+                return answer(refused(QStringLiteral("cannot lift the ban of %1").arg(who)));
+            qCInfo(lcModeration).noquote() << "lifted the ban of" << who;
+            answer({true, {QStringLiteral("lifted the ban of %1").arg(who)}});
+        });
 }
 
-ControlAnswer Moderation::bans()
+void Moderation::bans(const ControlServer::Answer& answer)
 {
-    ControlAnswer answer;
-    for (const storage::Ban& ban : m_data.bans().list(now()))
-        answer.lines.append(QStringLiteral("%1\tuntil %2").arg(QString::fromUtf8(ban.account), utcText(ban.lapsesAtSecs)));
-    if (answer.lines.isEmpty())
-        answer.lines.append(QStringLiteral("nobody is banned"));
-    return answer;
+    m_data.queuedAccounts().bans(now(), this, [answer](const std::optional<QList<storage::Ban>>& bans) {
+        if (!bans)
+            return answer(databaseAway());
+        ControlAnswer listed;
+        for (const storage::Ban& ban : *bans)
+            listed.lines.append(
+                QStringLiteral("%1\tuntil %2").arg(QString::fromUtf8(ban.account), utcText(ban.lapsesAtSecs)));
+        if (listed.lines.isEmpty())
+            listed.lines.append(QStringLiteral("nobody is banned"));
+        answer(listed);
+    });
 }
 
 ControlAnswer Moderation::say(const QString& text)
@@ -163,9 +195,20 @@ ControlAnswer Moderation::shutdownIn(qint64 seconds)
     return {true, {QStringLiteral("shutting down in %1").arg(inWords(seconds))}};
 }
 
+void Moderation::reloadWords(const ControlServer::Answer& answer)
+{
+    m_data.readWordsForReload(this, [this, answer](bool read) {
+        if (!read)
+            qCWarning(lcModeration) << "the database did not answer; the dictionary stays as it was";
+        const ControlAnswer told = read ? ControlAnswer{true, {wordsReloaded()}} : databaseAway();
+        if (answer)
+            answer(told);
+    });
+}
+
 // The host has no way to empty its dictionary: none read back is a database that failed
 // to answer, and the game keeps the words it has rather than stop dealing.
-QString Moderation::reloadWords()
+QString Moderation::wordsReloaded()
 {
     const qsizetype words = m_host.reloadWords();
     if (words == 0) {

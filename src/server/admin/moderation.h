@@ -2,7 +2,9 @@
 // What the operator asks of a running host through its admin socket: who is connected,
 // kicking (and banning) a player, a notice to everyone, a shutdown in a while, and the
 // dictionary read again. Each request is a JSON object with "command" and its arguments;
-// the answer is the lines zorbix-host ctl prints.
+// the answer is the lines zorbix-host ctl prints. What needs the database (an account, the
+// bans, the word lists) is read on the storage side, and the command answered when that
+// comes back, or refused when the database did not answer in time.
 #pragma once
 
 #include "admin/controlsocket.h"
@@ -32,19 +34,24 @@ public:
     // shutdown stops the host; every reference outlives this.
     Moderation(HostControl& host, storage::HostData& data, std::function<void()> shutdown, QObject* parent = nullptr);
 
-    ControlAnswer obey(const QJsonObject& request);
-    // Reads the dictionary from the database again; the line to tell.
-    QString reloadWords();
+    // answer is called once, then or later.
+    void obey(const QJsonObject& request, const ControlServer::Answer& answer);
+    // Reads the dictionary from the database again; tells answer the line, if one is given.
+    void reloadWords(const ControlServer::Answer& answer = {});
 
 private:
     ControlAnswer players() const;
-    ControlAnswer kick(const QByteArray& name, qint64 banSecs);
-    ControlAnswer unban(const QByteArray& name);
-    ControlAnswer bans();
+    void kick(const QByteArray& name, qint64 banSecs, const ControlServer::Answer& answer);
+    ControlAnswer kickOnly(const QByteArray& name);
+    ControlAnswer banAndKick(const QByteArray& name, qint64 lapsesAtSecs);
+    void unban(const QByteArray& name, const ControlServer::Answer& answer);
+    void bans(const ControlServer::Answer& answer);
     ControlAnswer say(const QString& text);
     ControlAnswer shutdownIn(qint64 seconds);
     // Tells every player logged in; how many they are.
     qsizetype notice(const QString& text);
+    // The game's words read again from the lists the storage side read; the line to tell.
+    QString wordsReloaded();
 
     HostControl& m_host;
     storage::HostData& m_data;

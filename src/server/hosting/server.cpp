@@ -3,8 +3,7 @@
 
 #include "admin/moment.h"
 #include "protocol/packets.h"
-#include "storage/accountstore.h"
-#include "storage/banstore.h"
+#include "storage/queuedaccountstore.h"
 #include "storage/writequeue.h"
 
 #include <QDateTime>
@@ -24,12 +23,11 @@ constexpr double NanosecondsPerSecond = 1e9;
 } // namespace
 
 Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
-               storage::AccountStore& accounts, storage::BanStore& bans, QObject* parent)
+               storage::QueuedAccountStore& accounts, QObject* parent)
     : QObject(parent),
       m_settings(std::move(settings)),
       m_clock(clock),
       m_accounts(accounts),
-      m_bans(bans),
       m_store(store, m_metrics.databaseWriteFailures),
       m_game(clock, random, m_store, *this, m_settings.game),
       m_authenticator(accounts, clock, m_settings),
@@ -236,7 +234,7 @@ void Server::loginReceived(Session& session, const protocol::Login& login)
 }
 
 // A session token cannot be guessed, so it is judged at once; like every verdict, it comes
-// back from the event loop.
+// back from the event loop, once its account is read.
 bool Server::resumeSession(Session& session, const protocol::Login& login)
 {
     if (login.method != protocol::LoginMethod::Token)
@@ -245,52 +243,86 @@ bool Server::resumeSession(Session& session, const protocol::Login& login)
         m_sessionTokens.redeem(storage::AccountStore::normalizedName(login.user), login.secret, m_clock.nowMs());
     if (!name)
         return false;
-    Verdict verdict{m_accounts.find(*name), false, protocol::LoginMethod::Token};
-    if (verdict.account)
-        verdict.account->hash.clear();
-    QMetaObject::invokeMethod(
-        this, [this, ticket = session.serial(), verdict] { loginJudged(ticket, verdict); }, Qt::QueuedConnection);
+    m_accounts.find(*name, this,
+                    [this, ticket = session.serial()](const std::optional<std::optional<storage::Account>>& account) {
+                        if (!account)
+                            return loginJudged(ticket, Authenticator::unanswered(protocol::LoginMethod::Token));
+                        Verdict verdict{*account, false, protocol::LoginMethod::Token, {}};
+                        if (verdict.account)
+                            verdict.account->hash.clear();
+                        loginJudged(ticket, verdict);
+                    });
     return true;
 }
 
+// The bans are read once the password or the token has been checked, after any ban that
+// was queued before.
 void Server::loginJudged(quint64 ticket, const Verdict& verdict)
 {
-    Session* session = m_sessions.value(ticket);
-    if (!session || m_stopping)
+    Session* session = judging(ticket);
+    if (!session)
         return;
-    if (!verdict.account) {
-        if (!verdict.turnedAway.isEmpty()) {
-            m_metrics.loginsRefused.add(LoginRefusal::TurnedAway);
-            session->close(CloseReason::LoginRefused, verdict.turnedAway);
-            return;
-        }
-        m_metrics.loginsRefused.add(verdict.method == protocol::LoginMethod::Token ? LoginRefusal::Token
-                                                                                   : LoginRefusal::Password);
-        session->refuse();
+    if (!verdict.account)
+        return refuse(*session, verdict);
+    m_accounts.bannedUntil(verdict.account->name, QDateTime::currentSecsSinceEpoch(), this,
+                           [this, ticket, verdict](const std::optional<std::optional<qint64>>& lapses) {
+                               banRead(ticket, verdict, lapses);
+                           });
+}
+
+void Server::banRead(quint64 ticket, const Verdict& verdict, const std::optional<std::optional<qint64>>& lapses)
+{
+    Session* session = judging(ticket);
+    if (!session)
         return;
-    }
-    const QByteArray& name = verdict.account->name;
-    if (const std::optional<qint64> lapses = m_bans.bannedUntil(name, QDateTime::currentSecsSinceEpoch())) {
+    if (!lapses)
+        return refuse(*session, Authenticator::unanswered(verdict.method));
+    if (*lapses) {
         m_metrics.loginsRefused.add(LoginRefusal::Banned);
-        session->close(CloseReason::Banned, "banned until " + utcText(*lapses).toLatin1());
+        session->close(CloseReason::Banned, "banned until " + utcText(**lapses).toLatin1());
         return;
     }
+    admitPlayer(*session, verdict);
+}
+
+Session* Server::judging(quint64 ticket) const
+{
+    return m_stopping ? nullptr : m_sessions.value(ticket);
+}
+
+void Server::refuse(Session& session, const Verdict& verdict)
+{
+    if (!verdict.turnedAway.isEmpty()) {
+        m_metrics.loginsRefused.add(verdict.databaseAway ? LoginRefusal::DatabaseAway : LoginRefusal::TurnedAway);
+        session.close(CloseReason::LoginRefused, verdict.turnedAway);
+        return;
+    }
+    m_metrics.loginsRefused.add(verdict.method == protocol::LoginMethod::Token ? LoginRefusal::Token
+                                                                               : LoginRefusal::Password);
+    session.refuse();
+}
+
+// A remembered login's token is issued under the password hash that was checked.
+void Server::admitPlayer(Session& session, const Verdict& verdict)
+{
     ++m_metrics.loginsAccepted;
+    const QByteArray& name = verdict.account->name;
     if (Session* earlier = m_byAccount.value(name)) {
         leaveGame(*earlier);
         m_sessionTokens.withdraw(earlier->serial());
         earlier->close(CloseReason::LoggedInElsewhere, "logged in elsewhere");
     }
-    const quint64 mark = session->outputMark();
+    const quint64 mark = session.outputMark();
     const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
-    const QByteArray token = verdict.tokenWanted ? m_accounts.issueToken(name, QDateTime::currentSecsSinceEpoch())
-                                                 : m_sessionTokens.issue(name, ticket);
+    const QByteArray token = verdict.tokenWanted
+        ? m_accounts.issueToken(name, verdict.account->hash, QDateTime::currentSecsSinceEpoch())
+        : m_sessionTokens.issue(name, session.serial());
     m_metrics.databaseWriteFailures += verdict.tokenWanted && token.isEmpty() ? 1 : 0;
     const game::PlayerId player = m_game.attach(name, verdict.account->sysop);
-    m_players.insert(player, session);
-    m_byAccount.insert(name, session);
-    session->accept(player, name, token);
-    holdIfWritten(*session, mark, writesBefore);
+    m_players.insert(player, &session);
+    m_byAccount.insert(name, &session);
+    session.accept(player, name, token);
+    holdIfWritten(session, mark, writesBefore);
 }
 
 void Server::holdAnswersFor(storage::WriteQueue& writes)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game host on one thread: it listens, keeps every session within the connection
 // limits, has logins judged, runs the game and carries the game's requests and messages
-// between the sessions and the game module. Each message the game sends is encoded once
-// and the same bytes are queued, shared, for every recipient; talk to a reader far behind
-// may be left out, and while the host is too busy the game refuses to relay talk.
+// between the sessions and the game module. What a login reads of the database (the
+// account, a token, the bans) is read on the storage side and comes back as an event, so
+// that a login waiting for the database keeps no one else waiting. Each message the game
+// sends is encoded once and the same bytes are queued, shared, for every recipient; talk
+// to a reader far behind may be left out, and while the host is too busy the game refuses
+// to relay talk.
 #pragma once
 
 #include "admin/hostcontrol.h"
@@ -28,8 +31,7 @@
 #include <vector>
 
 namespace zorbix::storage {
-class AccountStore;
-class BanStore;
+class QueuedAccountStore;
 class WriteQueue;
 }
 
@@ -45,7 +47,7 @@ class Server : public QObject,
 
 public:
     Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
-           storage::AccountStore& accounts, storage::BanStore& bans, QObject* parent = nullptr);
+           storage::QueuedAccountStore& accounts, QObject* parent = nullptr);
     ~Server() override;
 
     // What listen() refuses before it tries: plain TCP off loopback.
@@ -97,6 +99,11 @@ private:
     void turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason);
     void watchAccepting(Listener& listener);
     void loginJudged(quint64 ticket, const Verdict& verdict);
+    void banRead(quint64 ticket, const Verdict& verdict, const std::optional<std::optional<qint64>>& lapses);
+    // The session of a login still waited for; none once it has gone, or the host stops.
+    Session* judging(quint64 ticket) const;
+    void refuse(Session& session, const Verdict& verdict);
+    void admitPlayer(Session& session, const Verdict& verdict);
     bool resumeSession(Session& session, const protocol::Login& login);
     void leaveGame(Session& session);
     void holdIfWritten(Session& session, quint64 mark, quint64 writesBefore);
@@ -107,8 +114,7 @@ private:
 
     HostSettings m_settings;
     game::Clock& m_clock;
-    storage::AccountStore& m_accounts;
-    storage::BanStore& m_bans;
+    storage::QueuedAccountStore& m_accounts;
     Metrics m_metrics;
     CountingStore m_store;
     game::GameHost m_game;

@@ -3,7 +3,7 @@
 
 #include "logins/passwordhash.h"
 #include "settings/hostsettings.h"
-#include "storage/accountstore.h"
+#include "storage/queuedaccountstore.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -24,7 +24,12 @@ LoginQueue::Limits queueLimits(const HostSettings& settings)
 
 } // namespace
 
-Authenticator::Authenticator(storage::AccountStore& accounts, const game::Clock& clock, const HostSettings& settings,
+Verdict Authenticator::unanswered(protocol::LoginMethod method)
+{
+    return {std::nullopt, false, method, DatabaseAway.toByteArray(), true};
+}
+
+Authenticator::Authenticator(storage::QueuedAccountStore& accounts, const game::Clock& clock, const HostSettings& settings,
                              QObject* parent)
     : QObject(parent),
       m_accounts(accounts),
@@ -50,10 +55,8 @@ void Authenticator::judge(quint64 ticket, const QHostAddress& from, const protoc
     const qint64 nowMs = m_clock.nowMs();
     if (!m_rate.allows(name, nowMs))
         return turnAway(ticket, login.method, TooManyLogins);
-    if (login.method == protocol::LoginMethod::Token) {
-        QMetaObject::invokeMethod(this, [this, ticket, login] { redeemToken(ticket, login); }, Qt::QueuedConnection);
-        return;
-    }
+    if (login.method == protocol::LoginMethod::Token)
+        return redeemToken(ticket, name, login.secret);
     m_waiting.insert(ticket, login);
     if (const std::optional<quint64> refused = m_queue.add(ticket, from, name, nowMs)) {
         m_waiting.remove(*refused);
@@ -68,11 +71,14 @@ void Authenticator::forget(quint64 ticket)
         m_queue.withdraw(ticket);
 }
 
-void Authenticator::redeemToken(quint64 ticket, const protocol::Login& login)
+void Authenticator::redeemToken(quint64 ticket, const QByteArray& account, const QByteArray& token)
 {
-    const QByteArray name = storage::AccountStore::normalizedName(login.user);
-    conclude(ticket, name,
-             {m_accounts.redeemToken(name, login.secret, QDateTime::currentSecsSinceEpoch()), false, login.method, {}});
+    m_accounts.redeemToken(account, token, QDateTime::currentSecsSinceEpoch(), this,
+                           [this, ticket, account](const std::optional<std::optional<storage::Account>>& found) {
+                               if (!found)
+                                   return emit judged(ticket, unanswered(protocol::LoginMethod::Token));
+                               conclude(ticket, account, {*found, false, protocol::LoginMethod::Token, {}});
+                           });
 }
 
 void Authenticator::startChecks()
@@ -91,11 +97,23 @@ void Authenticator::startChecks()
         m_wake.stop();
 }
 
+// The login keeps its place among the checks while its account is read.
 void Authenticator::checkPassword(quint64 ticket, const protocol::Login& login)
 {
     ++m_checking;
+    m_accounts.find(storage::AccountStore::normalizedName(login.user), this,
+                    [this, ticket, login](const std::optional<std::optional<storage::Account>>& account) {
+                        if (account)
+                            compareHash(ticket, *account, login);
+                        else
+                            abandonCheck(ticket);
+                    });
+}
+
+void Authenticator::compareHash(quint64 ticket, const std::optional<storage::Account>& account,
+                                const protocol::Login& login)
+{
     const QByteArray name = storage::AccountStore::normalizedName(login.user);
-    const std::optional<storage::Account> account = m_accounts.find(name);
     m_pool.start([this, ticket, name, account, password = login.secret, remember = login.remember] {
         const bool correct =
             account ? passwordhash::matches(account->hash, password) : passwordhash::matchesNothing(password);
@@ -103,6 +121,15 @@ void Authenticator::checkPassword(quint64 ticket, const protocol::Login& login)
         QMetaObject::invokeMethod(
             this, [this, ticket, name, verdict] { passwordChecked(ticket, name, verdict); }, Qt::QueuedConnection);
     });
+}
+
+// Neither a failure nor a success: the database may answer the next one.
+void Authenticator::abandonCheck(quint64 ticket)
+{
+    --m_checking;
+    m_queue.abandoned(ticket);
+    emit judged(ticket, unanswered(protocol::LoginMethod::Password));
+    startChecks();
 }
 
 void Authenticator::passwordChecked(quint64 ticket, const QByteArray& account, const Verdict& verdict)
@@ -119,7 +146,8 @@ void Authenticator::conclude(quint64 ticket, const QByteArray& account, Verdict 
 {
     if (verdict.account) {
         const qint64 nowMs = m_clock.nowMs();
-        verdict.account->hash.clear();
+        if (!verdict.tokenWanted)
+            verdict.account->hash.clear();
         if (m_rate.allows(account, nowMs))
             m_rate.loggedIn(account, nowMs);
         else

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Judges logins: by password (checked on a small pool of worker threads, since one check
 // takes a noticeable fraction of a second, in the order and at the times the login queue
-// decides) or by remember-me token (at once: a token cannot be guessed). An account that
-// has had its logins for the minute, or a password login there is no room for, is turned
-// away with a reason. The verdict comes back on the thread that asked, as the judged()
-// signal, never from inside judge().
+// decides) or by remember-me token (at once: a token cannot be guessed). The account, or
+// the token, is read on the storage side, never on this thread. An account that has had its
+// logins for the minute, a password login there is no room for, and a login whose read the
+// database did not answer in time are turned away with a reason. The verdict comes back on
+// the thread that asked, as the judged() signal, never from inside judge().
 #pragma once
 
 #include "game/game.h"
 #include "logins/loginqueue.h"
 #include "logins/loginrate.h"
 #include "protocol/message.h"
-#include "storage/accountstore.h"
+#include "storage/queuedaccountstore.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -25,10 +26,13 @@ struct HostSettings;
 
 struct Verdict
 {
-    std::optional<storage::Account> account; // set when the login is accepted
-    bool tokenWanted = false;       // a password login that asked to be remembered
+    // Set when the login is accepted; with its password hash only when a token is wanted,
+    // to be issued under the password that was checked.
+    std::optional<storage::Account> account;
+    bool tokenWanted = false; // a password login that asked to be remembered
     protocol::LoginMethod method = protocol::LoginMethod::Password;
-    QByteArray turnedAway; // why, when the login was refused unjudged
+    QByteArray turnedAway;     // why, when the login was refused unjudged
+    bool databaseAway = false; // unjudged for want of the database's answer
 };
 
 class Authenticator : public QObject
@@ -38,8 +42,12 @@ class Authenticator : public QObject
 public:
     static constexpr QByteArrayView TooManyLogins = "too many logins to this account; wait a minute";
     static constexpr QByteArrayView NoRoom = "too many logins at once; try again in a moment";
+    static constexpr QByteArrayView DatabaseAway = "the host's database is not answering; try again in a moment";
 
-    Authenticator(storage::AccountStore& accounts, const game::Clock& clock, const HostSettings& settings,
+    // A login refused for want of the database's answer.
+    static Verdict unanswered(protocol::LoginMethod method);
+
+    Authenticator(storage::QueuedAccountStore& accounts, const game::Clock& clock, const HostSettings& settings,
                   QObject* parent = nullptr);
     // Waits for the password checks that are still running.
     ~Authenticator() override;
@@ -53,14 +61,16 @@ signals:
     void judged(quint64 ticket, const zorbix::server::Verdict& verdict);
 
 private:
-    void redeemToken(quint64 ticket, const protocol::Login& login);
+    void redeemToken(quint64 ticket, const QByteArray& account, const QByteArray& token);
     void startChecks();
     void checkPassword(quint64 ticket, const protocol::Login& login);
+    void compareHash(quint64 ticket, const std::optional<storage::Account>& account, const protocol::Login& login);
+    void abandonCheck(quint64 ticket);
     void passwordChecked(quint64 ticket, const QByteArray& account, const Verdict& verdict);
     void conclude(quint64 ticket, const QByteArray& account, Verdict verdict);
     void turnAway(quint64 ticket, protocol::LoginMethod method, QByteArrayView reason);
 
-    storage::AccountStore& m_accounts;
+    storage::QueuedAccountStore& m_accounts;
     const game::Clock& m_clock;
     const int m_checksAtOnce;
     LoginQueue m_queue;

@@ -69,16 +69,28 @@ void LoginQueue::finished(Ticket ticket, bool accepted, qint64 nowMs)
     const auto found = m_checking.constFind(ticket);
     if (found == m_checking.cend())
         return;
-    const Login login = *found;
-    m_checking.erase(found);
     if (accepted) {
-        m_accounts.clearFailures(login.account);
+        m_accounts.clearFailures(found->account);
     } else {
-        m_addresses.failed(login.address, nowMs);
-        m_accounts.failed(login.account, nowMs);
+        m_addresses.failed(found->address, nowMs);
+        m_accounts.failed(found->account, nowMs);
     }
-    m_addresses.endCheck(login.address);
-    m_accounts.endCheck(login.account);
+    endCheck(ticket);
+}
+
+void LoginQueue::abandoned(Ticket ticket)
+{
+    endCheck(ticket);
+}
+
+void LoginQueue::endCheck(Ticket ticket)
+{
+    const auto found = m_checking.constFind(ticket);
+    if (found == m_checking.cend())
+        return;
+    m_addresses.endCheck(found->address);
+    m_accounts.endCheck(found->account);
+    m_checking.erase(found);
 }
 
 void LoginQueue::withdraw(Ticket ticket)

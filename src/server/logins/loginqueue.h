@@ -46,6 +46,8 @@ public:
     std::optional<qint64> nextDueMs(qint64 nowMs) const;
     // An accepted login clears its account's failures; its address keeps its own.
     void finished(Ticket ticket, bool accepted, qint64 nowMs);
+    // A check that could not be made (the database did not answer): it counts neither way.
+    void abandoned(Ticket ticket);
     // A waiting login whose connection has gone.
     void withdraw(Ticket ticket);
 
@@ -59,6 +61,8 @@ private:
     };
 
     static QByteArray keyOf(const QHostAddress& address);
+    // The login's check is over: its address and account are free again.
+    void endCheck(Ticket ticket);
     std::optional<qint64> freeAtMs(const Login& login, qint64 nowMs) const;
     // Higher goes first: an address without failures, then the newer arrival.
     bool goesBefore(const Login& a, const Login& b, qint64 nowMs) const;

@@ -99,14 +99,16 @@ bool Service::start(QString* error)
     fillEmptyDictionary(data->store());
     if (!data->startWriting(error))
         return false;
+    data->setReadTimeLimit(m_host.databaseTimeout);
     m_data = std::move(data);
 
-    m_server = std::make_unique<Server>(m_host, m_clock, m_random, m_data->game(), m_data->accounts(), m_data->bans());
+    m_server = std::make_unique<Server>(m_host, m_clock, m_random, m_data->game(), m_data->queuedAccounts());
     m_server->holdAnswersFor(*m_data->writes());
     connect(m_server.get(), &Server::stopped, this, &Service::stopped);
     m_moderation = std::make_unique<Moderation>(*m_server, *m_data, [this] { stop(); });
-    m_control = std::make_unique<ControlServer>([this](const QJsonObject& request) { return m_moderation->obey(request); },
-                                                geteuid());
+    m_control = std::make_unique<ControlServer>(
+        [this](const QJsonObject& request, const ControlServer::Answer& answer) { m_moderation->obey(request, answer); },
+        geteuid());
     const QString socket = ControlServer::socketIn(m_configuration.settings.data);
     if (!m_control->listen(socket, error) || !m_server->listen(error)) {
         m_control.reset();
@@ -177,6 +179,7 @@ void Service::applyReloaded(const Configuration& fresh)
     }
     if (m_server) {
         raiseDescriptorLimit(m_configuration.settings.host.maxConnections);
+        m_data->setReadTimeLimit(m_configuration.settings.host.databaseTimeout);
         m_server->changeSettings(m_configuration.settings.host);
     }
 }

@@ -26,6 +26,11 @@ struct HostSettings
     int maxConnections = 2000;
     int maxConnectionsPerAddress = 8;
     std::chrono::milliseconds loginDeadline = 10s;
+    // How long each read of the database that a login (its account or token, then its
+    // bans) or an operator's command waits for, before it is refused saying so. At most
+    // 15 s: a login's two reads stay within the client's 45 s for its answer, and a
+    // command's one within ctl's 30 s.
+    std::chrono::milliseconds databaseTimeout = 10s;
     // After failed logins, the next one from the same address, and the next one at the same
     // account, waits: this long after one failure, doubling with each, up to the bounds
     // (some 30 guesses a minute from one address, some 10 at one account from anywhere).

@@ -131,6 +131,11 @@ QList<Setting> makeTable()
         number(limits, QStringLiteral("login-timeout"), seconds, reload, 1, 3600, Ms,
                QStringLiteral("Seconds a new connection has to finish the TLS handshake and the login."),
                [](auto& s) -> auto& { return s.host.loginDeadline; }),
+        number(limits, QStringLiteral("database-timeout"), seconds, reload, 1, 15, Ms,
+               QStringLiteral("Seconds a login, or a command of zorbix-host ctl, waits for each answer of the "
+                              "database before it is refused (\"the host's database is not answering; try again in "
+                              "a moment\")."),
+               [](auto& s) -> auto& { return s.host.databaseTimeout; }),
         number(limits, QStringLiteral("failed-login-delay"), seconds, restart, 1, 3600, Ms,
                QStringLiteral("Seconds the next login from an address, and the next one at an account, waits after "
                               "one failed login there; it doubles with each further failure."),
