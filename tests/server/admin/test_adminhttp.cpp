@@ -6,6 +6,7 @@
 #include "admin/adminhttp.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
 #include <memory>
@@ -262,8 +263,11 @@ void AdminHttpTest::connectionsPastTheBoundAreClosedAtOnce()
         reply = ask(port, "GET /metrics HTTP/1.1\r\nConnection: close\r\n\r\n");
     QVERIFY(reply);
     QCOMPARE(reply->status, 200);
-    QVERIFY2(reply->body.contains("zorbix_host_admin_connections_refused_total{reason=\"too_many_connections\"} 3\n"),
-             reply->body.constData());
+    // The three above, and any asked before the address saw the room made.
+    const QRegularExpressionMatch refused =
+        QRegularExpression(QStringLiteral("zorbix_host_admin_connections_refused_total\\{reason=\"too_many_connections\"\\} (\\d+)\n"))
+            .match(QString::fromUtf8(reply->body));
+    QVERIFY2(refused.hasMatch() && refused.captured(1).toInt() >= 3, reply->body.constData());
 }
 
 void AdminHttpTest::descriptorsKeptForPlayersAreNeverTaken()
