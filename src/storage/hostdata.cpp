@@ -45,9 +45,12 @@ bool HostData::open(const QString& folder, const QString& database, QString* err
     if (database.isEmpty()) {
         m_target = Target::sqliteFile(QDir(folder).filePath(DatabaseName));
     } else {
-        const std::optional<Target> target = Target::fromUri(database, error);
-        if (!target)
+        QString why;
+        const std::optional<Target> target = Target::fromUri(database, &why);
+        if (!target) {
+            *error = QStringLiteral("database wants %1").arg(why);
             return false;
+        }
         m_target = *target;
     }
     return m_database.open(m_target, error);

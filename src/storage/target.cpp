@@ -10,9 +10,15 @@ namespace zorbix::storage {
 
 namespace {
 
+// The modes libpq knows; any other is refused here rather than when the host connects.
+const QStringList SslModes{QStringLiteral("disable"), QStringLiteral("allow"),    QStringLiteral("prefer"),
+                           QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+
+// why says what the URI wants, after the setting's name: "database wants ...". It never
+// repeats the URI, which may hold a secret.
 bool refuse(QString* error, const QString& why)
 {
-    report(error, QStringLiteral("--database %1").arg(why));
+    report(error, why);
     return false;
 }
 
@@ -26,14 +32,16 @@ bool takeQuery(const QUrl& url, PostgresAddress& address, QString* error)
         else if (key == QLatin1String("sslmode"))
             address.sslMode = value;
         else if (key == QLatin1String("password"))
-            return refuse(error, QStringLiteral("must not carry the password: put it in a password file"
-                                                " (passfile=FILE in the URI, PGPASSFILE or ~/.pgpass)"));
+            return refuse(error, QStringLiteral("no password in the URI (it must not carry the password): put it in a"
+                                                " password file (passfile=FILE in the URI, PGPASSFILE or ~/.pgpass)"));
         else
-            return refuse(error, QStringLiteral("takes only passfile and sslmode after '?', not %1").arg(key));
+            return refuse(error, QStringLiteral("only passfile and sslmode after '?', not %1").arg(key.left(32)));
     }
+    if (!address.sslMode.isEmpty() && !SslModes.contains(address.sslMode))
+        return refuse(error, QStringLiteral("an sslmode of %1 or %2").arg(SslModes.mid(0, SslModes.size() - 1).join(QStringLiteral(", ")), SslModes.last()));
     // The driver passes options on separated by ';'.
-    if (address.passwordFile.contains(u';') || address.sslMode.contains(u';'))
-        return refuse(error, QStringLiteral("options cannot hold ';'"));
+    if (address.passwordFile.contains(u';'))
+        return refuse(error, QStringLiteral("a passfile without ';'"));
     return true;
 }
 
@@ -53,13 +61,13 @@ std::optional<Target> Target::fromUri(const QString& uri, QString* error)
 {
     const QUrl url(uri, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres"))) {
-        refuse(error, QStringLiteral("wants postgresql://USER@HOST:PORT/DATABASE"));
+        refuse(error, QStringLiteral("postgresql://USER@HOST:PORT/DATABASE"));
         return std::nullopt;
     }
     if (!url.password().isEmpty()) {
-        refuse(error, QStringLiteral("must not carry the password, which every user of the machine could read:"
-                                     " put it in a password file (passfile=FILE in the URI, PGPASSFILE or"
-                                     " ~/.pgpass)"));
+        refuse(error, QStringLiteral("no password in the URI (it must not carry the password, which every user of the"
+                                     " machine could read): put it in a password file (passfile=FILE in the URI,"
+                                     " PGPASSFILE or ~/.pgpass)"));
         return std::nullopt;
     }
     PostgresAddress address;
@@ -69,7 +77,7 @@ std::optional<Target> Target::fromUri(const QString& uri, QString* error)
     address.database = url.path().mid(1);
     if (address.user.isEmpty() || address.host.isEmpty() || address.database.isEmpty()
         || address.database.contains(u'/')) {
-        refuse(error, QStringLiteral("wants postgresql://USER@HOST:PORT/DATABASE, with a user, a host and a database"));
+        refuse(error, QStringLiteral("postgresql://USER@HOST:PORT/DATABASE, with a user, a host and a database"));
         return std::nullopt;
     }
     if (!takeQuery(url, address, error))

@@ -26,8 +26,9 @@ struct PostgresAddress
 struct Target
 {
     static Target sqliteFile(const QString& path);
-    // Refuses, saying why, what is not a postgresql:// URI with a user, a host and a
-    // database, or one that carries a password.
+    // Refuses, saying what it wants instead (to follow "database wants "), what is not a
+    // postgresql:// URI with a user, a host and a database, one that carries a password, or
+    // one with an option libpq would refuse. The error never repeats the URI.
     static std::optional<Target> fromUri(const QString& uri, QString* error);
 
     bool isPostgres() const { return postgres.has_value(); }

@@ -16,7 +16,7 @@ set(folders
 set(may_include_protocol "")
 set(may_include_game "protocol/packets.h")
 set(may_include_storage "game")
-set(may_include_server/settings "game")
+set(may_include_server/settings "game;storage/target.h")
 set(may_include_server/admin "server/settings;storage")
 set(may_include_server/connections "protocol;game;server/settings;server/admin")
 set(may_include_server/logins "protocol;game;storage;server/settings")

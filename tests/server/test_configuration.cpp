@@ -87,6 +87,8 @@ private slots:
     void checkShowsAKeptKeyAndWarns();
     void checkAndServeRefuseABadValue_data();
     void checkAndServeRefuseABadValue();
+    void checkAndServeRefuseADatabaseWithoutRepeatingIt_data();
+    void checkAndServeRefuseADatabaseWithoutRepeatingIt();
     void exampleFileReadsBackAsWritten();
     void documentsListEverySetting_data();
     void documentsListEverySetting();
@@ -235,6 +237,15 @@ void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
            "ZORBIX_HOST_ROUND_LONGEST_SECONDS) may not both be set";
     QTest::newRow("certificate without key") << QByteArray() << none << Pairs{{"cert", "/etc/ssl/cert.pem"}}
                                              << "cert and key go together: give both or neither";
+    QTest::newRow("NUL in a value") << QByteArray("[host]\ndata = /srv/zorbix\0/etc\n", 31) << none << none
+                                    << "FILE:2: data wants a value without NUL characters";
+    QTest::newRow("a huge bad value is cut") << "[limits]\nmax-connections = " + QByteArray(100'000, '9') + '\n' << none
+                                             << none
+                                             << "FILE:2: max-connections wants a number from 1 to 1000000, not "
+                                                    + QString(64, u'9') + u'…';
+    QTest::newRow("sslmode libpq does not know") << QByteArray("[host]\ndatabase = postgresql://z@h/d?sslmode=bogus\n")
+                                                 << none << none
+                                                 << "FILE:2: database wants an sslmode of disable, allow, prefer";
     QTest::newRow("admin address off loopback") << QByteArray("[admin]\nadmin-listen = 0.0.0.0:9100\n") << none
                                                 << none
                                                 << "admin-listen 0.0.0.0:9100 is off loopback: set admin-remote = yes";
@@ -349,6 +360,44 @@ void ConfigurationTest::checkAndServeRefuseABadValue()
              ran.err.constData());
     QVERIFY2(ran.err.contains((written.path + ":3: unknown key silence").toUtf8()), ran.err.constData());
     QVERIFY2(!ran.err.contains("listening"), ran.err.constData());
+}
+
+void ConfigurationTest::checkAndServeRefuseADatabaseWithoutRepeatingIt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("wanted");
+    const QList<std::pair<const char*, QString>> databases{
+        {"a password", QStringLiteral("postgresql://zorbix:secret@127.0.0.1/zorbix")},
+        {"a password option", QStringLiteral("postgresql://zorbix@127.0.0.1/zorbix?password=secret")},
+        {"other options", QStringLiteral("postgresql://zorbix@127.0.0.1/zorbix?options=-csecret")},
+        {"another engine", QStringLiteral("mysql://zorbix:secret@127.0.0.1/zorbix")},
+        {"a bad sslmode", QStringLiteral("postgresql://zorbix@127.0.0.1/zorbix?sslmode=secret")}};
+    const QStringList wanted{QStringLiteral("no password in the URI"), QStringLiteral("no password in the URI"),
+                             QStringLiteral("only passfile and sslmode after '?'"),
+                             QStringLiteral("postgresql://USER@HOST:PORT/DATABASE"), QStringLiteral("an sslmode of")};
+    for (const char* command : {"check", "serve"}) {
+        for (qsizetype i = 0; i < databases.size(); ++i)
+            QTest::addRow("%s, %s", command, databases[i].first) << command << databases[i].second << wanted[i];
+    }
+}
+
+// One check for both: the file's line is named, the exit code stops a service for good,
+// and the value, which may hold a password, is never repeated.
+void ConfigurationTest::checkAndServeRefuseADatabaseWithoutRepeatingIt()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, database);
+    QFETCH(QString, wanted);
+    const Written written(("[host]\ndatabase = " + database + '\n').toUtf8());
+    QTemporaryDir data;
+    const QStringList arguments = command == QLatin1String("serve")
+        ? QStringList{"serve", "--config", written.path, "--data", data.path(), "--listen", "127.0.0.1:0"}
+        : QStringList{"config", "check", "--config", written.path};
+    const Ran ran = runHost(arguments);
+    QCOMPARE(ran.exitCode, 2);
+    QVERIFY2(ran.err.contains((written.path + ":2: database wants " + wanted).toUtf8()), ran.err.constData());
+    QVERIFY2(!(ran.out + ran.err).contains("secret"), (ran.out + ran.err).constData());
 }
 
 void ConfigurationTest::exampleFileReadsBackAsWritten()

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <csignal>
 #include <future>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -273,6 +274,7 @@ private slots:
     void systemdHearsReadyWatchdogReloadingAndStopping();
     void journalLinesCarryTheirPriority();
     void listensOnIpv6AndIpv4();
+    void descriptorsRunningOutAreKeptForPlayersAndLoggedOnce();
 
 private:
     QString newDataFolder();
@@ -696,3 +698,51 @@ void OperationsTest::listensOnIpv6AndIpv4()
 
 QTEST_GUILESS_MAIN(OperationsTest)
 #include "test_operations.moc"
+
+// Under a low descriptor limit, a crowd at the admin address keeps no descriptor a player
+// needs, and players using up the rest are turned back by the kernel with one line in the
+// log (and a count in the metrics), not one a second.
+void OperationsTest::descriptorsRunningOutAreKeptForPlayersAndLoggedOnce()
+{
+    HostProcess host(newDataFolder());
+    QVERIFY2(host.serve({}, {"--admin-listen", "127.0.0.1:0", "--max-per-address", "1000"}), host.log().constData());
+    const rlimit limit{192, 192};
+    QCOMPARE(prlimit(pid_t(host.pid()), RLIMIT_NOFILE, &limit, nullptr), 0);
+
+    std::vector<std::unique_ptr<QTcpSocket>> admins;
+    for (int i = 0; i < 200; ++i) {
+        admins.push_back(std::make_unique<QTcpSocket>());
+        admins.back()->connectToHost(QHostAddress::LocalHost, host.adminPort());
+    }
+    const auto connectedAdmins = [&] {
+        return std::count_if(admins.begin(), admins.end(), [](const std::unique_ptr<QTcpSocket>& socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(connectedAdmins() <= 16, WaitMs);
+    TestClient ann;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    admins.clear();
+
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int i = 0; i < 220; ++i) {
+        crowd.push_back(std::make_unique<QTcpSocket>());
+        crowd.back()->connectToHost(QHostAddress::LocalHost, host.port());
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(host.log().contains("cannot accept connections: out of file descriptors"),
+                              host.log().right(2000).constData(), WaitMs);
+    QTest::qWait(2500); // the host tries again, and fails again, every second
+    crowd.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(host.log().contains("accepting connections again"), WaitMs);
+    QCOMPARE(host.log().count("cannot accept connections"), 1);
+    const Answer metrics = httpRequest(host.adminPort(), QStringLiteral("/metrics"));
+    const QRegularExpressionMatch errors =
+        QRegularExpression(QStringLiteral("zorbix_host_accept_errors_total (\\d+)")).match(QString::fromUtf8(metrics.body));
+    QVERIFY2(errors.hasMatch() && errors.captured(1).toInt() >= 2, metrics.body.constData());
+    QVERIFY(metrics.body.contains("zorbix_host_admin_connections_refused_total{reason=\"too_many_connections\"}"));
+    TestClient bob;
+    QVERIFY(bob.connectTo(host.port()));
+    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(host.stop(SIGTERM));
+}

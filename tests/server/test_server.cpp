@@ -161,7 +161,7 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (message.contains(QLatin1String("cannot accept a connection")))
+        if (message.contains(QLatin1String("cannot accept connections")))
             seen = true;
         previous(type, context, message);
     }

@@ -145,22 +145,25 @@ void SharedHostsTest::unusableSettingStopsTheHostWithOneLine_data()
 {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QByteArray>("said");
+    QTest::addColumn<int>("exitCode"); // a setting that cannot be right stops a service for good
     QTest::newRow("no server there") << "postgresql://zorbix@127.0.0.1:1/nowhere"
-                                     << QByteArray("cannot connect to the PostgreSQL server");
+                                     << QByteArray("cannot connect to the PostgreSQL server") << 1;
     QTest::newRow("a password in the URI") << "postgresql://zorbix:secret@127.0.0.1:1/nowhere"
-                                           << QByteArray("must not carry the password");
+                                           << QByteArray("--database wants no password in the URI") << 2;
     QTest::newRow("not a PostgreSQL URI") << "mysql://zorbix@127.0.0.1/nowhere"
-                                          << QByteArray("wants postgresql://USER@HOST:PORT/DATABASE");
-    QTest::newRow("no database") << "postgresql://zorbix@127.0.0.1:5432" << QByteArray("with a user, a host and a database");
+                                          << QByteArray("--database wants postgresql://USER@HOST:PORT/DATABASE") << 2;
+    QTest::newRow("no database") << "postgresql://zorbix@127.0.0.1:5432" << QByteArray("with a user, a host and a database")
+                                 << 2;
 }
 
 void SharedHostsTest::unusableSettingStopsTheHostWithOneLine()
 {
     QFETCH(QString, database);
     QFETCH(QByteArray, said);
+    QFETCH(int, exitCode);
     for (const QStringList& command : {QStringList{"serve", "--listen", "127.0.0.1:0"}, QStringList{"words", "list"}}) {
         const Finished finished = runHost(command + QStringList{"--database", database});
-        QCOMPARE(finished.exitCode, 1);
+        QCOMPARE(finished.exitCode, exitCode);
         QVERIFY2(finished.output.contains(said), finished.output.constData());
         QCOMPARE(finished.output.count('\n'), 1);
         QVERIFY2(!finished.output.contains("secret"), finished.output.constData());

@@ -20,11 +20,13 @@ constexpr const char* CloseReasonNames[] = {"client_left", "login_refused",     
                                             "protocol_error", "slow_reader", "logged_in_elsewhere", "kicked",
                                             "banned", "shutdown"};
 constexpr const char* TurnedAwayNames[] = {"too_many_connections", "too_many_from_address"};
+constexpr const char* AdminRefusalNames[] = {"too_many_connections", "descriptors_kept"};
 
 static_assert(std::size(LoginRefusalNames) == decltype(Metrics::loginsRefused)().values.size());
 static_assert(std::size(FrameRefusalNames) == decltype(Metrics::framesRefused)().values.size());
 static_assert(std::size(CloseReasonNames) == decltype(Metrics::connectionsClosed)().values.size());
 static_assert(std::size(TurnedAwayNames) == decltype(Metrics::connectionsTurnedAway)().values.size());
+static_assert(std::size(AdminRefusalNames) == std::size_t(AdminRefusal::DescriptorsKept) + 1);
 
 class Text
 {
@@ -134,6 +136,16 @@ QByteArray prometheusText(const Metrics& metrics, const Gauges& gauges, const QB
                    metrics.requestSeconds);
     text.counter("database_write_failures_total", "Writes to the database that failed.",
                  metrics.databaseWriteFailures);
+    text.counter("accept_errors_total", "Connections that could not be accepted, such as for want of file descriptors.",
+                 metrics.acceptErrors);
+    return text.take();
+}
+
+QByteArray adminAddressText(const Counts<AdminRefusal, AdminRefusal::DescriptorsKept>& refused)
+{
+    Text text;
+    text.counters("admin_connections_refused_total", "Admin address connections closed at once, by reason.",
+                  "reason", refused, AdminRefusalNames);
     return text.take();
 }
 

@@ -26,6 +26,8 @@ enum class CloseReason {
     Shutdown,
 };
 enum class TurnedAway { TooManyConnections, TooManyFromAddress };
+// Why the admin address closed a connection at once.
+enum class AdminRefusal { TooManyConnections, DescriptorsKept };
 
 // Counts per value of a reason enum, whose last value is Last.
 template <typename Reason, Reason Last>
@@ -71,6 +73,8 @@ struct Metrics
     Counts<TurnedAway, TurnedAway::TooManyFromAddress> connectionsTurnedAway;
     Histogram requestSeconds;
     quint64 databaseWriteFailures = 0;
+    // Connections the listening sockets could not accept (out of file descriptors, say).
+    quint64 acceptErrors = 0;
     qsizetype playersPlaying = 0;
 };
 
@@ -85,5 +89,7 @@ struct Gauges
 // The text format of Prometheus (version 0.0.4): every family with its HELP and TYPE,
 // names prefixed zorbix_host_, in base units, counters ending in _total.
 QByteArray prometheusText(const Metrics& metrics, const Gauges& gauges, const QByteArray& version);
+// The admin address's own figures, in the same format, to follow the host's.
+QByteArray adminAddressText(const Counts<AdminRefusal, AdminRefusal::DescriptorsKept>& refused);
 
 } // namespace zorbix::server

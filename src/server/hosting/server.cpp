@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QTimer>
 
 namespace zorbix::server {
 
@@ -17,7 +16,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcServer, "zorbix.host")
 
-constexpr std::chrono::seconds AcceptRetry(1);
 constexpr double NanosecondsPerSecond = 1e9;
 
 } // namespace
@@ -38,17 +36,16 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
 }
 
-// Qt stops accepting after an error such as running out of file descriptors; the host
-// tries again shortly rather than stay deaf for good.
+// The listener tries again by itself; the log tells when accepting fails and when it works
+// again, however many tries it takes, and the metrics count every one.
 void Server::watchAccepting(Listener& listener)
 {
     connect(&listener, &Listener::arrived, this, &Server::admit);
-    connect(&listener, &QTcpServer::acceptError, this, [this, &listener](QAbstractSocket::SocketError error) {
-        qCWarning(lcServer) << "cannot accept a connection:" << error << "- trying again in a second";
-        QTimer::singleShot(AcceptRetry, &listener, [this, &listener] {
-            if (!m_stopping)
-                listener.resumeAccepting();
-        });
+    connect(&listener, &Listener::acceptFailed, this, [this](const QString& reason) {
+        ++m_metrics.acceptErrors;
+        if (!m_acceptFailing)
+            qCWarning(lcServer).noquote() << "cannot accept connections:" << reason << "- trying again every second";
+        m_acceptFailing = true;
     });
 }
 
@@ -91,7 +88,7 @@ bool Server::listen(QString* error)
     }
     for (const Endpoint& endpoint : m_settings.listen) {
         auto listener = std::make_unique<Listener>();
-        if (!listener->listen(endpoint.address, endpoint.port)) {
+        if (!listener->start(endpoint.address, endpoint.port)) {
             *error = QStringLiteral("cannot listen on %1: %2").arg(endpoint.toString(), listener->errorString());
             m_listeners.clear();
             return false;
@@ -201,6 +198,10 @@ bool Server::canRelayTalk() const
 
 void Server::admit(qintptr descriptor)
 {
+    if (m_acceptFailing) {
+        m_acceptFailing = false;
+        qCInfo(lcServer) << "accepting connections again";
+    }
     std::unique_ptr<Connection> connection = m_tls ? std::make_unique<TlsConnection>(int(descriptor), *m_tls)
                                                    : std::make_unique<Connection>(int(descriptor));
     const QHostAddress address = connection->peerAddress();

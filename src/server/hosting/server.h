@@ -133,6 +133,7 @@ private:
     std::deque<std::pair<quint64, quint64>> m_held; // the write waited for, the session's serial; in order
     quint64 m_lastSerial = 0;
     bool m_stopping = false;
+    bool m_acceptFailing = false; // since the last connection accepted
 };
 
 } // namespace zorbix::server

@@ -82,13 +82,15 @@ std::optional<Configuration> configurationFrom(const QCommandLineParser& parser)
     return configuration;
 }
 
-std::unique_ptr<storage::HostData> openData(const QCommandLineParser& parser)
+std::unique_ptr<storage::HostData> openData(const QCommandLineParser& parser, int* exitCode)
 {
     const std::optional<Configuration> configuration = configurationFrom(parser);
+    *exitCode = UsageError;
     if (!configuration)
         return nullptr;
     auto data = std::make_unique<storage::HostData>();
     QString error;
+    *exitCode = Failure;
     if (!data->open(configuration->settings.data, configuration->settings.database, &error)) {
         fail(error);
         return nullptr;

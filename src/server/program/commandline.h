@@ -39,7 +39,8 @@ ConfigurationSources sourcesFrom(const QCommandLineParser& parser);
 std::optional<Configuration> configurationFrom(const QCommandLineParser& parser);
 
 // The database the settings name: the one that `database` names, else the SQLite file in
-// the data folder; opened, or nullptr after fail().
-std::unique_ptr<storage::HostData> openData(const QCommandLineParser& parser);
+// the data folder; opened, or nullptr after fail() with the code to exit with: UsageError
+// for a bad setting, Failure for a database that cannot be opened.
+std::unique_ptr<storage::HostData> openData(const QCommandLineParser& parser, int* exitCode);
 
 } // namespace zorbix::server::commandline

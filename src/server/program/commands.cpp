@@ -168,9 +168,10 @@ int userCommand(const QStringList& arguments)
     const QByteArray name = storage::AccountStore::normalizedName(words.value(1).toUtf8());
     if (wanted > 1 && !storage::AccountStore::isValidName(name))
         return fail(QStringLiteral("an account name is 1 to 16 of a-z, 0-9, '-' and '_'"));
-    const std::unique_ptr<storage::HostData> data = openData(parser);
+    int exitCode = Success;
+    const std::unique_ptr<storage::HostData> data = openData(parser, &exitCode);
     if (!data)
-        return Failure;
+        return exitCode;
     if (action == QLatin1String("add"))
         return addUser(*data, name, parser.isSet(sysop));
     if (action == QLatin1String("passwd"))

@@ -204,9 +204,10 @@ int wordsCommand(const QStringList& arguments)
     const qsizetype shown = parser.value(count).toLongLong(&countOk);
     if (!countOk || shown < 1)
         return fail(QStringLiteral("--count wants a number of at least 1"));
-    const std::unique_ptr<storage::HostData> data = openData(parser);
+    int exitCode = Success;
+    const std::unique_ptr<storage::HostData> data = openData(parser, &exitCode);
     if (!data)
-        return Failure;
+        return exitCode;
     GameStore& store = data->store();
     if (action == QLatin1String("import"))
         return importWords(store, words.value(1), parser.isSet(larger));

@@ -2,6 +2,7 @@
 #include "settings/settingtable.h"
 
 #include "settings/servesettings.h"
+#include "storage/target.h"
 
 #include <chrono>
 #include <type_traits>
@@ -12,6 +13,8 @@ namespace {
 
 using Kind = Setting::Kind;
 using Change = Setting::Change;
+
+constexpr qsizetype LongestShownValue = 64;
 
 template <typename T>
 struct IsDuration : std::false_type
@@ -46,11 +49,11 @@ Setting number(QString section, QString key, QString valueName, Change change, q
 }
 
 Setting path(QString section, QString key, QString valueName, QString description, QString ServeSettings::*field,
-             QString defaultNote = {})
+             QString defaultNote = {}, Kind kind = Kind::Path)
 {
     return {std::move(section),
             std::move(key),
-            Kind::Path,
+            kind,
             std::move(valueName),
             std::move(description),
             Change::AtRestart,
@@ -117,7 +120,7 @@ QList<Setting> makeTable()
              QStringLiteral("A PostgreSQL database that several hosts share, as postgresql://USER@HOST:PORT/DATABASE; "
                             "the password is read from a password file (passfile=FILE in the URI, PGPASSFILE or "
                             "~/.pgpass), never given here."),
-             &ServeSettings::database, QStringLiteral("the SQLite file in the data folder")),
+             &ServeSettings::database, QStringLiteral("the SQLite file in the data folder"), Kind::Database),
         path(host, QStringLiteral("cert"), QStringLiteral("FILE"),
              QStringLiteral("The certificate for TLS, followed by its chain, in PEM."), &ServeSettings::certificate),
         path(host, QStringLiteral("key"), QStringLiteral("FILE"),
@@ -268,7 +271,12 @@ QString Setting::environmentName() const
 std::variant<SettingValue, QString> Setting::parse(const QString& text) const
 {
     const QString given = text.trimmed();
-    const QString notThat = given.isEmpty() ? QStringLiteral("not nothing") : QStringLiteral("not %1").arg(given);
+    // A value too long to be meant is not repeated whole.
+    const QString shown = given.size() > LongestShownValue ? given.left(LongestShownValue) + u'…' : given;
+    const QString notThat = given.isEmpty() ? QStringLiteral("not nothing") : QStringLiteral("not %1").arg(shown);
+    // The system would cut a value at its first NUL, and the host would run on a part of it.
+    if (given.contains(QChar(u'\0')))
+        return QStringLiteral("a value without NUL characters");
     switch (kind) {
     case Kind::Number: {
         bool ok = false;
@@ -283,6 +291,12 @@ std::variant<SettingValue, QString> Setting::parse(const QString& text) const
         return QStringLiteral("yes or no, %1").arg(notThat);
     case Kind::Path:
         return SettingValue(given);
+    case Kind::Database: {
+        QString wanted;
+        if (!given.isEmpty() && !storage::Target::fromUri(given, &wanted))
+            return wanted;
+        return SettingValue(given);
+    }
     case Kind::Endpoints: {
         const std::optional<QList<Endpoint>> value = parseEndpoints(given);
         if (!value || value->size() < lowest || value->size() > highest) {
