@@ -117,13 +117,6 @@ Dictionary dictionaryOf(const QList<QByteArray>& common, Store& store)
 
 } // namespace
 
-// A round needs some length, or it would end the moment it starts, over and over.
-qint64 Settings::roundMsFor(qsizetype letters) const
-{
-    const qint64 longest = std::max<qint64>(longestRoundMs, 1);
-    return std::clamp<qint64>(roundBaseMs + roundMsPerLetter * letters, 1, longest);
-}
-
 struct Game::State
 {
     State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)

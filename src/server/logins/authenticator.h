@@ -7,7 +7,7 @@
 // signal, never from inside judge().
 #pragma once
 
-#include "game/game.h"
+#include "game/clock.h"
 #include "logins/loginqueue.h"
 #include "logins/loginrate.h"
 #include "protocol/message.h"
