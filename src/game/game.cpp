@@ -31,13 +31,6 @@ QByteArray packetName(const char (&name)[N])
 }
 
 namespace message {
-const QByteArray enterGame = packetName(packets::EnterGame);
-const QByteArray exitGame = packetName(packets::ExitGame);
-const QByteArray players = packetName(packets::Users);
-const QByteArray highScores = packetName(packets::HighScores);
-const QByteArray sysop = packetName(packets::Sysop);
-const QByteArray talkOut = packetName(packets::TalkOut);
-const QByteArray addWord = packetName(packets::AddWord);
 const QByteArray talking = packetName(packets::Talking);
 const QByteArray answer = packetName(packets::Answer);
 const QByteArray word = packetName(packets::Word);
@@ -49,16 +42,8 @@ const QByteArray busyNotice = QByteArrayLiteral("Slow down: the host is too busy
 const QByteArray pausedNotice =
     QByteArrayLiteral("The game is paused: say something to start the next round.");
 const QByteArray pointsLostNotice = QByteArrayLiteral("Your points could not be saved.");
-const QByteArray added = QByteArrayLiteral("*");
-const QByteArray refused = QByteArrayLiteral("-");
 
 constexpr int kHighScoreEntries = 10;
-constexpr qint16 kDone = -1;
-constexpr qint16 kNothingDone = 0;
-constexpr qint16 kCorrect = 1;
-constexpr qint16 kNotCorrect = 0;
-constexpr qint16 kAdded = 1;
-constexpr qint16 kNotAdded = 0;
 
 bool isBlank(char c)
 {
@@ -149,21 +134,20 @@ struct Game::State
         sink.deliver(std::span<const PlayerId>(&to, 1), name, value);
     }
 
-    qint16 enter(PlayerId id);
-    qint16 leave(PlayerId id);
-    qint16 talk(PlayerId id, const QByteArray& line);
+    Change enter(PlayerId id);
+    Change leave(PlayerId id);
+    Said talk(PlayerId id, const QByteArray& line);
     bool refuseLongLine(PlayerId id, const QByteArray& line);
-    qint16 solve(PlayerId id, const QByteArray& guess, qint64 nowMs);
+    Said solve(PlayerId id, const QByteArray& guess, qint64 nowMs);
     bool isTooLate(PlayerId id, const QByteArray& guess) const;
     void tellTheSolve(PlayerId id, const RoundRecord& record, const Streak::Won& won,
                       bool stored);
     bool learn(const RoundRecord& record);
-    qint16 addWord(PlayerId id, const QByteArray& data, QByteArray& reply);
+    Change addWord(PlayerId id, const QByteArray& typed);
     void tellPointsNotSaved(const QByteArray& account);
     void addWords(const QList<QByteArray>& words);
     std::optional<notices::Refusal> refusal(const Player& player, const QByteArray& word) const;
-    QByteArray playersInGame() const;
-    QByteArray highScores() const;
+    QList<QByteArray> playersInGame() const;
 
     void runDue(qint64 nowMs);
     void runRoundDue(qint64 nowMs);
@@ -203,11 +187,11 @@ struct Game::State
     bool talkHeard = false; // since the last round ended
 };
 
-qint16 Game::State::enter(PlayerId id)
+Change Game::State::enter(PlayerId id)
 {
     const Player* player = find(id);
     if (!player || roster.contains(id))
-        return kNothingDone;
+        return Change::None;
     // Whatever fell due before the player came in happens without them.
     const qint64 nowMs = clock.nowMs();
     runDue(nowMs);
@@ -228,23 +212,23 @@ qint16 Game::State::enter(PlayerId id)
     case Phase::BetweenRounds:
         break;
     }
-    return kDone;
+    return Change::Made;
 }
 
-qint16 Game::State::leave(PlayerId id)
+Change Game::State::leave(PlayerId id)
 {
     if (!roster.leave(id))
-        return kNothingDone;
+        return Change::None;
     playersChanged();
     if (roster.isEmpty()) {
         // Nobody is left to tell.
         leaveNotices.clear();
         stop();
-        return kDone;
+        return Change::Made;
     }
     leaveNotices.hold(find(id)->name, clock.nowMs());
     announceLeavesDue(clock.nowMs());
-    return kDone;
+    return Change::Made;
 }
 
 // The client's talk line holds no more: a longer line is not one of its players'. It is
@@ -258,10 +242,10 @@ bool Game::State::refuseLongLine(PlayerId id, const QByteArray& line)
     return true;
 }
 
-qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
+Said Game::State::talk(PlayerId id, const QByteArray& typed)
 {
     if (refuseLongLine(id, typed) || !roster.contains(id))
-        return kNotCorrect;
+        return Said::NotTheAnswer;
     const qint64 nowMs = clock.nowMs();
     // A line that comes in after the round's time is up, before the host's timer has
     // fired, must not win it.
@@ -270,12 +254,12 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
     if (!player.flood.admit(nowMs)) {
         if (player.flood.shouldWarn())
             tell(id, message::talking, slowDownNotice);
-        return kNotCorrect;
+        return Said::NotTheAnswer;
     }
     const QByteArray line = withControlsBlanked(typed);
     const QByteArray guess = Dictionary::normalized(line);
     if (guess.isEmpty())
-        return kNotCorrect;
+        return Said::NotTheAnswer;
     talkHeard = true;
     if (phase == Phase::Playing) {
         round->noteLine();
@@ -283,16 +267,16 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
             return solve(id, guess, nowMs);
         if (round->isClose(guess) && !dictionary.contains(guess)) {
             tell(id, message::talking, guess.toUpper() + " is close!");
-            return kNotCorrect;
+            return Said::NotTheAnswer;
         }
     }
     if (isTooLate(id, guess)) {
         tell(id, message::talking, notices::tooLate(solved->solverShout));
-        return kNotCorrect;
+        return Said::NotTheAnswer;
     }
     if (!sink.canRelayTalk()) {
         tell(id, message::talking, busyNotice);
-        return kNotCorrect;
+        return Said::NotTheAnswer;
     }
     // The talker too gets the line as the others see it, in the same delivery.
     send(roster.everyone(), message::talking, player.shout + ": " + withoutTrailingBlanks(line));
@@ -300,10 +284,10 @@ qint16 Game::State::talk(PlayerId id, const QByteArray& typed)
         quietRounds = 0;
         startRound(nowMs);
     }
-    return kNotCorrect;
+    return Said::NotTheAnswer;
 }
 
-qint16 Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
+Said Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
 {
     const Player& player = *find(id);
     const Streak::Won won = streak.won(player.name);
@@ -324,7 +308,7 @@ qint16 Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
         observer->roundSolved(record.solveMs);
     quietRounds = 0;
     afterRound(nowMs);
-    return kCorrect;
+    return Said::TheAnswer;
 }
 
 void Game::State::tellPointsNotSaved(const QByteArray& account)
@@ -373,25 +357,23 @@ bool Game::State::learn(const RoundRecord& record)
     return store.roundEnded(record);
 }
 
-qint16 Game::State::addWord(PlayerId id, const QByteArray& data, QByteArray& reply)
+Change Game::State::addWord(PlayerId id, const QByteArray& typed)
 {
-    reply = refused;
     const Player* player = find(id);
     if (!player)
-        return kNotAdded;
-    const QByteArray word = Dictionary::normalized(data);
+        return Change::None;
+    const QByteArray word = Dictionary::normalized(typed);
     std::optional<notices::Refusal> why = refusal(*player, word);
     if (!why && !store.addWord(word))
         why = notices::Refusal::NotSaved;
     if (why) {
         tell(id, message::talking, notices::wordRefused(*why, word));
-        return kNotAdded;
+        return Change::None;
     }
     dictionary.addCommon(word);
-    reply = added;
     if (phase == Phase::Stopped && !roster.isEmpty())
         startRound(clock.nowMs());
-    return kAdded;
+    return Change::Made;
 }
 
 // Why the player's word cannot be added, before it is stored.
@@ -407,26 +389,12 @@ std::optional<notices::Refusal> Game::State::refusal(const Player& player,
     return std::nullopt;
 }
 
-QByteArray Game::State::playersInGame() const
+QList<QByteArray> Game::State::playersInGame() const
 {
-    QByteArray value;
-    for (PlayerId id : roster.inOrderOfEntering()) {
-        if (!value.isEmpty())
-            value += '\t';
-        value += find(id)->name;
-    }
-    return value;
-}
-
-QByteArray Game::State::highScores() const
-{
-    QByteArray value;
-    for (const ScoreEntry& entry : store.topScores(kHighScoreEntries)) {
-        if (!value.isEmpty())
-            value += '\t';
-        value += entry.name + '\t' + QByteArray::number(entry.points);
-    }
-    return value;
+    QList<QByteArray> names;
+    for (PlayerId id : roster.inOrderOfEntering())
+        names.append(find(id)->name);
+    return names;
 }
 
 // Round events and held-back notices, each at its time, in the order they fell due.
@@ -559,38 +527,40 @@ void Game::detach(PlayerId player)
     d->players.remove(player);
 }
 
-qint16 Game::announce(PlayerId player, const QByteArray& name)
+Change Game::enter(PlayerId player)
 {
-    if (name == message::enterGame)
-        return d->enter(player);
-    if (name == message::exitGame)
-        return d->leave(player);
-    return kNothingDone;
+    return d->enter(player);
 }
 
-QByteArray Game::read(PlayerId player, const QByteArray& name)
+Change Game::leave(PlayerId player)
 {
-    const Player* reader = d->find(player);
-    if (!reader)
-        return {};
-    if (name == message::players)
-        return d->playersInGame();
-    if (name == message::highScores)
-        return d->highScores();
-    if (name == message::sysop)
-        return reader->sysop ? "1" : "0";
-    return {};
+    return d->leave(player);
 }
 
-qint16 Game::write(PlayerId player, const QByteArray& name, const QByteArray& data,
-                   QByteArray& reply)
+Said Game::say(PlayerId player, const QByteArray& line)
 {
-    if (name == message::addWord)
-        return d->addWord(player, data, reply);
-    reply.clear();
-    if (name == message::talkOut)
-        return d->talk(player, data);
-    return kNotCorrect;
+    return d->talk(player, line);
+}
+
+Change Game::addWord(PlayerId player, const QByteArray& word)
+{
+    return d->addWord(player, word);
+}
+
+QList<QByteArray> Game::players()
+{
+    return d->playersInGame();
+}
+
+QList<ScoreEntry> Game::highScores()
+{
+    return d->store.topScores(kHighScoreEntries);
+}
+
+bool Game::isSysop(PlayerId player)
+{
+    const Player* found = d->find(player);
+    return found && found->sysop;
 }
 
 void Game::pointsNotSaved(const QByteArray& account)

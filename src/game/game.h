@@ -2,14 +2,15 @@
 // The game module: rounds, guesses, talk, players, scores, streaks and the dictionary with
 // what it learns of its words, as plain Qt Core code with no I/O of its own. A host
 // (embedded in the client, or the network host) drives it: players attach and detach,
-// their requests come in as calls, and the unsolicited messages go out through a
-// MessageSink. Time comes from an injected Clock, chance from an injected Random; the host
-// calls tick() at nextDueMs() (GameHost does).
+// their requests come in as the typed calls of PlayerRequests, and the unsolicited
+// messages go out through a MessageSink. Time comes from an injected Clock, chance from an
+// injected Random; the host calls tick() at nextDueMs() (GameHost does).
 #pragma once
 
 #include "game/clock.h"
 #include "game/messagesink.h"
 #include "game/player.h"
+#include "game/playerrequests.h"
 #include "game/settings.h"
 #include "game/store.h"
 
@@ -22,27 +23,28 @@ namespace zorbix::game {
 
 class GameObserver;
 
-class Game
+class Game final : public PlayerRequests
 {
 public:
     Game(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings = {});
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // A logged-in session; it joins the game with "sau:entgam".
+    // A logged-in session; it joins the game with enter().
     PlayerId attach(const QByteArray& name, bool sysop);
     // The session is gone; leaves the game first when still in it.
     void detach(PlayerId player);
 
-    // "sau:entgam" / "sau:extgam"; other names are ignored. Returns the 16-bit status:
-    // -1 when the player entered or left, 0 when nothing changed.
-    qint16 announce(PlayerId player, const QByteArray& name);
-    // "sa:usrsca", "sa:hihsco", "sau:sysop"; other names read as "".
-    QByteArray read(PlayerId player, const QByteArray& name);
-    // "sau:tlkout" (result 1 = correct answer) and "sau:addwor" (reply "*" = added).
-    qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data,
-                 QByteArray& reply);
+    // Each changes nothing for a player not attached.
+    Change enter(PlayerId player) override;
+    Change leave(PlayerId player) override;
+    Said say(PlayerId player, const QByteArray& line) override;
+    Change addWord(PlayerId player, const QByteArray& word) override;
+    QList<QByteArray> players() override;
+    // The top ten.
+    QList<ScoreEntry> highScores() override;
+    bool isSysop(PlayerId player) override;
 
     // The store could not write the points of that account's win at once: its player, if
     // still attached, is told.

@@ -18,6 +18,8 @@ struct ScoreEntry
 {
     QByteArray name;
     qint64 points = 0;
+
+    bool operator==(const ScoreEntry&) const = default;
 };
 
 // What a store that writes later, or that other hosts write to as well, tells the game.
