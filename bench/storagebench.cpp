@@ -21,6 +21,7 @@
 //
 //   zorbix-bench-storage [--seconds 10] [--rounds 2000] [--host PROGRAM]
 //                        [--engines sqlite,postgresql] [--database URI]
+#include "game/game.h"
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
 #include "protocol/framedecoder.h"

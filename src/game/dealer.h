@@ -4,7 +4,8 @@
 // deal easier and harder words in turn.
 #pragma once
 
-#include "game/game.h"
+#include "game/clock.h"
+#include "game/settings.h"
 #include "game/wordrecord.h"
 
 #include <QByteArray>

@@ -6,6 +6,19 @@
 
 namespace zorbix::game {
 
+// Re-arms the host's timer once the call it guards has returned, whatever it returns.
+class GameHost::Rearm
+{
+public:
+    explicit Rearm(GameHost& host) : m_host(host) {}
+    ~Rearm() { m_host.reschedule(); }
+    Rearm(const Rearm&) = delete;
+    Rearm& operator=(const Rearm&) = delete;
+
+private:
+    GameHost& m_host;
+};
+
 GameHost::GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings,
                    QObject* parent)
     : QObject(parent), m_clock(clock), m_store(store), m_game(clock, random, store, sink, settings)
@@ -29,49 +42,68 @@ void GameHost::pointsNotSaved(const QByteArray& player)
 
 void GameHost::wordsAdded(const QList<QByteArray>& words)
 {
+    const Rearm rearm(*this);
     m_game.addWords(words);
-    reschedule();
 }
 
 PlayerId GameHost::attach(const QByteArray& name, bool sysop)
 {
-    const PlayerId player = m_game.attach(name, sysop);
-    reschedule();
-    return player;
+    const Rearm rearm(*this);
+    return m_game.attach(name, sysop);
 }
 
 void GameHost::detach(PlayerId player)
 {
+    const Rearm rearm(*this);
     m_game.detach(player);
-    reschedule();
 }
 
-qint16 GameHost::announce(PlayerId player, const QByteArray& name)
+Change GameHost::enter(PlayerId player)
 {
-    const qint16 status = m_game.announce(player, name);
-    reschedule();
-    return status;
+    const Rearm rearm(*this);
+    return m_game.enter(player);
 }
 
-QByteArray GameHost::read(PlayerId player, const QByteArray& name)
+Change GameHost::leave(PlayerId player)
 {
-    const QByteArray value = m_game.read(player, name);
-    reschedule();
-    return value;
+    const Rearm rearm(*this);
+    return m_game.leave(player);
 }
 
-qint16 GameHost::write(PlayerId player, const QByteArray& name, const QByteArray& data, QByteArray& reply)
+Said GameHost::say(PlayerId player, const QByteArray& line)
 {
-    const qint16 result = m_game.write(player, name, data, reply);
-    reschedule();
-    return result;
+    const Rearm rearm(*this);
+    return m_game.say(player, line);
+}
+
+Change GameHost::addWord(PlayerId player, const QByteArray& word)
+{
+    const Rearm rearm(*this);
+    return m_game.addWord(player, word);
+}
+
+QList<QByteArray> GameHost::players()
+{
+    const Rearm rearm(*this);
+    return m_game.players();
+}
+
+QList<ScoreEntry> GameHost::highScores()
+{
+    const Rearm rearm(*this);
+    return m_game.highScores();
+}
+
+bool GameHost::isSysop(PlayerId player)
+{
+    const Rearm rearm(*this);
+    return m_game.isSysop(player);
 }
 
 qsizetype GameHost::reloadWords()
 {
-    const qsizetype words = m_game.reloadWords();
-    reschedule();
-    return words;
+    const Rearm rearm(*this);
+    return m_game.reloadWords();
 }
 
 void GameHost::reschedule()
@@ -87,8 +119,8 @@ void GameHost::reschedule()
 
 void GameHost::fire()
 {
+    const Rearm rearm(*this);
     m_game.tick();
-    reschedule();
 }
 
 } // namespace zorbix::game

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One game run on the Qt event loop: the Game and the one timer armed for its next due
-// time. Every call goes to the game and then re-arms the timer, so a host that carries
-// its players' requests (the embedded transport, the network server) cannot forget to.
+// time. It offers the game's calls, the players' typed requests among them; every call
+// goes to the game and then re-arms the timer, so a host that carries its players'
+// requests (the embedded transport, the network server) cannot forget to.
 #pragma once
 
 #include "game/game.h"
@@ -11,7 +12,7 @@
 
 namespace zorbix::game {
 
-class GameHost : public QObject, private StoreEvents
+class GameHost : public QObject, public PlayerRequests, private StoreEvents
 {
     Q_OBJECT
 
@@ -24,9 +25,13 @@ public:
 
     PlayerId attach(const QByteArray& name, bool sysop);
     void detach(PlayerId player);
-    qint16 announce(PlayerId player, const QByteArray& name);
-    QByteArray read(PlayerId player, const QByteArray& name);
-    qint16 write(PlayerId player, const QByteArray& name, const QByteArray& data, QByteArray& reply);
+    Change enter(PlayerId player) override;
+    Change leave(PlayerId player) override;
+    Said say(PlayerId player, const QByteArray& line) override;
+    Change addWord(PlayerId player, const QByteArray& word) override;
+    QList<QByteArray> players() override;
+    QList<ScoreEntry> highScores() override;
+    bool isSysop(PlayerId player) override;
 
     qsizetype reloadWords();
     void setObserver(GameObserver* observer) { m_game.setObserver(observer); }
@@ -35,6 +40,8 @@ public:
     bool isArmed() const { return m_timer.isActive(); }
 
 private:
+    class Rearm;
+
     void pointsNotSaved(const QByteArray& player) override;
     void wordsAdded(const QList<QByteArray>& words) override;
     void reschedule();

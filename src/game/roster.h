@@ -3,7 +3,7 @@
 // one player, each handed out without copying, plus the order in which they entered.
 #pragma once
 
-#include "game/game.h"
+#include "game/player.h"
 
 #include <QHash>
 #include <list>

@@ -3,7 +3,7 @@
 // wall-clock time, so that a round never jumps.
 #pragma once
 
-#include "game/game.h"
+#include "game/clock.h"
 
 #include <QElapsedTimer>
 

@@ -2,7 +2,7 @@
 // The real Random for the hosts: Qt's securely seeded global generator.
 #pragma once
 
-#include "game/game.h"
+#include "game/clock.h"
 
 #include <QRandomGenerator>
 

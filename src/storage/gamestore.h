@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/dictionary.h"
-#include "game/game.h"
+#include "game/store.h"
 
 #include <QStringList>
 #include <optional>

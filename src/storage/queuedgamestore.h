@@ -14,7 +14,7 @@
 // write is tried: it is keyed by this run of the host and its number in the run.
 #pragma once
 
-#include "game/game.h"
+#include "game/store.h"
 #include "storage/gamestore.h"
 
 #include <QMutex>

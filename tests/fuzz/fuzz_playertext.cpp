@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game on what players send: the input is a script of players attaching under any
-// name, entering, leaving, talking, adding words and reading, with the clock moving on.
+// The game on what players send, by packet as the hosts carry it: the input is a script of
+// players attaching under any name, entering, leaving, talking, adding words and reading,
+// with the clock moving on.
 // Whatever they send, no message the game delivers holds a control character (a TAB only
 // between the fields of the messages that have fields), every recipient is attached, and
 // only real words reach the store.
@@ -14,6 +15,7 @@
 //   7 read: player, which value (modulo 3)
 #include "game/dictionary.h"
 #include "game/game.h"
+#include "game/packetrequests.h"
 #include "game/playertext.h"
 #include "support/gamefakes.h"
 
@@ -166,19 +168,19 @@ void Table::step(Script& script)
     }
     case 1:
         if (const auto id = player(script))
-            game.announce(*id, "sau:entgam");
+            answerAnnounce(game, *id, "sau:entgam");
         break;
     case 2:
         if (const auto id = player(script))
-            game.announce(*id, "sau:extgam");
+            answerAnnounce(game, *id, "sau:extgam");
         break;
     case 3:
         if (const auto id = player(script))
-            game.write(*id, "sau:tlkout", script.text(127), reply);
+            answerWrite(game, *id, "sau:tlkout", script.text(127), reply);
         break;
     case 4:
         if (const auto id = player(script))
-            game.write(*id, "sau:addwor", script.text(31), reply);
+            answerWrite(game, *id, "sau:addwor", script.text(31), reply);
         break;
     case 5:
         passTime(qint64(script.byte()) * 250);
@@ -192,7 +194,7 @@ void Table::step(Script& script)
         break;
     case 7:
         if (const auto id = player(script))
-            require(carriesNoControls(game.read(*id, Reads.at(script.byte() % Reads.size())), true));
+            require(carriesNoControls(answerRead(game, *id, Reads.at(script.byte() % Reads.size())), true));
         break;
     }
 }

@@ -15,6 +15,8 @@ using namespace zorbix::game;
 using namespace zorbix::game::testing;
 
 Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(Said)
+Q_DECLARE_METATYPE(Change)
 
 namespace {
 
@@ -24,10 +26,6 @@ const QByteArray kWord = packets::Word;
 const QByteArray kAnswer = packets::Answer;
 const QByteArray kGotAnswer = packets::GotAnswer;
 const QByteArray kTalking = packets::Talking;
-const QByteArray kTalkOut = packets::TalkOut;
-const QByteArray kAddWord = packets::AddWord;
-const QByteArray kEnterGame = packets::EnterGame;
-const QByteArray kExitGame = packets::ExitGame;
 const QByteArray kSlowDown = "Slow down: lines are being dropped.";
 const QByteArray kPaused = "The game is paused: say something to start the next round.";
 
@@ -55,21 +53,16 @@ struct Table
     PlayerId join(const QByteArray& name, bool sysop = false)
     {
         const PlayerId player = game->attach(name, sysop);
-        game->announce(player, "sau:entgam");
+        game->enter(player);
         return player;
     }
 
-    qint16 say(PlayerId player, const QByteArray& line)
-    {
-        QByteArray reply;
-        return game->write(player, kTalkOut, line, reply);
-    }
+    Said say(PlayerId player, const QByteArray& line) { return game->say(player, line); }
 
-    QByteArray addWord(PlayerId player, const QByteArray& word)
+    // As the client sends it: in a field of 15, filled with blanks.
+    Change addWord(PlayerId player, const QByteArray& word)
     {
-        QByteArray reply;
-        game->write(player, kAddWord, word.leftJustified(15, ' '), reply);
-        return reply;
+        return game->addWord(player, word.leftJustified(packets::AddWordWidth, ' '));
     }
 
     void advanceTo(qint64 ms)
@@ -196,7 +189,7 @@ void TestGame::roundSolvedByFirstCorrectLine()
 
     table.sink.deliveries.clear();
     table.clock.now = 1'000;
-    QCOMPARE(table.say(bob, "  CiDeR "), qint16(1));
+    QCOMPARE(table.say(bob, "  CiDeR "), Said::TheAnswer);
 
     QCOMPARE(table.sink.deliveries.first().name, kGotAnswer);
     QCOMPARE(table.sink.received(alice, kGotAnswer), QList<QByteArray>{"bob\tCIDER"});
@@ -207,7 +200,7 @@ void TestGame::roundSolvedByFirstCorrectLine()
     QCOMPARE(table.store.scores.value("bob"), 5);
 
     table.sink.deliveries.clear();
-    QCOMPARE(table.say(alice, "cider"), qint16(0));
+    QCOMPARE(table.say(alice, "cider"), Said::NotTheAnswer);
     QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"Too late: BOB got it first."});
     QVERIFY(table.sink.received(bob, kTalking).isEmpty());
     table.advanceBy(4'999);
@@ -232,7 +225,7 @@ void TestGame::roundTimesOut()
     QCOMPARE(QSet<PlayerId>(table.sink.deliveries.last().to.cbegin(),
                             table.sink.deliveries.last().to.cend()),
              (QSet<PlayerId>{alice, bob}));
-    QCOMPARE(table.say(alice, "cider"), qint16(0));
+    QCOMPARE(table.say(alice, "cider"), Said::NotTheAnswer);
     QVERIFY(table.store.scores.isEmpty());
 }
 
@@ -281,7 +274,7 @@ void TestGame::pointsHalvedOnceAHintHasShown()
     const PlayerId alice = table.join("alice");
     const PlayerId bob = table.join("bob");
     table.advanceTo(solvedAtMs);
-    QCOMPARE(table.say(alice, word), qint16(1));
+    QCOMPARE(table.say(alice, word), Said::TheAnswer);
     QCOMPARE(table.store.scores.value("alice"), points);
     QCOMPARE(table.sink.received(alice, kTalking).last(), told);
     QVERIFY(!table.sink.received(bob, kTalking).contains(told));
@@ -290,25 +283,25 @@ void TestGame::pointsHalvedOnceAHintHasShown()
 void TestGame::anagramThatIsAWordCounts_data()
 {
     QTest::addColumn<QByteArray>("guess");
-    QTest::addColumn<qint16>("result");
-    QTest::newRow("the dealt word") << QByteArray("cider") << qint16(1);
-    QTest::newRow("an anagram in the dictionary") << QByteArray("CRIED") << qint16(1);
-    QTest::newRow("an anagram of the larger list") << QByteArray("riced") << qint16(1);
-    QTest::newRow("an anagram in neither list") << QByteArray("dicer") << qint16(0);
-    QTest::newRow("a word of the larger list of other letters") << QByteArray("rider") << qint16(0);
-    QTest::newRow("a word of other letters") << QByteArray("lemon") << qint16(0);
+    QTest::addColumn<Said>("result");
+    QTest::newRow("the dealt word") << QByteArray("cider") << Said::TheAnswer;
+    QTest::newRow("an anagram in the dictionary") << QByteArray("CRIED") << Said::TheAnswer;
+    QTest::newRow("an anagram of the larger list") << QByteArray("riced") << Said::TheAnswer;
+    QTest::newRow("an anagram in neither list") << QByteArray("dicer") << Said::NotTheAnswer;
+    QTest::newRow("a word of the larger list of other letters") << QByteArray("rider") << Said::NotTheAnswer;
+    QTest::newRow("a word of other letters") << QByteArray("lemon") << Said::NotTheAnswer;
 }
 
 void TestGame::anagramThatIsAWordCounts()
 {
     QFETCH(QByteArray, guess);
-    QFETCH(qint16, result);
+    QFETCH(Said, result);
     Table table({"cider", "cried", "lemon"}, minuteRounds(), {"riced", "rider", "lemon"});
     const PlayerId alice = table.join("alice");
     const PlayerId bob = table.join("bob");
     QCOMPARE(sortedLetters(table.latestWord(alice).at(0)), sortedLetters("cider"));
     QCOMPARE(table.say(alice, guess), result);
-    if (result == 1)
+    if (result == Said::TheAnswer)
         QCOMPARE(table.sink.received(bob, kGotAnswer),
                  QList<QByteArray>{"alice\t" + guess.toUpper()});
     else
@@ -323,8 +316,8 @@ void TestGame::sameInstantGuessesOnlyFirstWins()
     table.sink.deliveries.clear();
     table.clock.now = 7'000;
 
-    QCOMPARE(table.say(alice, "cider"), qint16(1));
-    QCOMPARE(table.say(bob, "cider"), qint16(0));
+    QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
+    QCOMPARE(table.say(bob, "cider"), Said::NotTheAnswer);
 
     QCOMPARE(table.sink.received(bob, kGotAnswer), QList<QByteArray>{"alice\tCIDER"});
     QVERIFY(table.sink.received(alice, kGotAnswer).isEmpty());
@@ -354,11 +347,11 @@ void TestGame::correctLineTooLateOnlyUntilTheNextRound()
     Table table({"cider", "lemon", "cried"});
     const PlayerId alice = table.join("alice");
     const PlayerId bob = table.join("bob");
-    QCOMPARE(table.say(alice, "cider"), qint16(1));
+    QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
     table.advanceBy(afterMs);
     table.sink.deliveries.clear();
 
-    QCOMPARE(table.say(bob, line), qint16(0));
+    QCOMPARE(table.say(bob, line), Said::NotTheAnswer);
     const QByteArray talk = "BOB: " + line.trimmed();
     if (notice.isEmpty()) {
         QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{talk});
@@ -375,7 +368,7 @@ void TestGame::lineAfterTimeIsUpDoesNotWin()
     const PlayerId alice = table.join("alice");
     const PlayerId bob = table.join("bob");
     table.clock.now = 60'000;
-    QCOMPARE(table.say(alice, "cider"), qint16(0));
+    QCOMPARE(table.say(alice, "cider"), Said::NotTheAnswer);
     QCOMPARE(table.sink.received(bob, kAnswer), QList<QByteArray>{"CIDER"});
     QCOMPARE(table.sink.received(bob, kTalking).last(), QByteArray("ALICE: cider"));
     QVERIFY(table.store.scores.isEmpty());
@@ -409,7 +402,7 @@ void TestGame::closeGuessToldOnlyToThatPlayer()
     QCOMPARE(sortedLetters(table.latestWord(alice).at(0)), sortedLetters("cider"));
     table.sink.deliveries.clear();
 
-    QCOMPARE(table.say(alice, line), qint16(0));
+    QCOMPARE(table.say(alice, line), Said::NotTheAnswer);
     if (notice.isEmpty()) {
         QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"ALICE: " + line.trimmed()});
         QCOMPARE(table.sink.received(bob, kTalking), QList<QByteArray>{"ALICE: " + line.trimmed()});
@@ -466,7 +459,7 @@ void TestGame::controlCharactersInTalkBecomeBlanks()
     const PlayerId mallory = table.join("mallory");
     table.sink.deliveries.clear();
 
-    QCOMPARE(table.say(mallory, line), qint16(0));
+    QCOMPARE(table.say(mallory, line), Said::NotTheAnswer);
     QCOMPARE(table.sink.received(ann, kTalking), QList<QByteArray>{relayed});
 }
 
@@ -476,8 +469,8 @@ void TestGame::controlCharactersInNamesBecomeBlanks()
     const PlayerId ann = table.join("ann");
     const PlayerId mallory = table.join("mal\nlory\t");
     QCOMPARE(table.sink.received(ann, kTalking), QList<QByteArray>{"MAL LORY  has entered the game."});
-    QCOMPARE(table.game->read(ann, "sa:usrsca"), QByteArray("ann\tmal lory "));
-    QCOMPARE(table.say(mallory, "cider"), qint16(1));
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"ann", "mal lory "}));
+    QCOMPARE(table.say(mallory, "cider"), Said::TheAnswer);
     QCOMPARE(table.sink.received(ann, kGotAnswer), QList<QByteArray>{"mal lory \tCIDER"});
 }
 
@@ -495,19 +488,19 @@ void TestGame::floodLimitDropsExtraLines()
     QCOMPARE(table.sink.received(bob, kTalking).size(), 5);
 
     table.clock.now = 3'999;
-    QCOMPARE(table.say(alice, "cider"), qint16(0));
-    QCOMPARE(table.say(alice, "more"), qint16(0));
+    QCOMPARE(table.say(alice, "cider"), Said::NotTheAnswer);
+    QCOMPARE(table.say(alice, "more"), Said::NotTheAnswer);
     QCOMPARE(table.sink.received(alice, kTalking).size(), 6);
     QCOMPARE(table.sink.received(alice, kTalking).last(), kSlowDown);
     QCOMPARE(table.sink.received(bob, kTalking).size(), 5);
     QVERIFY(table.sink.received(bob, kGotAnswer).isEmpty());
     QVERIFY(table.store.scores.isEmpty());
 
-    QCOMPARE(table.say(bob, "bob is not limited"), qint16(0));
+    QCOMPARE(table.say(bob, "bob is not limited"), Said::NotTheAnswer);
     QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("BOB: bob is not limited"));
 
     table.clock.now = 4'000;
-    QCOMPARE(table.say(alice, "cider"), qint16(1));
+    QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
 }
 
 void TestGame::talkLineLongerThanTheLimitIsRefused_data()
@@ -534,7 +527,7 @@ void TestGame::talkLineLongerThanTheLimitIsRefused()
     const PlayerId bob = table.join("bob");
     table.sink.deliveries.clear();
 
-    QCOMPARE(table.say(alice, line), qint16(0));
+    QCOMPARE(table.say(alice, line), Said::NotTheAnswer);
     const QByteArray notice = "That line is too long: " + QByteArray::number(longest) + " characters at most.";
     QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{refused ? notice : "ALICE: " + line});
     QCOMPARE(table.sink.received(bob, kTalking).size(), refused ? 0 : 1);
@@ -605,12 +598,12 @@ void TestGame::enteringAndLeavingAreAnnounced()
     QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"BOB has entered the game."});
     QVERIFY(table.sink.received(bob, kTalking).isEmpty());
 
-    QCOMPARE(table.game->announce(bob, "sau:extgam"), qint16(-1));
-    QCOMPARE(table.game->announce(bob, "sau:extgam"), qint16(0));
+    QCOMPARE(table.game->leave(bob), Change::Made);
+    QCOMPARE(table.game->leave(bob), Change::None);
     table.advanceBy(Settings().leaveNoticeDelayMs);
     QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("BOB has left the game."));
     QCOMPARE(table.sink.received(bob, kTalking).size(), 0);
-    QCOMPARE(table.say(bob, "cider"), qint16(0));
+    QCOMPARE(table.say(bob, "cider"), Said::NotTheAnswer);
     QCOMPARE(table.sink.received(alice, kTalking).size(), 2);
 }
 
@@ -628,12 +621,12 @@ void TestGame::playerBackWithinTheGraceIsAnnouncedNeitherWay()
     const PlayerId bobAgain = table.join("bob");
     table.advanceBy(grace * 2);
     QVERIFY(table.sink.received(alice, kTalking).isEmpty());
-    QCOMPARE(table.game->read(alice, "sa:usrsca"), QByteArray("alice\tbob"));
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "bob"}));
 
-    QCOMPARE(table.game->announce(bobAgain, "sau:extgam"), qint16(-1));
+    QCOMPARE(table.game->leave(bobAgain), Change::Made);
     table.advanceBy(grace - 1);
     QVERIFY(table.sink.received(alice, kTalking).isEmpty());
-    QCOMPARE(table.game->read(alice, "sa:usrsca"), QByteArray("alice"));
+    QCOMPARE(table.game->players(), QList<QByteArray>{"alice"});
     table.advanceBy(1);
     QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"BOB has left the game."});
 }
@@ -668,7 +661,7 @@ void TestGame::lastPlayerLeavingStopsRounds()
     if (sessionEnds)
         table.game->detach(alice);
     else
-        table.game->announce(alice, "sau:extgam");
+        table.game->leave(alice);
     QCOMPARE(table.game->nextDueMs(), std::nullopt);
     table.sink.deliveries.clear();
     table.advanceTo(600'000);
@@ -734,10 +727,10 @@ void TestGame::addWordOnlyForSysops()
     const PlayerId alice = table.join("alice");
     const PlayerId sysop = table.game->attach("root", true);
 
-    QCOMPARE(table.addWord(alice, "lemon"), QByteArray("-"));
+    QCOMPARE(table.addWord(alice, "lemon"), Change::None);
     QVERIFY(!table.store.wordList.contains("lemon"));
     QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"Only a sysop can add words."});
-    QCOMPARE(table.addWord(sysop, "lemon"), QByteArray("*"));
+    QCOMPARE(table.addWord(sysop, "lemon"), Change::Made);
     QCOMPARE(table.store.wordList, (QList<QByteArray>{"cider", "lemon"}));
 }
 
@@ -745,51 +738,51 @@ void TestGame::addedWordJoinsAtOnce()
 {
     Table table({"cider"});
     const PlayerId sysop = table.join("root", true);
-    QCOMPARE(table.say(sysop, "cried"), qint16(0));
-    QCOMPARE(table.addWord(sysop, "cried"), QByteArray("*"));
-    QCOMPARE(table.say(sysop, "cried"), qint16(1));
+    QCOMPARE(table.say(sysop, "cried"), Said::NotTheAnswer);
+    QCOMPARE(table.addWord(sysop, "cried"), Change::Made);
+    QCOMPARE(table.say(sysop, "cried"), Said::TheAnswer);
 }
 
 void TestGame::addWordChecksTheWord_data()
 {
     QTest::addColumn<QByteArray>("sent");
-    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<Change>("added");
     QTest::addColumn<QByteArray>("stored"); // empty: nothing stored
     QTest::addColumn<QByteArray>("notice"); // to the sysop alone; empty: none
     const QByteArray notLetters = "The word was not added: only the letters a to z make a word.";
-    QTest::newRow("three letters") << QByteArray("cat") << QByteArray("-") << QByteArray()
+    QTest::newRow("three letters") << QByteArray("cat") << Change::None << QByteArray()
                                    << QByteArray("CAT was not added: a word has at least 4 letters.");
-    QTest::newRow("blank and three letters") << QByteArray(" cat") << QByteArray("-") << QByteArray()
+    QTest::newRow("blank and three letters") << QByteArray(" cat") << Change::None << QByteArray()
                                              << QByteArray("CAT was not added: a word has at least 4 letters.");
-    QTest::newRow("nothing") << QByteArray("   ") << QByteArray("-") << QByteArray()
+    QTest::newRow("nothing") << QByteArray("   ") << Change::None << QByteArray()
                              << QByteArray("The word was not added: a word has at least 4 letters.");
-    QTest::newRow("digits") << QByteArray("c4ts") << QByteArray("-") << QByteArray() << notLetters;
-    QTest::newRow("inner blank") << QByteArray("ice cap") << QByteArray("-") << QByteArray() << notLetters;
-    QTest::newRow("a control character") << QByteArray("pe\x1b[2Jar") << QByteArray("-") << QByteArray()
+    QTest::newRow("digits") << QByteArray("c4ts") << Change::None << QByteArray() << notLetters;
+    QTest::newRow("inner blank") << QByteArray("ice cap") << Change::None << QByteArray() << notLetters;
+    QTest::newRow("a control character") << QByteArray("pe\x1b[2Jar") << Change::None << QByteArray()
                                          << notLetters;
-    QTest::newRow("sixteen letters") << QByteArray("abcdefghijklmnop") << QByteArray("-") << QByteArray()
+    QTest::newRow("sixteen letters") << QByteArray("abcdefghijklmnop") << Change::None << QByteArray()
                                      << QByteArray("ABCDEFGHIJKLMNOP was not added: a word has at most 15 letters.");
-    QTest::newRow("already there") << QByteArray("cider") << QByteArray("-") << QByteArray()
+    QTest::newRow("already there") << QByteArray("cider") << Change::None << QByteArray()
                                    << QByteArray("CIDER was not added: it is in the dictionary already.");
-    QTest::newRow("already there, capitals") << QByteArray("CIDER") << QByteArray("-") << QByteArray()
+    QTest::newRow("already there, capitals") << QByteArray("CIDER") << Change::None << QByteArray()
                                              << QByteArray("CIDER was not added: it is in the dictionary already.");
-    QTest::newRow("four letters") << QByteArray("pear") << QByteArray("*") << QByteArray("pear") << QByteArray();
-    QTest::newRow("capitals folded") << QByteArray("Lemon") << QByteArray("*") << QByteArray("lemon") << QByteArray();
-    QTest::newRow("fifteen letters") << QByteArray("abcdefghijklmno") << QByteArray("*")
+    QTest::newRow("four letters") << QByteArray("pear") << Change::Made << QByteArray("pear") << QByteArray();
+    QTest::newRow("capitals folded") << QByteArray("Lemon") << Change::Made << QByteArray("lemon") << QByteArray();
+    QTest::newRow("fifteen letters") << QByteArray("abcdefghijklmno") << Change::Made
                                      << QByteArray("abcdefghijklmno") << QByteArray();
     QTest::newRow("a word of the larger list joins the common one")
-        << QByteArray("riced") << QByteArray("*") << QByteArray("riced") << QByteArray();
+        << QByteArray("riced") << Change::Made << QByteArray("riced") << QByteArray();
 }
 
 void TestGame::addWordChecksTheWord()
 {
     QFETCH(QByteArray, sent);
-    QFETCH(QByteArray, reply);
+    QFETCH(Change, added);
     QFETCH(QByteArray, stored);
     QFETCH(QByteArray, notice);
     Table table({"cider"}, minuteRounds(), {"riced"});
     const PlayerId sysop = table.game->attach("root", true);
-    QCOMPARE(table.addWord(sysop, sent), reply);
+    QCOMPARE(table.addWord(sysop, sent), added);
     QCOMPARE(table.store.wordList,
              stored.isEmpty() ? QList<QByteArray>{"cider"} : (QList<QByteArray>{"cider", stored}));
     QCOMPARE(table.sink.received(sysop, kTalking), notice.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{notice});
@@ -800,10 +793,10 @@ void TestGame::addedWordThatCannotBeStoredIsReported()
     Table table({"cider"});
     const PlayerId sysop = table.game->attach("root", true);
     table.store.failWrites = true;
-    QCOMPARE(table.addWord(sysop, "lemon"), QByteArray("-"));
+    QCOMPARE(table.addWord(sysop, "lemon"), Change::None);
     QCOMPARE(table.sink.received(sysop, kTalking), QList<QByteArray>{"LEMON was not added: it could not be saved."});
     table.store.failWrites = false;
-    QCOMPARE(table.addWord(sysop, "lemon"), QByteArray("*"));
+    QCOMPARE(table.addWord(sysop, "lemon"), Change::Made);
 }
 
 void TestGame::readsPlayersScoresAndSysop()
@@ -813,14 +806,13 @@ void TestGame::readsPlayersScoresAndSysop()
     const PlayerId carol = table.join("carol");
     const PlayerId alice = table.join("alice", true);
     const PlayerId bob = table.join("bob");
-    table.game->announce(alice, "sau:extgam");
-    table.game->announce(alice, "sau:entgam");
+    table.game->leave(alice);
+    table.game->enter(alice);
 
-    QCOMPARE(table.game->read(bob, "sa:usrsca"), QByteArray("carol\tbob\talice"));
-    QCOMPARE(table.game->read(carol, "sa:hihsco"), QByteArray("amy\t12\tbo\t7\tzed\t3"));
-    QCOMPARE(table.game->read(alice, "sau:sysop"), QByteArray("1"));
-    QCOMPARE(table.game->read(bob, "sau:sysop"), QByteArray("0"));
-    QCOMPARE(table.game->read(bob, "sa:word"), QByteArray());
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"carol", "bob", "alice"}));
+    QCOMPARE(table.game->highScores(), (QList<ScoreEntry>{{"amy", 12}, {"bo", 7}, {"zed", 3}}));
+    QVERIFY(table.game->isSysop(alice));
+    QVERIFY(!table.game->isSysop(bob));
 }
 
 void TestGame::pointsThatCannotBeStoredAreReported()
@@ -828,7 +820,7 @@ void TestGame::pointsThatCannotBeStoredAreReported()
     Table table({"cider"});
     const PlayerId alice = table.join("alice");
     table.store.failWrites = true;
-    QCOMPARE(table.say(alice, "cider"), qint16(1));
+    QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
     QCOMPARE(table.sink.received(alice, kTalking),
              (QList<QByteArray>{"ALICE solved it in 0.0 seconds.", "Your points could not be saved."}));
 }
@@ -844,18 +836,18 @@ void TestGame::gameHostTicksWhenDueAfterEveryCall()
     const PlayerId alice = host.attach("alice", false);
     QVERIFY(!host.isArmed());
 
-    QCOMPARE(host.announce(alice, kEnterGame), qint16(-1));
+    QCOMPARE(host.enter(alice), Change::Made);
     QVERIFY(host.isArmed());
     // The first hint falls due at a third of the round; a read, which runs nothing due
     // itself, re-arms the timer, and the timer fires for the hint.
     clock.now = 20'000;
-    host.read(alice, packets::Users);
+    host.players();
     QTRY_COMPARE(sink.received(alice, kWord).size(), 2);
     QVERIFY(host.isArmed());
 
-    QCOMPARE(host.announce(alice, kExitGame), qint16(-1));
+    QCOMPARE(host.leave(alice), Change::Made);
     QVERIFY(!host.isArmed());
-    host.announce(alice, kEnterGame);
+    host.enter(alice);
     QVERIFY(host.isArmed());
     host.detach(alice);
     QVERIFY(!host.isArmed());
@@ -939,7 +931,7 @@ void TestGame::solveTimesAndStreaksAreTold()
         table.sink.deliveries.clear();
         table.advanceBy(step.afterMs);
         if (step.solver)
-            QCOMPARE(table.say(players.value(step.solver), answer), qint16(1));
+            QCOMPARE(table.say(players.value(step.solver), answer), Said::TheAnswer);
         QCOMPARE(table.sink.received(dave, kTalking), step.lines);
         const auto announced = std::find_if(table.sink.deliveries.cbegin(), table.sink.deliveries.cend(),
                                             [](const Delivery& delivery) { return delivery.name != kWord; });
@@ -970,7 +962,7 @@ void TestGame::solveTimeIsToldToATenthOfASecond()
     Table table({"cider"});
     const PlayerId alice = table.join("alice");
     table.advanceTo(solvedAtMs);
-    QCOMPARE(table.say(alice, "cider"), qint16(1));
+    QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
     QCOMPARE(table.sink.received(alice, kTalking).first(), line);
     QCOMPARE(table.store.rounds.last().solveMs, solvedAtMs);
 }
@@ -981,7 +973,7 @@ void TestGame::everyPlayedRoundIsRecordedWithItsHintAndTime()
     const PlayerId alice = table.join("alice");
     const auto solvedAfter = [&](qint64 ms) {
         table.advanceBy(ms);
-        QCOMPARE(table.say(alice, "cider"), qint16(1));
+        QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
         table.advanceBy(5'000);
     };
     solvedAfter(5'000);  // before the hints
@@ -1117,7 +1109,7 @@ void TestGame::reloadReadsEveryListAgain()
     // The round's letters, sorted; "not won" when the answer did not win.
     const auto solveTheRound = [&]() -> QByteArray {
         const QByteArray letters = sortedLetters(table.latestWord(alice).at(0));
-        const bool won = table.say(alice, answerTo.value(letters)) == 1;
+        const bool won = table.say(alice, answerTo.value(letters)) == Said::TheAnswer;
         table.advanceBy(5'000);
         return won ? letters : QByteArray("not won");
     };

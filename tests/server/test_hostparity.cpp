@@ -4,7 +4,8 @@
 // of each kind, with the one word "planet" in the dictionary and "platen" and "planer" in
 // the larger list; the results, the replies and the notices that player is sent must be the
 // row's on both. Where the lines differ by host, in the player's name and in the time a
-// solve took, the row reads NAME and #.#.
+// solve took, the row reads NAME and #.#. An announce has no reply text and a read no
+// result: the row has "" and 0 for them.
 #include "embeddedhost/embeddedtransport.h"
 #include "hostcli/connectionprofile.h"
 #include "protocol/packets.h"
@@ -31,6 +32,7 @@ struct Step
 {
     QByteArray name;
     QByteArray data;
+    packets::Kind kind = packets::Kind::Write;
 };
 using Steps = QList<Step>;
 
@@ -42,14 +44,14 @@ struct Outcome
     QList<QByteArray> notices; // the chat lines the host sent that player, as the row reads them
 };
 
-// The lines as a row reads them: the player's name, in capitals as the game shows it, reads
-// NAME, and a solve's time reads #.#.
+// The lines as a row reads them: the player's name, as it is and in capitals as the game
+// shows it, reads NAME, and a solve's time reads #.#.
 QList<QByteArray> asTheRowReads(const QList<QByteArray>& lines, const QByteArray& player)
 {
     static const QRegularExpression time(QStringLiteral("\\d+\\.\\d seconds"));
     QList<QByteArray> read;
     for (const QByteArray& line : lines) {
-        QString text = QString::fromUtf8(QByteArray(line).replace(player.toUpper(), "NAME"));
+        QString text = QString::fromUtf8(QByteArray(line).replace(player, "NAME").replace(player.toUpper(), "NAME"));
         read.append(text.replace(time, QStringLiteral("#.# seconds")).toUtf8());
     }
     return read;
@@ -66,6 +68,46 @@ Steps talk(const QList<QByteArray>& lines)
 Steps addWord(const QByteArray& word)
 {
     return {{packets::AddWord, word.leftJustified(packets::AddWordWidth, ' ')}};
+}
+
+Step announce(const QByteArray& name)
+{
+    return {name, {}, packets::Kind::Announce};
+}
+
+Step read(const QByteArray& name)
+{
+    return {name, {}, packets::Kind::Read};
+}
+
+// One step on the embedded host: its result, and its text in reply.
+qint16 play(hostcli::EmbeddedTransport& host, const Step& step, QByteArray& reply)
+{
+    switch (step.kind) {
+    case packets::Kind::Announce:
+        return host.announce(step.name);
+    case packets::Kind::Read:
+        reply = host.read(step.name);
+        return 0;
+    case packets::Kind::Write:
+    case packets::Kind::Unsolicited:
+        break;
+    }
+    return host.write(step.name, step.data, reply);
+}
+
+std::optional<protocol::Reply> play(TestClient& player, const Step& step)
+{
+    switch (step.kind) {
+    case packets::Kind::Announce:
+        return player.announce(step.name);
+    case packets::Kind::Read:
+        return player.read(step.name);
+    case packets::Kind::Write:
+    case packets::Kind::Unsolicited:
+        break;
+    }
+    return player.write(step.name, step.data);
 }
 
 class Notices : public hostcli::TransportEvents
@@ -143,9 +185,10 @@ std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sys
     Outcome outcome;
     for (const Step& step : steps) {
         QByteArray reply;
-        outcome.results.append(host.write(step.name, step.data, reply));
+        outcome.results.append(play(host, step, reply));
         outcome.replies.append(reply);
     }
+    outcome.replies = asTheRowReads(outcome.replies, hostcli::localPlayerName());
     outcome.notices = asTheRowReads(notices.lines, hostcli::localPlayerName());
     host.close();
     return outcome;
@@ -165,7 +208,7 @@ std::optional<Outcome> HostParityTest::playNetwork(const Steps& steps, bool syso
     }
     Outcome outcome;
     for (const Step& step : steps) {
-        const std::optional<protocol::Reply> reply = player.write(step.name, step.data);
+        const std::optional<protocol::Reply> reply = play(player, step);
         if (!reply)
             return std::nullopt;
         outcome.results.append(reply->result);
@@ -174,7 +217,9 @@ std::optional<Outcome> HostParityTest::playNetwork(const Steps& steps, bool syso
     // The host answers in order: once this is answered, every notice of the steps is in.
     if (!player.read(packets::Sysop))
         return std::nullopt;
-    outcome.notices = asTheRowReads(player.unsolicited(packets::Talking), sysop ? "sysop" : "player");
+    const QByteArray name = sysop ? "sysop" : "player";
+    outcome.replies = asTheRowReads(outcome.replies, name);
+    outcome.notices = asTheRowReads(player.unsolicited(packets::Talking), name);
     return outcome;
 }
 
@@ -231,6 +276,21 @@ void HostParityTest::bothHostsAnswerAlike_data()
         << QList<QByteArray>{"PLANET was not added: it is in the dictionary already."};
     QTest::newRow("a new word by the sysop") << true << addWord("zebra") << QList<qint16>{1}
                                              << QList<QByteArray>{"*"} << QList<QByteArray>{};
+    QTest::newRow("leaving and entering, twice each")
+        << false
+        << Steps{announce(packets::ExitGame), announce(packets::ExitGame), announce(packets::EnterGame),
+                 announce(packets::EnterGame)}
+        << QList<qint16>{-1, 0, -1, 0} << QList<QByteArray>(4, "") << QList<QByteArray>{};
+    QTest::newRow("the reads") << false << Steps{read(packets::Users), read(packets::Sysop), read(packets::HighScores)}
+                               << QList<qint16>{0, 0, 0} << QList<QByteArray>{"NAME", "0", ""} << QList<QByteArray>{};
+    QTest::newRow("the sysop's read") << true << Steps{read(packets::Sysop)} << QList<qint16>{0}
+                                      << QList<QByteArray>{"1"} << QList<QByteArray>{};
+    QTest::newRow("names of another kind, and none of the game's")
+        << true
+        << Steps{announce(packets::Users), announce(packets::TalkOut), read(packets::EnterGame), read(packets::AddWord),
+                 {packets::EnterGame, "planet"}, {packets::Sysop, "planet"}, announce("sau:ENTGAM"),
+                 read("sa:usrsca "), {"sau:talk", "planet"}}
+        << QList<qint16>(9, 0) << QList<QByteArray>(9, "") << QList<QByteArray>{};
 }
 
 void HostParityTest::bothHostsAnswerAlike()

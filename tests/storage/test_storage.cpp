@@ -564,11 +564,8 @@ void TestStorage::sysopWordPersists()
         Game game(clock, random, store, sink);
         const PlayerId player = game.attach("alice", false);
         const PlayerId sysop = game.attach("root", true);
-        QByteArray reply;
-        game.write(player, "sau:addwor", "pear           ", reply);
-        QCOMPARE(reply, QByteArray("-"));
-        game.write(sysop, "sau:addwor", "Lemon          ", reply);
-        QCOMPARE(reply, QByteArray("*"));
+        QCOMPARE(game.addWord(player, "pear           "), Change::None);
+        QCOMPARE(game.addWord(sysop, "Lemon          "), Change::Made);
     }
     Database database;
     QVERIFY(database.open(m_target));
@@ -694,15 +691,14 @@ void TestStorage::retiredWordIsNotDealtAgainAfterARestart()
         RecordingSink sink;
         Game game(clock, random, store, sink, settings);
         const PlayerId alice = game.attach("alice", false);
-        game.announce(alice, "sau:entgam");
+        game.enter(alice);
         int lemonRounds = 0;
         for (int round = 0; round < 40; ++round) {
             const QByteArray puzzle = sink.received(alice, "sa:word").last().split('\t').first();
             // Every other round of those letters is solved with the retired word; the others
             // run out and show which word was dealt.
             if (sortedLetters(puzzle) == "elmno" && ++lemonRounds % 2 == 0) {
-                QByteArray reply;
-                QCOMPARE(game.write(alice, "sau:tlkout", "melon", reply), qint16(1));
+                QCOMPARE(game.say(alice, "melon"), Said::TheAnswer);
             }
             playToTheNextRound(game, clock, sink);
         }

@@ -3,8 +3,11 @@
 // script, a sink that records every delivery, and a store in memory.
 #pragma once
 
+#include "game/clock.h"
 #include "game/dictionary.h"
-#include "game/game.h"
+#include "game/messagesink.h"
+#include "game/player.h"
+#include "game/store.h"
 
 #include <QList>
 #include <QMap>

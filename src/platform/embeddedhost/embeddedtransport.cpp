@@ -2,6 +2,7 @@
 #include "embeddedhost/embeddedtransport.h"
 
 #include "game/gamehost.h"
+#include "game/packetrequests.h"
 #include "storage/database.h"
 #include "storage/gamestore.h"
 
@@ -13,6 +14,9 @@
 
 namespace hostcli {
 
+using zorbix::game::answerAnnounce;
+using zorbix::game::answerRead;
+using zorbix::game::answerWrite;
 using zorbix::game::GameHost;
 using zorbix::game::PlayerId;
 using zorbix::storage::Database;
@@ -78,18 +82,18 @@ bool EmbeddedTransport::open(TransportEvents& events, LinkProblem& problem)
 
 qint16 EmbeddedTransport::announce(const QByteArray& name)
 {
-    return m_game ? m_game->announce(m_player, name) : 0;
+    return m_game ? answerAnnounce(*m_game, m_player, name) : 0;
 }
 
 QByteArray EmbeddedTransport::read(const QByteArray& name)
 {
-    return m_game ? m_game->read(m_player, name) : QByteArray();
+    return m_game ? answerRead(*m_game, m_player, name) : QByteArray();
 }
 
 qint16 EmbeddedTransport::write(const QByteArray& name, const QByteArray& data, QByteArray& reply)
 {
     reply.clear();
-    return m_game ? m_game->write(m_player, name, data, reply) : 0;
+    return m_game ? answerWrite(*m_game, m_player, name, data, reply) : 0;
 }
 
 void EmbeddedTransport::close()

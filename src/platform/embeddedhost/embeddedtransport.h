@@ -7,7 +7,9 @@
 
 #include "hostcli/transport.h"
 
-#include "game/game.h"
+#include "game/clock.h"
+#include "game/messagesink.h"
+#include "game/player.h"
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
 

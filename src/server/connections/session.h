@@ -13,7 +13,8 @@
 #include "connections/framebudget.h"
 #include "connections/outputqueue.h"
 #include "connections/sessionloop.h"
-#include "game/game.h"
+#include "game/clock.h"
+#include "game/player.h"
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
 

@@ -13,7 +13,7 @@
 #include "connections/eventpoll.h"
 #include "connections/expirylist.h"
 #include "connections/loadgauge.h"
-#include "game/game.h"
+#include "game/clock.h"
 #include "settings/hostsettings.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 // round held by a store that writes later.
 #pragma once
 
-#include "game/game.h"
+#include "game/store.h"
 
 namespace zorbix::server {
 

@@ -2,6 +2,7 @@
 #include "hosting/server.h"
 
 #include "admin/moment.h"
+#include "game/packetrequests.h"
 #include "protocol/packets.h"
 #include "storage/queuedaccountstore.h"
 #include "storage/writequeue.h"
@@ -369,18 +370,18 @@ void Server::writesSettled(quint64 upTo)
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Announce& request)
 {
-    return {request.id, m_game.announce(player, request.name), {}};
+    return {request.id, game::answerAnnounce(m_game, player, request.name), {}};
 }
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Read& request)
 {
-    return {request.id, 0, m_game.read(player, request.name)};
+    return {request.id, 0, game::answerRead(m_game, player, request.name)};
 }
 
 protocol::Reply Server::answer(game::PlayerId player, const protocol::Write& request)
 {
     protocol::Reply reply{request.id, 0, {}};
-    reply.result = m_game.write(player, request.name, request.data, reply.text);
+    reply.result = game::answerWrite(m_game, player, request.name, request.data, reply.text);
     return reply;
 }
 

@@ -8,7 +8,7 @@
 // the thread that asked, as the judged() signal, never from inside judge().
 #pragma once
 
-#include "game/game.h"
+#include "game/clock.h"
 #include "logins/loginqueue.h"
 #include "logins/loginrate.h"
 #include "protocol/message.h"

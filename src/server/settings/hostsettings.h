@@ -4,7 +4,7 @@
 // The defaults are those docs/host.md lists.
 #pragma once
 
-#include "game/game.h"
+#include "game/settings.h"
 #include "settings/endpoint.h"
 
 #include <QList>

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The players: attaching, entering the game (and being shown what is on), leaving it with
+// the notice of it held back for a while, and who is in.
+#include "game/gamestate.h"
+
+#include "game/playertext.h"
+
+namespace zorbix::game {
+
+PlayerId Game::State::attach(const QByteArray& name, bool sysop)
+{
+    const PlayerId id = ++lastId;
+    const QByteArray shown = withControlsBlanked(name);
+    players.insert(id, Player{shown, shown.toUpper(), sysop,
+                              FloodLimiter(settings.floodLines, settings.floodWindowMs)});
+    return id;
+}
+
+Change Game::State::enter(PlayerId id)
+{
+    const Player* player = find(id);
+    if (!player || roster.contains(id))
+        return Change::None;
+    // Whatever fell due before the player came in happens without them.
+    const qint64 nowMs = clock.nowMs();
+    runDue(nowMs);
+    roster.enter(id);
+    playersChanged();
+    if (!leaveNotices.withdraw(player->name))
+        send(roster.everyoneBut(id), message::talking, player->shout + " has entered the game.");
+    tellWhatIsOn(id, nowMs);
+    return Change::Made;
+}
+
+// To a player who has just entered: the round on, or that the game is paused; a stopped
+// game starts.
+void Game::State::tellWhatIsOn(PlayerId id, qint64 nowMs)
+{
+    switch (phase) {
+    case Phase::Stopped:
+        startRound(nowMs);
+        break;
+    case Phase::Playing:
+        tell(id, message::word, round->wordMessage());
+        break;
+    case Phase::Idle:
+        tell(id, message::talking, pausedNotice);
+        break;
+    case Phase::BetweenRounds:
+        break;
+    }
+}
+
+Change Game::State::leave(PlayerId id)
+{
+    if (!roster.leave(id))
+        return Change::None;
+    playersChanged();
+    if (roster.isEmpty()) {
+        // Nobody is left to tell.
+        leaveNotices.clear();
+        stop();
+        return Change::Made;
+    }
+    leaveNotices.hold(find(id)->name, clock.nowMs());
+    announceLeavesDue(clock.nowMs());
+    return Change::Made;
+}
+
+void Game::State::announceLeavesDue(qint64 nowMs)
+{
+    for (const QByteArray& name : leaveNotices.takeDue(nowMs))
+        send(roster.everyone(), message::talking, name.toUpper() + " has left the game.");
+}
+
+QList<QByteArray> Game::State::playersInGame() const
+{
+    QList<QByteArray> names;
+    for (PlayerId id : roster.inOrderOfEntering())
+        names.append(find(id)->name);
+    return names;
+}
+
+void Game::State::playersChanged() const
+{
+    if (observer)
+        observer->playersInGame(qsizetype(roster.everyone().size()));
+}
+
+} // namespace zorbix::game

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's rules that a host can set, with their defaults; docs/game.md has them for
+// players. Alone here so that a host's settings carry them without the game itself.
+#pragma once
+
+#include "protocol/packets.h"
+
+#include <QtGlobal>
+
+namespace zorbix::game {
+
+struct Settings
+{
+    // A round lasts roundBaseMs plus roundMsPerLetter for each letter of its word, and at
+    // most longestRoundMs; its hints fall at a third and two thirds of that time.
+    qint64 roundBaseMs = 20'000;
+    qint64 roundMsPerLetter = 5'000;
+    qint64 longestRoundMs = 90'000;
+    qint64 pauseMs = 5'000;
+    int recentWords = 50;          // a word is not dealt again within this many rounds
+    int unsolvedDealsToRest = 3;   // not dealt, while others can be: a word unsolved in its
+                                   // last this many deals (0: none)
+    bool balancedDeals = false;    // deal easier and harder words in turn
+    int idleRoundsBeforePause = 5; // 0: never pause
+    int floodLines = 5;            // more than this many lines ...
+    qint64 floodWindowMs = 3'000;  // ... within this window are dropped
+    int longestTalkLine = packets::TalkLineRoom; // bytes; a longer line is refused with a notice
+    // A player who leaves and is back within this time is announced neither way, so that
+    // logging in again and again cannot flood the others with notices.
+    qint64 leaveNoticeDelayMs = 5'000;
+
+    qint64 roundMsFor(qsizetype letters) const;
+};
+
+} // namespace zorbix::game
