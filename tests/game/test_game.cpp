@@ -803,7 +803,7 @@ void TestGame::readsPlayersScoresAndSysop()
 {
     Table table({"cider"});
     table.store.scores = {{"zed", 3}, {"amy", 12}, {"bo", 7}};
-    const PlayerId carol = table.join("carol");
+    table.join("carol");
     const PlayerId alice = table.join("alice", true);
     const PlayerId bob = table.join("bob");
     table.game->leave(alice);
