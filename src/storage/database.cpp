@@ -92,7 +92,8 @@ bool Database::migrate(QString* error)
         return false;
     }
     if (!m_db.commit()) {
-        report(error, m_engine->explain(m_db.lastError()));
+        m_lastFailure = m_engine->explain(m_db.lastError());
+        report(error, m_lastFailure);
         m_db.rollback();
         return false;
     }
@@ -209,13 +210,13 @@ std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& v
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        qCWarning(lcStorage) << "cannot prepare" << sql << query.lastError().text();
+        failed("prepare", sql, query.lastError());
         return std::nullopt;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        qCWarning(lcStorage) << "cannot run" << sql << query.lastError().text();
+        failed("run", sql, query.lastError());
         return std::nullopt;
     }
     return std::optional<QSqlQuery>(std::move(query));
@@ -225,21 +226,29 @@ bool Database::executeBatch(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(m_db);
     if (!query.prepare(sql)) {
-        qCWarning(lcStorage) << "cannot prepare" << sql << query.lastError().text();
+        failed("prepare", sql, query.lastError());
         return false;
     }
     query.addBindValue(values);
     if (!query.execBatch()) {
-        qCWarning(lcStorage) << "cannot run" << sql << query.lastError().text();
+        failed("run", sql, query.lastError());
         return false;
     }
     return true;
 }
 
+void Database::failed(const char* what, const QString& sql, const QSqlError& error)
+{
+    m_lastFailure = m_engine ? m_engine->explain(error) : error.text();
+    if (!m_quiet)
+        qCWarning(lcStorage) << "cannot" << what << sql << error.text();
+}
+
 bool Database::inTransaction(const std::function<bool()>& work, QString* error)
 {
     if (!m_db.transaction() && !(restore() && m_db.transaction())) {
-        report(error, m_engine->explain(m_db.lastError()));
+        m_lastFailure = m_engine->explain(m_db.lastError());
+        report(error, m_lastFailure);
         return false;
     }
     m_inTransaction = true;
@@ -250,7 +259,8 @@ bool Database::inTransaction(const std::function<bool()>& work, QString* error)
         return false;
     }
     if (!m_db.commit()) {
-        report(error, m_engine->explain(m_db.lastError()));
+        m_lastFailure = m_engine->explain(m_db.lastError());
+        report(error, m_lastFailure);
         m_db.rollback();
         return false;
     }
