@@ -75,7 +75,7 @@ bool Database::open(std::unique_ptr<Engine> engine, QString* error)
     else if (m_engine->check(m_db, &reason) && migrate(&reason) && m_engine->configure(m_db, &reason))
         return true;
     report(error, QStringLiteral("%1: %2").arg(m_engine->location(), reason));
-    close();
+    close()->refused();
     return false;
 }
 
@@ -92,8 +92,7 @@ bool Database::migrate(QString* error)
         return false;
     }
     if (!m_db.commit()) {
-        m_lastFailure = m_engine->explain(m_db.lastError());
-        report(error, m_lastFailure);
+        report(error, m_engine->explain(m_db.lastError()));
         m_db.rollback();
         return false;
     }
@@ -130,15 +129,15 @@ bool Database::upgrade(QString* error)
     return m_engine->setSchemaVersion(m_db, schema::CurrentVersion, error);
 }
 
-void Database::close()
+std::unique_ptr<Engine> Database::close()
 {
     if (!m_engine)
-        return;
+        return nullptr;
     m_db.close();
     // The connection can only be removed once no handle to it is left.
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
-    m_engine.reset();
+    return std::move(m_engine);
 }
 
 bool Database::answers()

@@ -79,7 +79,8 @@ private:
     void subscribe();
     std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values);
     void failed(const char* what, const QString& sql, const QSqlError& error);
-    void close();
+    // The engine it ran on, for what is left to do after the connection.
+    std::unique_ptr<Engine> close();
 
     const QString m_connection;
     std::unique_ptr<Engine> m_engine;
