@@ -268,6 +268,7 @@ private slots:
     void kickAndBanOverTheAdminSocket();
     void kickedPlayerCannotComeBackWithItsSessionToken();
     void adminSocketServesItsOwnerOnly();
+    void ctlOfAnotherUserSaysWhoMayAndHow();
     void requestNumbersOutOfRangeAreRefused_data();
     void requestNumbersOutOfRangeAreRefused();
     void shutdownNowIsAnsweredBeforeTheHostStops();
@@ -478,6 +479,24 @@ void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
     TestClient withPassword;
     QVERIFY(withPassword.connectTo(host.port()));
     QVERIFY(withPassword.enter("ann", AnnPassword));
+}
+
+// As the service runs, the socket is its user's and the operator is root: ctl says so and
+// how to run it, rather than that the host closed the socket without an answer.
+void OperationsTest::ctlOfAnotherUserSaysWhoMayAndHow()
+{
+    const QString data = newDataFolder();
+    HostProcess host(data);
+    QVERIFY2(host.serve(), host.log().constData());
+    constexpr uid_t Nobody = 65534;
+    if (::chown(QFile::encodeName(ControlServer::socketIn(data)).constData(), Nobody, Nobody) != 0)
+        QSKIP("giving the socket to another user takes root");
+    const Ran players = ctl(data, {"players"});
+    QCOMPARE(players.exitCode, 1);
+    QVERIFY2(players.err.contains("is nobody's: only nobody may use it. As root, run the command as that user: "
+                                  "runuser -u nobody -- zorbix-host ctl"),
+             players.err.constData());
+    QVERIFY(host.stop(SIGTERM));
 }
 
 void OperationsTest::requestNumbersOutOfRangeAreRefused_data()
