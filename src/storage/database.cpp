@@ -75,7 +75,7 @@ bool Database::open(std::unique_ptr<Engine> engine, QString* error)
     else if (m_engine->check(m_db, &reason) && migrate(&reason) && m_engine->configure(m_db, &reason))
         return true;
     report(error, QStringLiteral("%1: %2").arg(m_engine->location(), reason));
-    close();
+    close()->refused();
     return false;
 }
 
@@ -129,15 +129,15 @@ bool Database::upgrade(QString* error)
     return m_engine->setSchemaVersion(m_db, schema::CurrentVersion, error);
 }
 
-void Database::close()
+std::unique_ptr<Engine> Database::close()
 {
     if (!m_engine)
-        return;
+        return nullptr;
     m_db.close();
     // The connection can only be removed once no handle to it is left.
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
-    m_engine.reset();
+    return std::move(m_engine);
 }
 
 bool Database::answers()
@@ -209,13 +209,13 @@ std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& v
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        qCWarning(lcStorage) << "cannot prepare" << sql << query.lastError().text();
+        failed("prepare", sql, query.lastError());
         return std::nullopt;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        qCWarning(lcStorage) << "cannot run" << sql << query.lastError().text();
+        failed("run", sql, query.lastError());
         return std::nullopt;
     }
     return std::optional<QSqlQuery>(std::move(query));
@@ -225,21 +225,29 @@ bool Database::executeBatch(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(m_db);
     if (!query.prepare(sql)) {
-        qCWarning(lcStorage) << "cannot prepare" << sql << query.lastError().text();
+        failed("prepare", sql, query.lastError());
         return false;
     }
     query.addBindValue(values);
     if (!query.execBatch()) {
-        qCWarning(lcStorage) << "cannot run" << sql << query.lastError().text();
+        failed("run", sql, query.lastError());
         return false;
     }
     return true;
 }
 
+void Database::failed(const char* what, const QString& sql, const QSqlError& error)
+{
+    m_lastFailure = m_engine ? m_engine->explain(error) : error.text();
+    if (!m_quiet)
+        qCWarning(lcStorage) << "cannot" << what << sql << error.text();
+}
+
 bool Database::inTransaction(const std::function<bool()>& work, QString* error)
 {
     if (!m_db.transaction() && !(restore() && m_db.transaction())) {
-        report(error, m_engine->explain(m_db.lastError()));
+        m_lastFailure = m_engine->explain(m_db.lastError());
+        report(error, m_lastFailure);
         return false;
     }
     m_inTransaction = true;
@@ -250,7 +258,8 @@ bool Database::inTransaction(const std::function<bool()>& work, QString* error)
         return false;
     }
     if (!m_db.commit()) {
-        report(error, m_engine->explain(m_db.lastError()));
+        m_lastFailure = m_engine->explain(m_db.lastError());
+        report(error, m_lastFailure);
         m_db.rollback();
         return false;
     }

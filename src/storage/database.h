@@ -65,6 +65,12 @@ public:
     // back. work reports its own failure through error.
     bool inTransaction(const std::function<bool()>& work, QString* error = nullptr);
 
+    // From now on a statement that fails is not logged, only kept in lastFailure(): for a
+    // caller that tells of an outage once rather than of each try.
+    void keepFailuresQuiet() { m_quiet = true; }
+    // Why the latest statement that failed did, in an operator's words; empty for none.
+    QString lastFailure() const { return m_lastFailure; }
+
 private:
     bool open(std::unique_ptr<Engine> engine, QString* error);
     bool migrate(QString* error);
@@ -72,7 +78,9 @@ private:
     bool answers();
     void subscribe();
     std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values);
-    void close();
+    void failed(const char* what, const QString& sql, const QSqlError& error);
+    // The engine it ran on, for what is left to do after the connection.
+    std::unique_ptr<Engine> close();
 
     const QString m_connection;
     std::unique_ptr<Engine> m_engine;
@@ -81,6 +89,8 @@ private:
     QStringList m_channels;
     std::function<void(const QString&, const QString&)> m_heard;
     bool m_inTransaction = false;
+    bool m_quiet = false;
+    QString m_lastFailure;
 };
 
 } // namespace zorbix::storage

@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <filesystem>
 #include <QUuid>
 
 namespace zorbix::storage {
@@ -29,8 +31,10 @@ bool HostData::makeFolder(const QString& folder, QString* error)
 {
     if (QDir(folder).exists())
         return true;
-    if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("cannot make the data folder %1").arg(folder);
+    std::error_code why;
+    if (!std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), why)) {
+        *error = QStringLiteral("cannot make the data folder %1: %2")
+                     .arg(folder, why ? QString::fromLocal8Bit(why.message()) : QStringLiteral("something else is there"));
         return false;
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -4,8 +4,10 @@
 #include "storage/report.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QThread>
+#include <sys/statvfs.h>
 
 namespace zorbix::storage {
 
@@ -30,11 +32,41 @@ bool isBusy(const QSqlError& error)
     return code == Busy || code == Locked;
 }
 
+QString logOf(const QString& path)
+{
+    return path + QStringLiteral("-wal");
+}
+
+QString indexOf(const QString& path)
+{
+    return path + QStringLiteral("-shm");
+}
+
+// SQLite cannot open a file whose folder it may not write in write-ahead mode, and says only
+// that it cannot open it.
+bool onReadOnlyFileSystem(const QString& path)
+{
+    struct statvfs system{};
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return statvfs(folder.constData(), &system) == 0 && (system.f_flag & ST_RDONLY) != 0;
+}
+
+const QString ReadOnlyText =
+    QStringLiteral("the database is read-only (the file, its folder or its disk): it must be writable");
+
 } // namespace
 
 SqliteEngine::SqliteEngine(QString path)
-    : m_path(std::move(path))
+    : m_path(std::move(path)), m_hadLog(QFileInfo::exists(logOf(m_path))), m_hadIndex(QFileInfo::exists(indexOf(m_path)))
 {
+}
+
+void SqliteEngine::refused()
+{
+    if (!m_hadLog && QFileInfo(logOf(m_path)).size() == 0)
+        QFile::remove(logOf(m_path));
+    if (!m_hadIndex)
+        QFile::remove(indexOf(m_path));
 }
 
 QString SqliteEngine::driverName() const
@@ -123,10 +155,12 @@ QString SqliteEngine::explain(const QSqlError& error) const
                               " has finished")
             .arg(BusyTimeoutMs / 1000);
     case ReadOnly:
-        return QStringLiteral("the database is read-only (the file, its folder or its disk): it must be writable");
+        return ReadOnlyText;
     case Full:
         return QStringLiteral("the disk is full");
     case CantOpen:
+        if (onReadOnlyFileSystem(m_path))
+            return ReadOnlyText;
         return QStringLiteral("cannot open the database file (%1)").arg(error.text());
     case Corrupt:
     case NotADatabase:

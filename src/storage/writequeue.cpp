@@ -36,6 +36,8 @@ public:
         m_database = std::make_unique<Database>();
         if (!m_database->open(target, error))
             return false;
+        // An outage is told once when it starts and once when it ends, not at every try.
+        m_database->keepFailuresQuiet();
         m_database->onRestored([q = &m_queue] { QMetaObject::invokeMethod(q, [q] { emit q->restored(); }); });
         m_database->listen(channels, [this](const QString& channel, const QString& payload) {
             QMetaObject::invokeMethod(&m_queue, [q = &m_queue, channel, payload] { emit q->notified(channel, payload); });
@@ -115,8 +117,10 @@ private:
         if (m_outage)
             return;
         m_outage = true;
-        qCWarning(lcWrites).noquote() << "the database" << m_database->location()
-                                      << "does not take writes; holding them and trying again until it does";
+        const QString why = m_database->lastFailure();
+        qCWarning(lcWrites).noquote() << "the database" << m_database->location() << "does not take writes"
+                                      << (why.isEmpty() ? QString() : QStringLiteral("(%1)").arg(why))
+                                      << "- holding them and trying again until it does";
     }
 
     void endOutage()

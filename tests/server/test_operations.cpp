@@ -268,6 +268,9 @@ private slots:
     void kickAndBanOverTheAdminSocket();
     void kickedPlayerCannotComeBackWithItsSessionToken();
     void adminSocketServesItsOwnerOnly();
+    void ctlOfAnotherUserSaysWhoMayAndHow();
+    void requestNumbersOutOfRangeAreRefused_data();
+    void requestNumbersOutOfRangeAreRefused();
     void shutdownNowIsAnsweredBeforeTheHostStops();
     void reloadDealsNewWordsAndAppliesNewLimits();
     void ctlWordsReloadDealsTheNewWords();
@@ -476,6 +479,62 @@ void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
     TestClient withPassword;
     QVERIFY(withPassword.connectTo(host.port()));
     QVERIFY(withPassword.enter("ann", AnnPassword));
+}
+
+// As the service runs, the socket is its user's and the operator is root: ctl says so and
+// how to run it, rather than that the host closed the socket without an answer.
+void OperationsTest::ctlOfAnotherUserSaysWhoMayAndHow()
+{
+    const QString data = newDataFolder();
+    HostProcess host(data);
+    QVERIFY2(host.serve(), host.log().constData());
+    constexpr uid_t Nobody = 65534;
+    if (::chown(QFile::encodeName(ControlServer::socketIn(data)).constData(), Nobody, Nobody) != 0)
+        QSKIP("giving the socket to another user takes root");
+    const Ran players = ctl(data, {"players"});
+    QCOMPARE(players.exitCode, 1);
+    QVERIFY2(players.err.contains("is nobody's: only nobody may use it. As root, run the command as that user: "
+                                  "runuser -u nobody -- zorbix-host ctl"),
+             players.err.constData());
+    QVERIFY(host.stop(SIGTERM));
+}
+
+void OperationsTest::requestNumbersOutOfRangeAreRefused_data()
+{
+    QTest::addColumn<QJsonObject>("request");
+    QTest::addColumn<QString>("refusal");
+    const QString ban = QStringLiteral("a ban lasts from 1 second to 100 years");
+    const QString shutdown = QStringLiteral("shutdown waits from 0 seconds to a day");
+    QTest::newRow("a ban past every number") << QJsonObject{{"command", "kick"}, {"name", "ann"}, {"ban", 1e300}} << ban;
+    QTest::newRow("a ban of a part of a second") << QJsonObject{{"command", "kick"}, {"name", "ann"}, {"ban", 2.5}}
+                                                 << ban;
+    QTest::newRow("a ban as a text") << QJsonObject{{"command", "kick"}, {"name", "ann"}, {"ban", "60"}} << ban;
+    QTest::newRow("a negative ban") << QJsonObject{{"command", "kick"}, {"name", "ann"}, {"ban", -1}} << ban;
+    QTest::newRow("a shutdown past every number") << QJsonObject{{"command", "shutdown"}, {"in", -1e300}} << shutdown;
+    QTest::newRow("a shutdown in a part of a second") << QJsonObject{{"command", "shutdown"}, {"in", 0.5}} << shutdown;
+}
+
+// What zorbix-host ctl never sends, another program may: a number that JSON holds but the
+// command cannot take is refused, never read as 0 (a kick without the ban asked for, a
+// shutdown at once).
+void OperationsTest::requestNumbersOutOfRangeAreRefused()
+{
+    QFETCH(QJsonObject, request);
+    QFETCH(QString, refusal);
+    const QString data = newDataFolder();
+    HostProcess host(data);
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    QVERIFY(ann.connectTo(host.port()));
+    QVERIFY(ann.enter("ann", AnnPassword));
+    QString error;
+    const std::optional<ControlAnswer> answer = askHost(ControlServer::socketIn(data), request, &error);
+    QVERIFY2(answer, qPrintable(error));
+    QVERIFY(!answer->ok);
+    QCOMPARE(answer->lines, QStringList{refusal});
+    QVERIFY(ann.write(packets::TalkOut, "still here"));
+    QVERIFY(!ann.isClosed());
+    QVERIFY(host.stop(SIGTERM));
 }
 
 void OperationsTest::adminSocketServesItsOwnerOnly()

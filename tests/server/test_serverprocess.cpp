@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSqlDatabase>
@@ -85,6 +86,8 @@ private slots:
     void certificateGoesIntoTheDataFolder();
     void readOnlyDatabaseIsRefusedAtStart_data();
     void readOnlyDatabaseIsRefusedAtStart();
+    void readOnlyFileSystemIsNamedAsSuch();
+    void dataFolderThatCannotBeMadeSaysWhy();
     void lockedDatabaseIsReportedAsLocked();
     void firstStartsAtOnceAllSucceed();
     void heldWriteLockHoldsUpNoPlayer();
@@ -448,6 +451,42 @@ void ServerProcessTest::readOnlyDatabaseIsRefusedAtStart()
     QVERIFY2(served.output.contains("read-only") && served.output.contains(database.toUtf8()),
              served.output.constData());
     QVERIFY2(!served.output.contains("listening"), served.output.constData());
+    // Reading the file made its log and index files; refusing it leaves none behind.
+    QVERIFY(!QFile::exists(database + "-wal"));
+    QVERIFY(!QFile::exists(database + "-shm"));
+}
+
+// The operator is told why the folder cannot be made, not only that it cannot.
+void ServerProcessTest::dataFolderThatCannotBeMadeSaysWhy()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString data = dir.filePath("a file/data");
+    const Finished listed = run({"words", "list", "--data", data});
+    QCOMPARE(listed.exitCode, 1);
+    QVERIFY2(listed.output.contains(("cannot make the data folder " + data + ": Not a directory").toUtf8()),
+             listed.output.constData());
+}
+
+// A data folder on a file system mounted read-only (a read-only bind mount of a container,
+// say) is named as read-only, not as a file that cannot be opened.
+void ServerProcessTest::readOnlyFileSystemIsNamedAsSuch()
+{
+    if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+        QSKIP("mounting read-only takes root and unshare");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    QCOMPARE(run({"words", "add", "planet", "--data", data}).exitCode, 0);
+    const Finished served =
+        runToEnd(QStringLiteral("unshare"),
+                 QStringList{"--mount", "sh", "-c", "mount --bind -o ro \"$0\" \"$0\" && exec \"$@\"", data, Host,
+                             "serve", "--listen", "127.0.0.1:0", "--data", data},
+                 {}, 15'000);
+    if (served.output.contains("mount:"))
+        QSKIP(qPrintable("this machine does not allow a mount here: " + served.output));
+    QCOMPARE(served.exitCode, 1);
+    QVERIFY2(served.output.contains("the database is read-only"), served.output.constData());
 }
 
 void ServerProcessTest::lockedDatabaseIsReportedAsLocked()

@@ -25,6 +25,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -754,6 +755,11 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
     RecordingEvents events;
     store.setEvents(&events);
     constexpr int Wins = 20;
+    // However many tries the lock takes, the log tells of it once (SQLite fails each try;
+    // PostgreSQL waits on the lock without failing).
+    if (!onPostgres())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not take writes \\(.*locked")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot (run|prepare)|does not take writes")));
     {
         OtherConnection other(m_target);
         QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}

@@ -8,6 +8,8 @@
 #include "storage/hostdata.h"
 
 #include <QDateTime>
+#include <QJsonValue>
+#include <cmath>
 #include <QLoggingCategory>
 
 namespace zorbix::server {
@@ -45,6 +47,19 @@ qint64 now()
     return QDateTime::currentSecsSinceEpoch();
 }
 
+// A number of seconds in a request: 0 when it is not given, -1 when it is no whole number
+// of them a qint64 can hold (JSON's 1e300 or 2.5, which Qt would read as 0), for the
+// command's own range check to refuse.
+qint64 secondsIn(const QJsonObject& request, const QString& key)
+{
+    const QJsonValue value = request.value(key);
+    if (value.isUndefined())
+        return 0;
+    constexpr double Largest = 9'007'199'254'740'992.0; // 2^53: every whole number below is exact
+    const double seconds = value.toDouble(-1);
+    return value.isDouble() && seconds == std::floor(seconds) && std::abs(seconds) <= Largest ? qint64(seconds) : -1;
+}
+
 } // namespace
 
 Moderation::Moderation(HostControl& host, storage::HostData& data, std::function<void()> shutdown, QObject* parent)
@@ -66,7 +81,7 @@ void Moderation::obey(const QJsonObject& request, const ControlServer::Answer& a
     if (command == QLatin1String("players"))
         return answer(players());
     if (command == QLatin1String("kick"))
-        return kick(name, request.value(QStringLiteral("ban")).toInteger(), answer);
+        return kick(name, secondsIn(request, QStringLiteral("ban")), answer);
     if (command == QLatin1String("unban"))
         return unban(name, answer);
     if (command == QLatin1String("bans"))
@@ -74,7 +89,7 @@ void Moderation::obey(const QJsonObject& request, const ControlServer::Answer& a
     if (command == QLatin1String("say"))
         return answer(say(request.value(QStringLiteral("text")).toString()));
     if (command == QLatin1String("shutdown"))
-        return answer(shutdownIn(request.value(QStringLiteral("in")).toInteger()));
+        return answer(shutdownIn(secondsIn(request, QStringLiteral("in"))));
     if (command == QLatin1String("words-reload"))
         return reloadWords(answer);
     answer(refused(QStringLiteral("unknown command %1").arg(command)));

@@ -5,8 +5,12 @@
 #include "admin/moderation.h"
 #include "program/commandline.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QTextStream>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorbix::server {
 
@@ -64,6 +68,21 @@ std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLin
     return std::nullopt;
 }
 
+// The host answers its own user only and closes on anyone else without a word; said here
+// before asking, with how to ask as that user. Empty when the socket is this user's (or
+// missing: the host is not running, as the connection will tell).
+QString whoMayAsk(const QString& socket)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(socket).constData(), &status) != 0 || status.st_uid == ::geteuid())
+        return {};
+    const passwd* owner = ::getpwuid(status.st_uid);
+    const QString user = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(status.st_uid);
+    return QStringLiteral("the admin socket %1 is %2's: only %2 may use it. As root, run the command as that user:"
+                          " runuser -u %2 -- zorbix-host ctl ...")
+        .arg(socket, user);
+}
+
 } // namespace
 
 std::optional<qint64> parseDuration(const QString& text)
@@ -111,9 +130,11 @@ int ctlCommand(const QStringList& arguments)
     const std::optional<Configuration> configuration = configurationFrom(parser);
     if (!configuration)
         return UsageError;
+    const QString socket = ControlServer::socketIn(configuration->settings.data);
+    if (const QString refusal = whoMayAsk(socket); !refusal.isEmpty())
+        return fail(refusal);
     QString error;
-    const std::optional<ControlAnswer> answer =
-        askHost(ControlServer::socketIn(configuration->settings.data), *request, &error);
+    const std::optional<ControlAnswer> answer = askHost(socket, *request, &error);
     if (!answer)
         return fail(error);
     for (const QString& line : answer->lines) {
