@@ -75,7 +75,7 @@ bool Database::open(std::unique_ptr<Engine> engine, QString* error)
     else if (m_engine->check(m_db, &reason) && migrate(&reason) && m_engine->configure(m_db, &reason))
         return true;
     report(error, QStringLiteral("%1: %2").arg(m_engine->location(), reason));
-    close()->refused();
+    close();
     return false;
 }
 
@@ -129,15 +129,15 @@ bool Database::upgrade(QString* error)
     return m_engine->setSchemaVersion(m_db, schema::CurrentVersion, error);
 }
 
-std::unique_ptr<Engine> Database::close()
+void Database::close()
 {
     if (!m_engine)
-        return nullptr;
+        return;
     m_db.close();
     // The connection can only be removed once no handle to it is left.
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
-    return std::move(m_engine);
+    m_engine.reset();
 }
 
 bool Database::answers()

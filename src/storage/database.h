@@ -79,8 +79,7 @@ private:
     void subscribe();
     std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values);
     void failed(const char* what, const QString& sql, const QSqlError& error);
-    // The engine it ran on, for what is left to do after the connection.
-    std::unique_ptr<Engine> close();
+    void close();
 
     const QString m_connection;
     std::unique_ptr<Engine> m_engine;

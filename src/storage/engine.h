@@ -46,9 +46,6 @@ public:
     // The statement, with the channel and the payload bound, that wakes the other
     // connections listening on that channel at the commit; empty when the engine has none.
     virtual QString notifyStatement() const = 0;
-    // The database was refused and its connection closed: whatever opening it left behind
-    // that was not there before goes.
-    virtual void refused() {}
 
 protected:
     // Runs a statement that returns nothing; false with the reason, explained, on failure.

@@ -31,10 +31,11 @@ bool HostData::makeFolder(const QString& folder, QString* error)
 {
     if (QDir(folder).exists())
         return true;
+    // Another command may make it at the same moment: only a failure the system names counts.
     std::error_code why;
-    if (!std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), why)) {
-        *error = QStringLiteral("cannot make the data folder %1: %2")
-                     .arg(folder, why ? QString::fromLocal8Bit(why.message()) : QStringLiteral("something else is there"));
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), why);
+    if (why) {
+        *error = QStringLiteral("cannot make the data folder %1: %2").arg(folder, QString::fromLocal8Bit(why.message()));
         return false;
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace zorbix::storage {
 
@@ -32,16 +33,6 @@ bool isBusy(const QSqlError& error)
     return code == Busy || code == Locked;
 }
 
-QString logOf(const QString& path)
-{
-    return path + QStringLiteral("-wal");
-}
-
-QString indexOf(const QString& path)
-{
-    return path + QStringLiteral("-shm");
-}
-
 // SQLite cannot open a file whose folder it may not write in write-ahead mode, and says only
 // that it cannot open it.
 bool onReadOnlyFileSystem(const QString& path)
@@ -57,16 +48,8 @@ const QString ReadOnlyText =
 } // namespace
 
 SqliteEngine::SqliteEngine(QString path)
-    : m_path(std::move(path)), m_hadLog(QFileInfo::exists(logOf(m_path))), m_hadIndex(QFileInfo::exists(indexOf(m_path)))
+    : m_path(std::move(path))
 {
-}
-
-void SqliteEngine::refused()
-{
-    if (!m_hadLog && QFileInfo(logOf(m_path)).size() == 0)
-        QFile::remove(logOf(m_path));
-    if (!m_hadIndex)
-        QFile::remove(indexOf(m_path));
 }
 
 QString SqliteEngine::driverName() const
@@ -80,8 +63,14 @@ void SqliteEngine::prepare(QSqlDatabase& db) const
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
 }
 
+// Reading a file in write-ahead mode makes its -wal and -shm files beside it: a file this
+// user cannot write is refused before it is read, so that refusing it leaves nothing behind.
 bool SqliteEngine::check(QSqlDatabase& db, QString* error) const
 {
+    if (QFileInfo::exists(m_path) && ::access(QFile::encodeName(m_path).constData(), W_OK) != 0) {
+        report(error, ReadOnlyText);
+        return false;
+    }
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         report(error, explain(query.lastError()));

@@ -28,16 +28,11 @@ public:
     bool canLoseConnection() const override { return false; }
     QString insertionOrder() const override { return QStringLiteral("rowid"); }
     QString notifyStatement() const override { return {}; }
-    // The log and index files that reading a file in write-ahead mode makes, when they
-    // were not there before and hold nothing.
-    void refused() override;
 
 private:
     bool switchToWriteAheadLog(QSqlDatabase& db, QString* error) const;
 
     QString m_path;
-    const bool m_hadLog;   // the -wal file was there before the file was opened
-    const bool m_hadIndex; // the -shm file
 };
 
 } // namespace zorbix::storage
