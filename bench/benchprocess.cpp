@@ -142,7 +142,7 @@ bool importBenchWords(const QString& hostProgram, const QString& dataDir, const 
         return false;
     file.write("lantern\nmarble\norange\nplanet\nribbon\nsilver\ntunnel\nwindow\n");
     file.close();
-    return runCommands(hostProgram, {{QStringLiteral("words"), QStringLiteral("import"), wordFile,
+    return runCommands(hostProgram, {{QStringLiteral("words"), QStringLiteral("import"), wordFile, QStringLiteral("--replace"),
                                       QStringLiteral("--data"), dataDir}},
                        {}, 1, 60s);
 }

@@ -326,7 +326,7 @@ QStringList Bench::whereFor(const QString& store) const
 bool Bench::prepareStore(const QString& store, const QString& words, int count)
 {
     QProcess import;
-    import.start(m_options.hostProgram, QStringList{QStringLiteral("words"), QStringLiteral("import"), words} + whereFor(store));
+    import.start(m_options.hostProgram, QStringList{QStringLiteral("words"), QStringLiteral("import"), words, QStringLiteral("--replace")} + whereFor(store));
     if (!import.waitForFinished(60'000) || import.exitCode() != 0)
         return false;
     if (!makeAccounts(store, count))

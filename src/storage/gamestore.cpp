@@ -248,6 +248,31 @@ GameStore::Retired GameStore::retire(const QByteArray& word)
     return stored ? retired : Retired::Failed;
 }
 
+std::optional<qsizetype> GameStore::dealOnly(const QSet<QByteArray>& kept)
+{
+    const std::optional<QList<QByteArray>> common = words(m_db);
+    if (!common)
+        return std::nullopt;
+    const QList<QByteArray> retiredList = retiredWords();
+    const QSet<QByteArray> retired(retiredList.cbegin(), retiredList.cend());
+    QVariantList retiring;
+    QVariantList restoring;
+    for (const QByteArray& word : *common) {
+        if (!kept.contains(word) && !retired.contains(word))
+            retiring.append(QString::fromLatin1(word));
+        else if (kept.contains(word) && retired.contains(word))
+            restoring.append(QString::fromLatin1(word));
+    }
+    const bool stored = m_db.inTransaction([&] {
+        return (retiring.isEmpty()
+                || m_db.executeBatch(QStringLiteral("INSERT INTO retired_words (word) VALUES (?) ON CONFLICT DO NOTHING"),
+                                     retiring))
+            && (restoring.isEmpty()
+                || m_db.executeBatch(QStringLiteral("DELETE FROM retired_words WHERE word = ?"), restoring));
+    });
+    return stored ? std::optional<qsizetype>(retiring.size()) : std::nullopt;
+}
+
 std::optional<GameStore::PlayerRecord> GameStore::playerRecord(const QByteArray& player)
 {
     std::optional<QSqlQuery> query = m_db.execute(

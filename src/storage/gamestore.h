@@ -8,6 +8,7 @@
 #include "game/dictionary.h"
 #include "game/store.h"
 
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -75,6 +76,9 @@ public:
     Added addToCommonList(const QByteArray& word);
     // The word is no longer dealt (from a host's next start); it still wins as an answer.
     Retired retire(const QByteArray& word);
+    // The common list's words among kept are dealt, the others retired, in one
+    // transaction; how many were retired now, or nothing on failure.
+    std::optional<qsizetype> dealOnly(const QSet<QByteArray>& kept);
     std::optional<PlayerRecord> playerRecord(const QByteArray& player);
 
     // Learns from the round and adds its points, unless that round is stored already. Runs

@@ -189,11 +189,27 @@ void ServerProcessTest::wordsAreImportedAddedAndListed()
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write("Apple\nab\n  banana  \n\nplanet\napple\n");
     list.close();
-    const Finished imported = run(withData({"words", "import", list.fileName()}));
+    // Three words cannot be a whole dictionary unless the operator says so.
+    const Finished refused = run(withData({"words", "import", list.fileName()}));
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.output.contains("would be the whole dictionary, and it has 3 of 4 to 6 letters, 0 of 7 to 9 "
+                                     "letters, 0 of 10 to 15 letters, where a dictionary needs at least 100 of each; "
+                                     "nothing was imported. Give --replace"),
+             refused.output.constData());
+    QCOMPARE(run(withData({"words", "list"})).output, QByteArray());
+    const Finished imported = run(withData({"words", "import", list.fileName(), "--replace"}));
     QCOMPARE(imported.exitCode, 0);
-    QVERIFY2(imported.output.startsWith("added 3 words; 2 lines"), imported.output.constData());
+    QVERIFY2(imported.output.startsWith("the dictionary was empty: the 3 words of " + list.fileName().toUtf8()
+                                        + " are all of it now, and serve will not fill it from Debian's lists; 2 lines"),
+             imported.output.constData());
     QCOMPARE(run(withData({"words", "add", "Zebra"})).output, QByteArray("added zebra\n"));
     QCOMPARE(run(withData({"words", "list"})).output, QByteArray("apple\nbanana\nplanet\nzebra\n"));
+    // Replacing a dictionary retires what the file does not have.
+    const Finished replaced = run(withData({"words", "import", list.fileName(), "--replace"}));
+    QVERIFY2(replaced.output.endsWith("retired 1 words that " + list.fileName().toUtf8()
+                                      + " does not have: they still win as answers\n"),
+             replaced.output.constData());
+    QCOMPARE(run(withData({"words", "list"})).output, QByteArray("apple\nbanana\nplanet\nzebra\tretired\n"));
 }
 
 void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
@@ -279,7 +295,9 @@ void ServerProcessTest::newPasswordReachesARunningHost()
 // the word's record, once the host has stopped.
 void ServerProcessTest::aSolveShowsInTheAdminCommands()
 {
-    QCOMPARE(run(withData({"words", "import", qEnvironmentVariable("ZORBIX_TEST_DATA") + "/words.txt"})).exitCode, 0);
+    QCOMPARE(run(withData({"words", "import", qEnvironmentVariable("ZORBIX_TEST_DATA") + "/words.txt", "--replace"}))
+                 .exitCode,
+             0);
     HostProcess host(m_data.path());
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;

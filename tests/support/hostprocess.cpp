@@ -98,7 +98,7 @@ bool HostProcess::addUser(const QString& name, const QByteArray& password)
 
 bool HostProcess::importWords(const QString& file)
 {
-    return command({QStringLiteral("words"), QStringLiteral("import"), file});
+    return command({QStringLiteral("words"), QStringLiteral("import"), file, QStringLiteral("--replace")});
 }
 
 bool HostProcess::makeCertificate(const QString& dir)

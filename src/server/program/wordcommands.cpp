@@ -5,8 +5,10 @@
 #include "game/notices.h"
 #include "program/commandline.h"
 
+#include <QFile>
 #include <QSet>
 #include <algorithm>
+#include <array>
 
 namespace zorbix::server {
 
@@ -31,16 +33,67 @@ std::optional<QByteArray> wordFrom(const QString& typed)
     return std::nullopt;
 }
 
-int importWords(GameStore& store, const QString& path, bool larger)
+// The words a file gives, as an import takes them.
+QList<QByteArray> wordsOfFile(const QString& path)
 {
+    QList<QByteArray> words;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    while (!file.atEnd()) {
+        const QByteArray word = game::Dictionary::normalized(file.readLine());
+        if (game::Dictionary::isWord(word))
+            words.append(word);
+    }
+    return words;
+}
+
+// Into an empty dictionary the file's words are all of it, and serve no longer fills it
+// from Debian's lists: a file too thin to deal from is refused unless asked for. Replacing
+// a dictionary retires its words that the file does not have.
+int importIntoCommonList(GameStore& store, const QString& path, bool replace)
+{
+    const qsizetype before = store.count(GameStore::WordList::Common).value_or(0);
+    const QList<QByteArray> fileWords = wordsOfFile(path);
+    if (before == 0 && !replace) {
+        if (const std::optional<QString> why = tooFewToDealFrom(fileWords))
+            return fail(QStringLiteral("%1 would be the whole dictionary, and %2; nothing was imported. Give --replace "
+                                       "to make them all of it anyway, or start serve once first, which fills an "
+                                       "empty dictionary from Debian's lists")
+                            .arg(path, *why));
+    }
     QString error;
-    const std::optional<GameStore::Imported> imported = store.importWords(
-        larger ? GameStore::WordList::Larger : GameStore::WordList::Common, {path}, &error);
+    const std::optional<GameStore::Imported> imported = store.importWords(GameStore::WordList::Common, {path}, &error);
     if (!imported)
         return fail(error);
-    say(QStringLiteral("added %1 words%2; %3 lines were not new words of 4 to 15 letters a-z")
+    const QString skipped = QStringLiteral("%1 lines were not new words of 4 to 15 letters a-z").arg(imported->skipped);
+    if (before == 0) {
+        say(QStringLiteral("the dictionary was empty: the %1 words of %2 are all of it now, and serve will not fill it "
+                           "from Debian's lists; %3")
+                .arg(imported->added)
+                .arg(path, skipped));
+        return Success;
+    }
+    say(QStringLiteral("added %1 words to the dictionary; %2").arg(imported->added).arg(skipped));
+    if (!replace)
+        return Success;
+    const std::optional<qsizetype> retired = store.dealOnly(QSet<QByteArray>(fileWords.cbegin(), fileWords.cend()));
+    if (!retired)
+        return fail(QStringLiteral("cannot retire the words that %1 does not have").arg(path));
+    say(QStringLiteral("retired %1 words that %2 does not have: they still win as answers").arg(*retired).arg(path));
+    return Success;
+}
+
+int importWords(GameStore& store, const QString& path, bool larger, bool replace)
+{
+    if (!larger)
+        return importIntoCommonList(store, path, replace);
+    QString error;
+    const std::optional<GameStore::Imported> imported = store.importWords(GameStore::WordList::Larger, {path}, &error);
+    if (!imported)
+        return fail(error);
+    say(QStringLiteral("added %1 words to the larger list; %2 lines were not new words of 4 to 15 letters a-z")
             .arg(imported->added)
-            .arg(larger ? QStringLiteral(" to the larger list") : QString())
             .arg(imported->skipped));
     return Success;
 }
@@ -169,6 +222,33 @@ int wordStats(GameStore& store, qsizetype count)
 
 } // namespace
 
+// The lengths are classed as the game's puzzles feel: short, middling and long words.
+std::optional<QString> tooFewToDealFrom(const QList<QByteArray>& words)
+{
+    struct LengthClass
+    {
+        qsizetype shortest;
+        qsizetype longest;
+        qsizetype words = 0;
+    };
+    std::array<LengthClass, 3> classes{{{4, 6}, {7, 9}, {10, 15}}};
+    for (const QByteArray& word : QSet<QByteArray>(words.cbegin(), words.cend())) {
+        for (LengthClass& lengths : classes)
+            lengths.words += word.size() >= lengths.shortest && word.size() <= lengths.longest ? 1 : 0;
+    }
+    QStringList counts;
+    bool tooFew = false;
+    for (const LengthClass& lengths : classes) {
+        counts.append(QStringLiteral("%1 of %2 to %3 letters").arg(lengths.words).arg(lengths.shortest).arg(lengths.longest));
+        tooFew = tooFew || lengths.words < FewestWordsOfALength;
+    }
+    if (!tooFew)
+        return std::nullopt;
+    return QStringLiteral("it has %1, where a dictionary needs at least %2 of each")
+        .arg(counts.join(QStringLiteral(", ")))
+        .arg(FewestWordsOfALength);
+}
+
 int wordsCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -186,11 +266,15 @@ int wordsCommand(const QStringList& arguments)
         QStringLiteral("larger"),
         QStringLiteral("With import: into the larger list, whose words win as "
                        "answers but are never dealt."));
+    const QCommandLineOption replace(
+        QStringLiteral("replace"),
+        QStringLiteral("With import into an empty dictionary: the file's words are all of it even when they are too "
+                       "few to deal from."));
     const QCommandLineOption count(
         QStringLiteral("count"),
         QStringLiteral("With stats: how many of the hardest and the easiest (default 10)."),
         QStringLiteral("N"), QStringLiteral("10"));
-    parser.addOptions({larger, count});
+    parser.addOptions({larger, replace, count});
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
     const QStringList words = parser.positionalArguments();
@@ -198,7 +282,7 @@ int wordsCommand(const QStringList& arguments)
     const bool takesNoWord = action == QLatin1String("list") || action == QLatin1String("stats");
     if (words.size() != (takesNoWord ? 1 : 2))
         return fail(QStringLiteral(
-            "usage: zorbix-host words import FILE [--larger] | add WORD | remove WORD | list"
+            "usage: zorbix-host words import FILE [--larger | --replace] | add WORD | remove WORD | list"
             " | stats [--count N]"));
     bool countOk = false;
     const qsizetype shown = parser.value(count).toLongLong(&countOk);
@@ -210,7 +294,7 @@ int wordsCommand(const QStringList& arguments)
         return exitCode;
     GameStore& store = data->store();
     if (action == QLatin1String("import"))
-        return importWords(store, words.value(1), parser.isSet(larger));
+        return importWords(store, words.value(1), parser.isSet(larger), parser.isSet(replace));
     if (action == QLatin1String("add"))
         return addWord(store, words.value(1));
     if (action == QLatin1String("remove"))
