@@ -192,6 +192,41 @@ std::pair<QByteArray, AccountStore::Write> AccountStore::newToken(const QByteArr
             }};
 }
 
+AccountStore::Outcome AccountStore::remove(const QByteArray& name, Scores scores)
+{
+    if (!find(name))
+        return Outcome::NoSuchAccount;
+    const bool removed = m_db.inTransaction([&] {
+        return run(m_db, QStringLiteral("DELETE FROM accounts WHERE name = ?"), {text(name)}) && withdrawTokens(name)
+            && run(m_db, QStringLiteral("DELETE FROM bans WHERE account = ?"), {text(name)})
+            && (scores == Scores::Kept || run(m_db, QStringLiteral("DELETE FROM scores WHERE name = ?"), {text(name)}));
+    });
+    return removed ? Outcome::Done : Outcome::Failed;
+}
+
+AccountStore::Outcome AccountStore::rename(const QByteArray& from, const QByteArray& to)
+{
+    if (!find(from))
+        return Outcome::NoSuchAccount;
+    if (find(to))
+        return Outcome::NameTaken;
+    std::optional<QSqlQuery> scored =
+        m_db.execute(QStringLiteral("SELECT EXISTS (SELECT 1 FROM scores WHERE name = ?)"), {text(to)});
+    if (!scored || !scored->next())
+        return Outcome::Failed;
+    if (scored->value(0).toBool())
+        return Outcome::ScoresTaken;
+    scored.reset();
+    const QVariantList names{text(to), text(from)};
+    const bool renamed = m_db.inTransaction([&] {
+        return withdrawTokens(from) && run(m_db, QStringLiteral("UPDATE accounts SET name = ? WHERE name = ?"), names)
+            && run(m_db, QStringLiteral("UPDATE scores SET name = ? WHERE name = ?"), names)
+            && run(m_db, QStringLiteral("UPDATE bans SET account = ? WHERE account = ?"), names)
+            && run(m_db, QStringLiteral("UPDATE ended_rounds SET name = ? WHERE name = ?"), names);
+    });
+    return renamed ? Outcome::Done : Outcome::Failed;
+}
+
 bool AccountStore::withdrawTokens(const QByteArray& name)
 {
     return run(m_db, QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)});

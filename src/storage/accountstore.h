@@ -46,7 +46,8 @@ public:
     static constexpr qint64 TokenLifetimeSecs = 90 * 24 * 3600; // since the token's last use
     static constexpr int TokensPerAccount = 10;                 // the least recently used go
 
-    enum class Outcome { Done, NoSuchAccount, NameTaken, Failed };
+    enum class Outcome { Done, NoSuchAccount, NameTaken, ScoresTaken, Failed };
+    enum class Scores { Kept, Removed };
 
     // Account names are folded to lower case, so that no two names look alike in the
     // capitals the game shows them in; valid ones are 1 to 16 of a-z, 0-9, '-', '_'.
@@ -64,6 +65,13 @@ public:
     // Also withdraws every token of the account.
     Outcome setPassword(const QByteArray& name, const PasswordHash& hash);
     Outcome setSysop(const QByteArray& name, bool sysop);
+    // The account goes with its remembered logins and its ban; its points, streak and
+    // fastest solve stay in the high scores or go, as scores says.
+    Outcome remove(const QByteArray& name, Scores scores);
+    // The account, its points and its ban under the new name (normalized and valid); its
+    // remembered logins are withdrawn, being for the old name. ScoresTaken when the new
+    // name has points of its own, left by an account removed with its scores kept.
+    Outcome rename(const QByteArray& from, const QByteArray& to);
     std::optional<Account> find(const QByteArray& name);
     // Every account by name; the hashes are left out.
     QList<Account> list();

@@ -273,6 +273,19 @@ std::optional<qsizetype> GameStore::dealOnly(const QSet<QByteArray>& kept)
     return stored ? std::optional<qsizetype>(retiring.size()) : std::nullopt;
 }
 
+std::optional<qsizetype> GameStore::resetScores(const std::optional<QByteArray>& player)
+{
+    qsizetype forgotten = 0;
+    const bool stored = m_db.inTransaction([&] {
+        const std::optional<QSqlQuery> deleted =
+            player ? m_db.execute(QStringLiteral("DELETE FROM scores WHERE name = ?"), {QString::fromUtf8(*player)})
+                   : m_db.execute(QStringLiteral("DELETE FROM scores"));
+        forgotten = deleted ? deleted->numRowsAffected() : 0;
+        return deleted && m_db.notify(ScoresChannel, QStringLiteral("reset"));
+    });
+    return stored ? std::optional<qsizetype>(forgotten) : std::nullopt;
+}
+
 std::optional<GameStore::PlayerRecord> GameStore::playerRecord(const QByteArray& player)
 {
     std::optional<QSqlQuery> query = m_db.execute(

@@ -80,6 +80,10 @@ public:
     // transaction; how many were retired now, or nothing on failure.
     std::optional<qsizetype> dealOnly(const QSet<QByteArray>& kept);
     std::optional<PlayerRecord> playerRecord(const QByteArray& player);
+    // Forgets the points, best streak and fastest solve of the player, or of every player
+    // for none; how many players' records went, or nothing on failure. The listening hosts
+    // are woken to read the high scores again.
+    std::optional<qsizetype> resetScores(const std::optional<QByteArray>& player);
 
     // Learns from the round and adds its points, unless that round is stored already. Runs
     // inside the caller's transaction; true when the round is stored (now or before).

@@ -3,12 +3,15 @@
 // on a real PostgreSQL server of the test's own.
 #include "logins/passwordhash.h"
 #include "storage/accountstore.h"
+#include "storage/banstore.h"
+#include "storage/gamestore.h"
 #include "storage/database.h"
 #include "storage/hostdata.h"
 #include "storage/target.h"
 #include "support/postgrescluster.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,11 +35,18 @@ private slots:
     void tokenLapsesUnlessUsed();
     void newPasswordWithdrawsTokens();
     void oldestTokensGiveWayToNewOnes();
+    void removedAccountTakesItsLoginsAndBanAndItsPointsAsAsked_data();
+    void removedAccountTakesItsLoginsAndBanAndItsPointsAsAsked();
+    void renamedAccountKeepsItsPointsAndBan();
+    void renameNeedsAFreeName();
+    void scoresResetForOnePlayerOrAll();
     void hostDataOfSchemaOneKeepsItsAccounts();
 
 private:
     // An account without the cost of hashing a password, for the token tests.
     void addAccountRow(const QByteArray& name);
+    void addScoreRow(const QByteArray& name, qint64 points);
+    std::optional<qint64> pointsOf(const QByteArray& name);
 
     PostgresCluster m_cluster;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -87,6 +97,21 @@ void AccountStoreTest::addAccountRow(const QByteArray& name)
 {
     QVERIFY(m_database->execute(QStringLiteral("INSERT INTO accounts (name, hash) VALUES (?, 'unused hash')"),
                                 {QString::fromUtf8(name)}));
+}
+
+void AccountStoreTest::addScoreRow(const QByteArray& name, qint64 points)
+{
+    QVERIFY(m_database->execute(QStringLiteral("INSERT INTO scores (name, points) VALUES (?, ?)"),
+                                {QString::fromUtf8(name), points}));
+}
+
+std::optional<qint64> AccountStoreTest::pointsOf(const QByteArray& name)
+{
+    std::optional<QSqlQuery> query =
+        m_database->execute(QStringLiteral("SELECT points FROM scores WHERE name = ?"), {QString::fromUtf8(name)});
+    if (!query || !query->next())
+        return std::nullopt;
+    return query->value(0).toLongLong();
 }
 
 void AccountStoreTest::accountsKeepHashesNotPasswords()
@@ -169,6 +194,74 @@ void AccountStoreTest::oldestTokensGiveWayToNewOnes()
     QVERIFY(!m_accounts->redeemToken("ann", tokens.first(), 100));
     for (qsizetype i = 1; i < tokens.size(); ++i)
         QVERIFY2(m_accounts->redeemToken("ann", tokens.at(i), 100), qPrintable(QString::number(i)));
+}
+
+void AccountStoreTest::removedAccountTakesItsLoginsAndBanAndItsPointsAsAsked_data()
+{
+    QTest::addColumn<AccountStore::Scores>("scores");
+    QTest::newRow("points kept") << AccountStore::Scores::Kept;
+    QTest::newRow("points removed") << AccountStore::Scores::Removed;
+}
+
+void AccountStoreTest::removedAccountTakesItsLoginsAndBanAndItsPointsAsAsked()
+{
+    QFETCH(AccountStore::Scores, scores);
+    addAccountRow("ann");
+    addAccountRow("bob");
+    addScoreRow("ann", 12);
+    addScoreRow("bob", 5);
+    const QByteArray token = m_accounts->issueToken("ann", 0);
+    QVERIFY(BanStore::ban(*m_database, "ann", 1000));
+    QCOMPARE(m_accounts->remove("ann", scores), AccountStore::Outcome::Done);
+    QVERIFY(!m_accounts->find("ann"));
+    QVERIFY(!m_accounts->redeemToken("ann", token, 1));
+    QCOMPARE(BanStore::bannedUntil(*m_database, "ann", 0), std::make_optional(std::optional<qint64>()));
+    QCOMPARE(pointsOf("ann"), scores == AccountStore::Scores::Kept ? std::optional<qint64>(12) : std::nullopt);
+    QCOMPARE(pointsOf("bob"), 5);
+    QVERIFY(m_accounts->find("bob"));
+    QCOMPARE(m_accounts->remove("ann", scores), AccountStore::Outcome::NoSuchAccount);
+}
+
+void AccountStoreTest::renamedAccountKeepsItsPointsAndBan()
+{
+    addAccountRow("ann");
+    addScoreRow("ann", 12);
+    const QByteArray token = m_accounts->issueToken("ann", 0);
+    QVERIFY(BanStore::ban(*m_database, "ann", 1000));
+    QCOMPARE(m_accounts->rename("ann", "anna"), AccountStore::Outcome::Done);
+    QVERIFY(!m_accounts->find("ann"));
+    QVERIFY(m_accounts->find("anna"));
+    QCOMPARE(pointsOf("anna"), 12);
+    QCOMPARE(pointsOf("ann"), std::nullopt);
+    QCOMPARE(BanStore::bannedUntil(*m_database, "anna", 0), std::make_optional(std::optional<qint64>(1000)));
+    QVERIFY(!m_accounts->redeemToken("ann", token, 1));
+    QVERIFY(!m_accounts->redeemToken("anna", token, 1));
+}
+
+void AccountStoreTest::renameNeedsAFreeName()
+{
+    addAccountRow("ann");
+    addAccountRow("bob");
+    addScoreRow("carl", 3); // a removed account's, kept
+    QCOMPARE(m_accounts->rename("ann", "bob"), AccountStore::Outcome::NameTaken);
+    QCOMPARE(m_accounts->rename("ann", "carl"), AccountStore::Outcome::ScoresTaken);
+    QCOMPARE(m_accounts->rename("dave", "erin"), AccountStore::Outcome::NoSuchAccount);
+    QVERIFY(m_accounts->find("ann"));
+    QCOMPARE(pointsOf("carl"), 3);
+}
+
+void AccountStoreTest::scoresResetForOnePlayerOrAll()
+{
+    addScoreRow("ann", 12);
+    addScoreRow("bob", 5);
+    addScoreRow("carl", 7);
+    GameStore store(*m_database);
+    QCOMPARE(store.resetScores(QByteArray("bob")), 1);
+    QCOMPARE(pointsOf("bob"), std::nullopt);
+    QCOMPARE(pointsOf("ann"), 12);
+    QCOMPARE(store.resetScores(QByteArray("nobody")), 0);
+    QCOMPARE(store.resetScores(std::nullopt), 2);
+    QVERIFY(store.topScores(10).isEmpty());
 }
 
 // A data folder as zorbix-host wrote it before the token table joined the schema.

@@ -143,6 +143,18 @@ void ServerProcessTest::adminCommandErrors_data()
                                        << QByteArray("--count wants a number of at least 1");
     QTest::newRow("showing nobody") << QStringList{"user", "show", "zed"} << QByteArray() << 1
                                     << QByteArray("there is no account zed");
+    QTest::newRow("removing without saying what of the points") << QStringList{"user", "remove", "ann"} << QByteArray()
+                                                                << 1 << QByteArray("--keep-scores (they stay in the");
+    QTest::newRow("renaming nobody") << QStringList{"user", "rename", "zed", "zoe"} << QByteArray() << 1
+                                     << QByteArray("there is no account zed");
+    QTest::newRow("renaming onto an account") << QStringList{"user", "rename", "ann", "BOB"} << QByteArray() << 1
+                                              << QByteArray("the account bob exists already");
+    QTest::newRow("renaming to a bad name") << QStringList{"user", "rename", "ann", "a b"} << QByteArray() << 1
+                                            << QByteArray("an account name is 1 to 16");
+    QTest::newRow("resetting without a name") << QStringList{"scores", "reset"} << QByteArray() << 2
+                                              << QByteArray("usage: zorbix-host scores reset NAME | reset --all");
+    QTest::newRow("resetting nobody's points") << QStringList{"scores", "reset", "zed"} << QByteArray() << 1
+                                               << QByteArray("zed has no points");
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << QByteArray() << 2 << QByteArray("Usage:");
     QTest::newRow("plain TCP off loopback") << QStringList{"serve", "--listen", "0.0.0.0:0"} << QByteArray() << 2
                                             << QByteArray("loopback address only");

@@ -42,6 +42,10 @@ const QString Usage = QStringLiteral(
     "  user sysop NAME on|off         give or take the sysop right\n"
     "  user list                      list the accounts\n"
     "  user show NAME                 an account's points, best streak and fastest solve\n"
+    "  user remove NAME --keep-scores|--remove-scores\n"
+    "                                 remove an account, its points kept or not\n"
+    "  user rename OLD NEW            rename an account, with its points and its ban\n"
+    "  scores reset NAME | --all      forget a player's points, streak and fastest solve, or everyone's\n"
     "  words import FILE [--larger]   add the words of a file, one a line\n"
     "  words add WORD                 add one word\n"
     "  words remove WORD              retire a word: it is no longer dealt\n"
@@ -67,6 +71,9 @@ int reportOutcome(storage::AccountStore::Outcome outcome, const QByteArray& name
         return fail(QStringLiteral("there is no account %1").arg(nameOf(name)));
     case storage::AccountStore::Outcome::NameTaken:
         return fail(QStringLiteral("the account %1 exists already").arg(nameOf(name)));
+    case storage::AccountStore::Outcome::ScoresTaken:
+        return fail(QStringLiteral("%1 has points of a removed account: reset them first (zorbix-host scores reset %1)")
+                        .arg(nameOf(name)));
     case storage::AccountStore::Outcome::Failed:
         break;
     }
@@ -120,6 +127,32 @@ int setSysop(storage::HostData& data, const QByteArray& name, const QString& onO
                              .arg(nameOf(name), on ? QStringLiteral("a") : QStringLiteral("no longer a")));
 }
 
+// A running host keeps a player logged in under the name until they leave: the operator
+// kicks them (ctl kick) if that matters.
+int removeUser(storage::HostData& data, const QByteArray& name, const QCommandLineParser& parser)
+{
+    const bool keep = parser.isSet(QStringLiteral("keep-scores"));
+    if (keep == parser.isSet(QStringLiteral("remove-scores")))
+        return fail(QStringLiteral("say what becomes of the account's points: --keep-scores (they stay in the high "
+                                   "scores) or --remove-scores"));
+    using Scores = storage::AccountStore::Scores;
+    return reportOutcome(data.accounts().remove(name, keep ? Scores::Kept : Scores::Removed), name,
+                         QStringLiteral("removed %1 with its remembered logins and its ban; its points %2")
+                             .arg(nameOf(name), keep ? QStringLiteral("stay") : QStringLiteral("are gone")));
+}
+
+int renameUser(storage::HostData& data, const QByteArray& from, const QString& typed)
+{
+    const QByteArray to = storage::AccountStore::normalizedName(typed.toUtf8());
+    if (!storage::AccountStore::isValidName(to))
+        return fail(QStringLiteral("an account name is 1 to 16 of a-z, 0-9, '-' and '_'"));
+    const storage::AccountStore::Outcome outcome = data.accounts().rename(from, to);
+    return reportOutcome(outcome, outcome == storage::AccountStore::Outcome::NoSuchAccount ? from : to,
+                         QStringLiteral("renamed %1 to %2, with its points and its ban; its remembered logins are "
+                                        "withdrawn")
+                             .arg(nameOf(from), nameOf(to)));
+}
+
 int listUsers(storage::HostData& data)
 {
     for (const storage::Account& account : data.accounts().list())
@@ -151,20 +184,24 @@ int userCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Manages the host's accounts."));
-    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("add, passwd, sysop, list or show"));
+    parser.addPositionalArgument(QStringLiteral("action"),
+                                 QStringLiteral("add, passwd, sysop, remove, rename, list or show"));
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("the account"), QStringLiteral("[NAME]"));
     parser.addOption(configOption());
     addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database")});
     const QCommandLineOption sysop(QStringLiteral("sysop"), QStringLiteral("With add: the account is a sysop."));
-    parser.addOption(sysop);
+    parser.addOptions({sysop,
+                       {QStringLiteral("keep-scores"), QStringLiteral("With remove: its points stay in the high scores.")},
+                       {QStringLiteral("remove-scores"), QStringLiteral("With remove: its points go too.")}});
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
     const QStringList words = parser.positionalArguments();
     const QString action = words.value(0);
-    const qsizetype wanted = action == QLatin1String("list") ? 1 : action == QLatin1String("sysop") ? 3 : 2;
+    const bool twoWords = action == QLatin1String("sysop") || action == QLatin1String("rename");
+    const qsizetype wanted = action == QLatin1String("list") ? 1 : twoWords ? 3 : 2;
     if (words.size() != wanted)
-        return fail(QStringLiteral("usage: zorbix-host user add NAME [--sysop] | passwd NAME | sysop NAME on|off | list"
-                                   " | show NAME"));
+        return fail(QStringLiteral("usage: zorbix-host user add NAME [--sysop] | passwd NAME | sysop NAME on|off"
+                                   " | remove NAME --keep-scores|--remove-scores | rename OLD NEW | list | show NAME"));
     const QByteArray name = storage::AccountStore::normalizedName(words.value(1).toUtf8());
     if (wanted > 1 && !storage::AccountStore::isValidName(name))
         return fail(QStringLiteral("an account name is 1 to 16 of a-z, 0-9, '-' and '_'"));
@@ -178,11 +215,49 @@ int userCommand(const QStringList& arguments)
         return changePassword(*data, name);
     if (action == QLatin1String("sysop"))
         return setSysop(*data, name, words.value(2));
+    if (action == QLatin1String("remove"))
+        return removeUser(*data, name, parser);
+    if (action == QLatin1String("rename"))
+        return renameUser(*data, name, words.value(2));
     if (action == QLatin1String("list"))
         return listUsers(*data);
     if (action == QLatin1String("show"))
         return showUser(*data, name);
     return fail(QStringLiteral("unknown user action %1").arg(action));
+}
+
+// Without a name, every player's: asked for with --all, so that a forgotten name cannot
+// wipe the table.
+int scoresCommand(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Resets the high scores: one player's, or with --all everyone's."));
+    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("reset"));
+    parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("the player"), QStringLiteral("[NAME]"));
+    parser.addOption(configOption());
+    addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database")});
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Every player's points, streak and solve."));
+    parser.addOption(all);
+    if (const std::optional<int> exit = parseOrExit(parser, arguments))
+        return *exit;
+    const QStringList words = parser.positionalArguments();
+    if (words.value(0) != QLatin1String("reset") || words.size() != (parser.isSet(all) ? 1 : 2))
+        return fail(QStringLiteral("usage: zorbix-host scores reset NAME | reset --all")), UsageError;
+    const std::optional<QByteArray> name = parser.isSet(all) ? std::nullopt
+                                                             : std::optional(storage::AccountStore::normalizedName(
+                                                                   words.value(1).toUtf8()));
+    int exitCode = Success;
+    const std::unique_ptr<storage::HostData> data = openData(parser, &exitCode);
+    if (!data)
+        return exitCode;
+    const std::optional<qsizetype> forgotten = data->store().resetScores(name);
+    if (!forgotten)
+        return fail(QStringLiteral("cannot reset the scores"));
+    if (name && *forgotten == 0)
+        return fail(QStringLiteral("%1 has no points").arg(nameOf(*name)));
+    say(name ? QStringLiteral("reset the points, best streak and fastest solve of %1").arg(nameOf(*name))
+             : QStringLiteral("reset the points, best streaks and fastest solves of %1 players").arg(*forgotten));
+    return Success;
 }
 
 // --out, else tls in the data folder (which is made, readable by its owner only, when
@@ -257,6 +332,8 @@ int runCommand(const QStringList& arguments)
         return userCommand(own);
     if (command == QLatin1String("words"))
         return wordsCommand(own);
+    if (command == QLatin1String("scores"))
+        return scoresCommand(own);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         say(Usage);
         return Success;
