@@ -199,8 +199,11 @@ void NetworkTransport::handle(const protocol::HostMessage& message)
     } else if (const auto* ping = std::get_if<protocol::Ping>(&message)) {
         m_socket->send(protocol::Pong{ping->nonce});
     } else if (std::holds_alternative<protocol::Shutdown>(message)) {
-        end(QString::fromLatin1(SystemShutdown),
-            {QStringLiteral("the host is shutting down"), QStringLiteral("start the game again later"), {}});
+        const LinkProblem stopping{QStringLiteral("the host is shutting down"), QStringLiteral("start the game again later"),
+                                   {}};
+        qWarning().noquote() << QStringLiteral("hostcli: connection to %1 ended: %2")
+                                    .arg(m_profile.describeHost(), stopping.reason);
+        end(QString::fromLatin1(SystemShutdown), stopping);
     } else if (const auto* closing = std::get_if<protocol::Closing>(&message)) {
         lose(closedBy(closing->reason), false);
     }

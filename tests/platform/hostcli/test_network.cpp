@@ -674,6 +674,9 @@ void TestNetwork::stoppedHostGivesSystemShutdownOnce()
     m_answers << Credentials{QStringLiteral("alice"), Password, false};
     QCOMPARE(hostcli::connect("default"), True);
 
+    // Like every other reason the link ends for, it is told on standard error too.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^hostcli: connection to 127\\.0\\.0\\.1:\\d+ ended: the host is shutting down$")));
     QVERIFY(m_host->stop(SIGTERM));
     // At once, though the login could be made again: the host said it stops.
     QTRY_COMPARE(m_link->notifications, QStringList{QString::fromLatin1(SystemShutdown)});
