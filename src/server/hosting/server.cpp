@@ -245,7 +245,7 @@ bool Server::resumeSession(Session& session, const protocol::Login& login)
         m_sessionTokens.redeem(storage::AccountStore::normalizedName(login.user), login.secret, m_clock.nowMs());
     if (!name)
         return false;
-    Verdict verdict{m_accounts.find(*name), false, protocol::LoginMethod::Token};
+    Verdict verdict{m_accounts.find(*name), false, protocol::LoginMethod::Token, {}};
     if (verdict.account)
         verdict.account->hash.clear();
     QMetaObject::invokeMethod(
