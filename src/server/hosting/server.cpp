@@ -34,7 +34,8 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_game(clock, random, m_store, *this, m_settings.game),
       m_authenticator(accounts, clock, m_settings),
       m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
-      m_loop(m_settings, clock)
+      m_loopClock(clock),
+      m_loop(m_settings, m_loopClock)
 {
     m_game.setObserver(this);
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
@@ -54,15 +55,7 @@ void Server::watchAccepting(Listener& listener)
     });
 }
 
-// The sessions go before the loop, the settings, the game and this owner that they refer to.
-Server::~Server()
-{
-    const QList<Session*> sessions = m_sessions.values();
-    m_sessions.clear();
-    m_players.clear();
-    m_byAccount.clear();
-    qDeleteAll(sessions);
-}
+Server::~Server() = default;
 
 bool Server::checkSettings(const HostSettings& settings, QString* error)
 {
@@ -212,8 +205,8 @@ void Server::admit(qintptr descriptor)
         return turnAway(std::move(connection), TurnedAway::TooManyFromAddress, "too many connections from your address");
     connection->sendPromptly(m_settings.kernelSendBuffer);
     ++m_perAddress[address];
-    auto* session = new Session(++m_lastSerial, std::move(connection), m_settings, m_clock, *this, m_loop);
-    m_sessions.insert(session->serial(), session);
+    Session& session = m_loop.open(++m_lastSerial, std::move(connection), *this);
+    m_sessions.insert(session.serial(), &session);
 }
 
 // A plain connection is told why; a TLS one is cut before its handshake costs anything.
