@@ -35,7 +35,8 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_authenticator(accounts, clock, m_settings),
       m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
       m_loopClock(clock),
-      m_loop(m_settings, m_loopClock)
+      m_loop(m_settings, m_loopClock),
+      m_sessionTokens(m_settings.resumeWindow)
 {
     m_game.setObserver(this);
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
@@ -148,6 +149,7 @@ void Server::changeSettings(const HostSettings& settings)
     m_settings.tls = kept.tls;
     m_settings.game = kept.game;
     m_loop.settingsChanged();
+    m_sessionTokens.setResumeWindow(m_settings.resumeWindow);
 }
 
 QByteArray Server::metricsText(const QByteArray& version) const
