@@ -13,6 +13,7 @@
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
 #include "settings/hostsettings.h"
+#include "support/testframes.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -156,7 +157,7 @@ public:
     {
         sendRaw(protocol::toFrame(message));
     }
-    void sendHello() { send(protocol::Hello{protocol::Magic, protocol::Version, protocol::ZorbixApplication.toByteArray()}); }
+    void sendHello() { sendRaw(testframes::hello()); }
     void close()
     {
         if (m_end >= 0)
@@ -217,6 +218,12 @@ private:
     bool m_ended = false;
     std::shared_ptr<int> m_deletions = std::make_shared<int>(0);
 };
+
+// A frame of about that many bytes, told apart by its id.
+inline QByteArray replyFrame(quint32 id, int bytes = 1000)
+{
+    return protocol::toFrame(protocol::Reply{id, 0, QByteArray(bytes, 'x')});
+}
 
 struct Ended
 {

@@ -6,36 +6,19 @@
 #include "looptesting.h"
 
 #include "protocol/packets.h"
+#include "support/testframes.h"
 
 #include <QLoggingCategory>
-#include <QtEndian>
 
 using namespace looptesting;
+using namespace testframes;
 using namespace zorbix::protocol;
 
 namespace {
 
-QByteArray header(quint32 length)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian(length, bytes.data());
-    return bytes;
-}
-
-QByteArray hello()
-{
-    return toFrame(Hello{Magic, Version, ZorbixApplication.toByteArray()});
-}
-
 QByteArray login()
 {
     return toFrame(Login{"ann", LoginMethod::Password, "ann's password", false});
-}
-
-// A frame of about that many bytes, told apart by its id.
-QByteArray replyFrame(quint32 id, int bytes = 1000)
-{
-    return toFrame(Reply{id, 0, QByteArray(bytes, 'x')});
 }
 
 QList<quint32> idsOf(const QList<Reply>& replies)

@@ -7,6 +7,7 @@
 #include "looptesting.h"
 
 #include "protocol/packets.h"
+#include "support/testframes.h"
 
 #include <QLoggingCategory>
 
@@ -15,11 +16,6 @@ using namespace zorbix::protocol;
 using namespace std::chrono_literals;
 
 namespace {
-
-QByteArray replyFrame(quint32 id)
-{
-    return toFrame(Reply{id, 0, QByteArray(1000, 'x')});
-}
 
 QList<quint32> noncesOf(const QList<Pong>& pongs)
 {
@@ -58,7 +54,7 @@ void SessionLoopTest::initTestCase()
 
 void SessionLoopTest::loginMustFinishBeforeItsDeadline_data()
 {
-    const QByteArray hello = toFrame(Hello{Magic, Version, ZorbixApplication.toByteArray()});
+    const QByteArray hello = testframes::hello();
     const QByteArray login = toFrame(Login{"ann", LoginMethod::Password, "ann's password", false});
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("timesOut");

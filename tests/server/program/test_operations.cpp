@@ -35,11 +35,10 @@
 using namespace zorbix;
 using namespace zorbix::protocol;
 using namespace zorbix::server;
+using namespace testaccounts;
 
 namespace {
 
-const QByteArray AnnPassword = "ann's password";
-const QByteArray BobPassword = "bob's password";
 constexpr int WaitMs = 30'000;
 
 struct Answer
@@ -226,13 +225,13 @@ private:
 // Ann and Bob logged in on the host's port and in the game.
 bool bothEnter(TestClient& ann, TestClient& bob, quint16 port)
 {
-    return ann.connectTo(port) && bob.connectTo(port) && ann.enter("ann", AnnPassword) && bob.enter("bob", BobPassword);
+    return ann.connectTo(port) && bob.connectTo(port) && ann.enter(Ann) && bob.enter(Bob);
 }
 
 // Ann logged in on the host's port and dealt the word given.
 bool annIsDealt(TestClient& ann, quint16 port, const QByteArray& word)
 {
-    if (!ann.connectTo(port) || !ann.enter("ann", AnnPassword))
+    if (!ann.connectTo(port) || !ann.enter(Ann))
         return false;
     const std::optional<QByteArray> dealt = ann.waitForUnsolicited(packets::Word);
     return dealt && sortedLetters(puzzleOf(*dealt)) == sortedLetters(word);
@@ -285,8 +284,7 @@ void OperationsTest::initTestCase()
     QVERIFY(m_dirs.isValid());
     m_prepared = m_dirs.filePath(QStringLiteral("prepared"));
     HostProcess host(m_prepared);
-    QVERIFY(host.addUser(QStringLiteral("ann"), AnnPassword));
-    QVERIFY(host.command({"user", "add", "bob", "--sysop"}, BobPassword + '\n'));
+    QVERIFY(host.addAccounts({Ann, Bob}));
     QVERIFY(host.command({"words", "add", "planet"}));
 }
 
@@ -346,7 +344,7 @@ void OperationsTest::metricsOfATwoPlayerRoundParseAsPrometheusText()
     QCOMPARE(httpRequest(host.adminPort(), QStringLiteral("/metrics/../etc/passwd")).status, 404);
 
     QVERIFY(host.stop(SIGTERM));
-    QVERIFY2(!host.log().contains("a secret plan") && !host.log().contains(AnnPassword), host.log().constData());
+    QVERIFY2(!host.log().contains("a secret plan") && !host.log().contains(Ann.password), host.log().constData());
 }
 
 void OperationsTest::readinessWaitsUntilTheHostListens()
@@ -418,7 +416,7 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
         if (!again.connectTo(host.port()))
             return false;
         again.send(Hello{Magic, Version, ZorbixApplication.toByteArray()});
-        again.send(Login{"ann", LoginMethod::Password, AnnPassword, false});
+        again.send(Login{Ann.name, LoginMethod::Password, Ann.password, false});
         const std::optional<Closing> closing = again.waitFor<Closing>();
         return closing && closing->reason == refusal && again.waitUntilClosed()
             && again.count<LoginResult>() == 0;
@@ -432,8 +430,7 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
     QVERIFY(loginIsRefusedAsBanned());
     QCOMPARE(ctl(data, {"unban", "ann"}).out, QByteArray("lifted the ban of ann\n"));
     TestClient afterwards;
-    QVERIFY(afterwards.connectTo(host.port()));
-    QVERIFY(afterwards.enter("ann", AnnPassword));
+    QVERIFY(afterwards.join(host.port(), Ann));
 
     const Ran nobody = ctl(data, {"kick", "carl"});
     QCOMPARE(nobody.exitCode, 1);
@@ -460,7 +457,7 @@ void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     QVERIFY(ann.connectTo(host.port()));
-    const std::optional<LoginResult> login = ann.logIn("ann", AnnPassword);
+    const std::optional<LoginResult> login = ann.logIn(Ann.name, Ann.password);
     QCOMPARE(login->status, LoginStatus::Accepted);
     QCOMPARE(login->token.size(), 64);
 
@@ -472,8 +469,7 @@ void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
     QVERIFY(back.connectTo(host.port()));
     QCOMPARE(back.logIn("ann", login->token, LoginMethod::Token)->status, LoginStatus::Refused);
     TestClient withPassword;
-    QVERIFY(withPassword.connectTo(host.port()));
-    QVERIFY(withPassword.enter("ann", AnnPassword));
+    QVERIFY(withPassword.join(host.port(), Ann));
 }
 
 void OperationsTest::adminSocketServesItsOwnerOnly()
@@ -524,8 +520,7 @@ void OperationsTest::shutdownNowIsAnsweredBeforeTheHostStops()
     HostProcess host(data);
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.join(host.port(), Ann));
     const Ran stopping = ctl(data, {"shutdown"});
     QCOMPARE(stopping.exitCode, 0);
     QCOMPARE(stopping.out, QByteArray("shutting down now\n"));
@@ -684,10 +679,9 @@ void OperationsTest::listensOnIpv6AndIpv4()
     QVERIFY2(both.hasMatch(), host.log().constData());
     TestClient overIpv6;
     QVERIFY(overIpv6.connectTo(QHostAddress(QHostAddress::LocalHostIPv6), quint16(both.captured(2).toUInt())));
-    QVERIFY(overIpv6.enter("ann", AnnPassword));
+    QVERIFY(overIpv6.enter(Ann));
     TestClient overIpv4;
-    QVERIFY(overIpv4.connectTo(host.port()));
-    QVERIFY(overIpv4.enter("bob", BobPassword));
+    QVERIFY(overIpv4.join(host.port(), Bob));
     QCOMPARE(overIpv4.read(packets::Users)->text, QByteArray("ann\tbob"));
     QVERIFY(host.stop(SIGTERM));
 }
