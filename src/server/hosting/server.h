@@ -122,7 +122,7 @@ private:
     SessionTokens m_sessionTokens;
     std::vector<std::unique_ptr<Listener>> m_listeners;
 
-    QHash<quint64, Session*> m_sessions;       // by serial, every connection; the loop's
+    QHash<quint64, Session*> m_sessions;       // by serial, every connection (the loop owns them)
     QHash<game::PlayerId, Session*> m_players; // the logged-in ones, by player
     QHash<QByteArray, Session*> m_byAccount;   // the logged-in ones, by account name
     QHash<QHostAddress, int> m_perAddress;
