@@ -14,7 +14,6 @@
 #include "connections/eventpoll.h"
 #include "connections/expirylist.h"
 #include "connections/loadgauge.h"
-#include "game/game.h"
 #include "settings/hostsettings.h"
 
 #include <QObject>
