@@ -7,6 +7,11 @@
 # an include root of its own in the build tree that holds a link named after the folder, so a
 # header of a target that is not a dependency does not compile.
 
+# The compiler's warnings for every target of ours, whatever its sources (Qt's generated
+# ones included): the helpers below link it, and so does each target made without them.
+add_library(zorbix_warnings INTERFACE)
+target_compile_options(zorbix_warnings INTERFACE -Wall -Wextra)
+
 # zorbix_include_root(TARGET SCOPE PATH...): TARGET's include root, holding a link to each PATH
 # (a folder, or a single header) under the name of its folder.
 function(zorbix_include_root target scope)
@@ -34,7 +39,7 @@ function(zorbix_module name)
   zorbix_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   # Public headers may include the module's generated ui_*.h.
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
-  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE zorbix_warnings)
 endfunction()
 
 # zorbix_test(NAME SOURCES ... LINK ...): a Qt Test executable run by ctest
@@ -42,7 +47,7 @@ endfunction()
 function(zorbix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINK})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINK} zorbix_warnings)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORBIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ZORBIX_HOST_CONFIG=/dev/null"
@@ -76,6 +81,6 @@ function(zorbix_loadable name)
   add_library(${name} SHARED ${ARG_SOURCES})
   zorbix_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
-  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE zorbix_warnings)
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZORBIX_LOADABLE_DIR})
 endfunction()

@@ -96,6 +96,18 @@ bool HostProcess::addUser(const QString& name, const QByteArray& password)
     return command({QStringLiteral("user"), QStringLiteral("add"), name}, password + '\n');
 }
 
+bool HostProcess::addAccounts(const QList<TestAccount>& accounts)
+{
+    for (const TestAccount& account : accounts) {
+        QStringList arguments{QStringLiteral("user"), QStringLiteral("add"), QString::fromUtf8(account.name)};
+        if (account.sysop)
+            arguments.append(QStringLiteral("--sysop"));
+        if (!command(arguments, account.password + '\n'))
+            return false;
+    }
+    return true;
+}
+
 bool HostProcess::importWords(const QString& file)
 {
     return command({QStringLiteral("words"), QStringLiteral("import"), file, QStringLiteral("--replace")});

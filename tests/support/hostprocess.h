@@ -4,6 +4,8 @@
 // loopback port, stopped with the signal a test chooses and served again on the same port.
 #pragma once
 
+#include "support/testaccounts.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -44,6 +46,8 @@ public:
     // Runs an admin command (the data folder is added); true when it exits with 0.
     bool command(QStringList arguments, const QByteArray& input = {});
     bool addUser(const QString& name, const QByteArray& password);
+    // Each account through `user add`, a sysop with --sysop.
+    bool addAccounts(const QList<TestAccount>& accounts);
     bool importWords(const QString& file);
     // cert.pem and key.pem for 127.0.0.1 in dir.
     static bool makeCertificate(const QString& dir);

@@ -16,6 +16,7 @@ struct NetworkProfile
     QString user; // left out when empty
     bool tls = true;
     QString fingerprint; // left out when empty
+    int reconnectSeconds = 0; // left out when 0
 };
 
 // Makes the home when it is missing; false when the file cannot be written.

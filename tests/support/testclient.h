@@ -6,6 +6,7 @@
 
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
+#include "support/testaccounts.h"
 
 #include <QList>
 #include <QObject>
@@ -51,6 +52,10 @@ public:
                                                        bool remember = false);
     // Logs in and enters the game.
     bool enter(const QByteArray& user, const QByteArray& password);
+    bool enter(const TestAccount& account) { return enter(account.name, account.password); }
+    // Connects over loopback, logs in as the account and enters the game: how most tests
+    // of the host bring a player in.
+    bool join(quint16 port, const TestAccount& account) { return connectTo(port) && enter(account); }
 
     std::optional<zorbix::protocol::Reply> announce(const QByteArray& name);
     std::optional<zorbix::protocol::Reply> read(const QByteArray& name);

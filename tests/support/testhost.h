@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A host for the tests in the test's own process, on a copy of a database the test has
-// prepared once (making accounts costs a password hash each), listening on loopback.
+// prepared once (support/accountstores.h's PreparedDatabase), listening on loopback.
 #pragma once
 
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
 #include "hosting/server.h"
 #include "storage/hostdata.h"
+#include "support/accountstores.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -10,13 +10,13 @@ namespace hostcli {
 
 namespace {
 
-std::optional<quint16> portFrom(const QString& text)
+std::optional<uint> numberFrom(const QString& text, uint highest)
 {
     bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok);
-    if (!ok || port == 0 || port > 65535)
+    const uint number = text.trimmed().toUInt(&ok);
+    if (!ok || number == 0 || number > highest)
         return std::nullopt;
-    return quint16(port);
+    return number;
 }
 
 std::optional<bool> truthFrom(const QString& text)
@@ -75,13 +75,24 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
     profile.user = settings.value(QStringLiteral("user")).toString().trimmed();
     profile.fingerprint = settings.value(QStringLiteral("fingerprint")).toString().trimmed();
     if (settings.contains(QStringLiteral("port"))) {
-        const auto port = portFrom(settings.value(QStringLiteral("port")).toString());
+        const auto port = numberFrom(settings.value(QStringLiteral("port")).toString(), 65535);
         if (!port) {
             error = QStringLiteral("the port in [%1] of %2 is not a number from 1 to 65535")
                         .arg(name, profile.file);
             return false;
         }
-        profile.port = *port;
+        profile.port = quint16(*port);
+    }
+    if (settings.contains(QStringLiteral("reconnect-seconds"))) {
+        const uint longest = uint(ConnectionProfile::LongestReconnectWindow.count());
+        const auto window = numberFrom(settings.value(QStringLiteral("reconnect-seconds")).toString(), longest);
+        if (!window) {
+            error = QStringLiteral("reconnect-seconds in [%1] of %2 is not a number from 1 to %3")
+                        .arg(name, profile.file)
+                        .arg(longest);
+            return false;
+        }
+        profile.reconnectWindow = std::chrono::seconds(*window);
     }
     if (settings.contains(QStringLiteral("tls"))) {
         const auto tls = truthFrom(settings.value(QStringLiteral("tls")).toString());

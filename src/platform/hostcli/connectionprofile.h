@@ -7,12 +7,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 
 namespace hostcli {
 
 struct ConnectionProfile
 {
     static constexpr quint16 DefaultPort = 7780;
+    static constexpr std::chrono::seconds DefaultReconnectWindow{20};
+    static constexpr std::chrono::seconds LongestReconnectWindow{3600};
 
     QString file; // the connections.ini it was read from
     QString name; // the connection name, which is the section
@@ -23,6 +26,9 @@ struct ConnectionProfile
     // The host's certificate as the player wrote it (or an older version of the library
     // recorded it) in the section: trusted without asking. Empty: see knownhosts.h.
     QString fingerprint;
+    // How long a connection that drops while the player plays is tried again before
+    // "Connection down" (reconnect-seconds).
+    std::chrono::seconds reconnectWindow = DefaultReconnectWindow;
 
     bool embedded() const { return host.isEmpty(); }
     // Who logs in to a network host: the profile's user, else the local player.
@@ -38,7 +44,8 @@ QByteArray localPlayerName();
 
 // Reads the profile of the connection name from <home>/connections.ini. A missing file
 // or section is no error (the embedded host); an unreadable file, a port that is not a
-// number from 1 to 65535 or a tls that is not a truth value are, with a one-line reason.
+// number from 1 to 65535, a tls that is not a truth value or a reconnect-seconds that is not
+// a number of seconds from 1 to 3600 are, with a one-line reason.
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
                            QString& error);
 

@@ -261,7 +261,7 @@ void NetworkTransport::resume(const LinkProblem& problem)
 {
     qWarning().noquote() << QStringLiteral("hostcli: connection to %1 lost: %2; reconnecting for up to %3 s")
                                 .arg(m_profile.describeHost(), problem.reason)
-                                .arg(ResumeWindow.count());
+                                .arg(m_profile.reconnectWindow.count());
     m_state = State::Resuming;
     m_resumption = new Resumption(
         m_profile, m_relogin, m_address, [this](LoggedIn loggedIn) { resumed(std::move(loggedIn)); },

@@ -4,7 +4,8 @@
 // greeting and the login (loginconversation.h), then synchronous requests that wait on the
 // socket, never on the event loop. A connection that drops while logged in is made again
 // without a word to the client (resumption.h); only when that fails does "Connection down"
-// follow. This header says how long the host is given to answer, and to come back.
+// follow. This header says how long the host is given to answer; the profile says how long
+// it is given to come back.
 #pragma once
 
 #include <chrono>
@@ -17,8 +18,5 @@ inline constexpr std::chrono::seconds ReplyTimeout{10};
 inline constexpr std::chrono::seconds LoginAnswerTimeout{45};
 // Password logins tried on one connect before it gives up.
 inline constexpr int PasswordAttempts = 3;
-// How long a dropped connection is tried again before "Connection down". Requests made
-// meanwhile fail at once (a talk line gets 0) and are never sent later.
-inline constexpr std::chrono::seconds ResumeWindow{20};
 
 } // namespace hostcli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcli/resumption.h"
 
+#include "hostcli/connectionprofile.h"
 #include "hostcli/networktransport.h"
 
 #include <algorithm>
@@ -17,10 +18,10 @@ constexpr std::chrono::milliseconds ShortestAttempt{1000};
 using std::chrono::duration_cast;
 using std::chrono::milliseconds;
 
-LinkProblem lapsed(const LinkProblem& last)
+LinkProblem lapsed(const LinkProblem& last, std::chrono::seconds window)
 {
     return {QStringLiteral("the connection was lost and could not be made again within %1 s (%2)")
-                .arg(ResumeWindow.count())
+                .arg(window.count())
                 .arg(last.reason),
             QStringLiteral("start the game again once the host is back"), last.detail};
 }
@@ -55,7 +56,7 @@ Resumption::Resumption(const ConnectionProfile& profile, Relogin lost, QHostAddr
 
 void Resumption::start()
 {
-    m_window = QDeadlineTimer(ResumeWindow);
+    m_window = QDeadlineTimer(m_profile.reconnectWindow);
     m_pause.start(pauseBeforeAttempt(m_attempts));
 }
 
@@ -115,7 +116,7 @@ void Resumption::retry(const LinkProblem& problem)
 {
     const milliseconds pause = pauseBeforeAttempt(m_attempts);
     if (m_window.remainingTimeAsDuration() <= pause) {
-        m_gaveUp(lapsed(problem), false);
+        m_gaveUp(lapsed(problem, m_profile.reconnectWindow), false);
         return;
     }
     m_pause.start(pause);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Making a lost connection again while the player plays on: attempts with a growing pause
-// between them, for ResumeWindow at most (networktransport.h), each opened without waiting
-// on the event loop and held to exactly the certificate of the lost connection; on the new
-// connection the lost login's token logs in again.
+// between them, for the profile's reconnect window at most, each opened without waiting on
+// the event loop and held to exactly the certificate of the lost connection; on the new
+// connection the lost login's token logs in again. Requests made meanwhile fail at once (a
+// talk line gets 0) and are never sent later.
 #pragma once
 
 #include "hostcli/certificatepin.h"

@@ -65,7 +65,7 @@ Session::~Session()
 
 int Session::descriptor() const
 {
-    return m_connection ? m_connection->descriptor() : -1;
+    return m_connection->descriptor();
 }
 
 void Session::accept(game::PlayerId player, const QByteArray& account, const QByteArray& token)
@@ -411,7 +411,6 @@ void Session::finish()
     m_state = State::Finished;
     m_loop.detach(*this);
     m_output.clear();
-    m_connection.reset();
     qCInfo(lcSession).noquote() << who() << "disconnected";
     m_owner.sessionEnded(*this);
     m_loop.retire(*this);

@@ -4,7 +4,8 @@
 // requests, answers pings, and closes the connection on any fault of the client's. Its
 // output is a queue of shared frames written by the loop; talk to a reader that has
 // fallen behind is left out (it is told how much afterwards), and a reader that leaves
-// too much else unread is cut off. What the frames mean is its owner's business.
+// too much else unread is cut off. What the frames mean is its owner's business. The loop
+// makes every session, owns it and deletes it (SessionLoop::open).
 #pragma once
 
 #include "admin/metrics.h"
@@ -37,7 +38,7 @@ public:
     // A login arrived; the owner answers later with Session::accept() or refuse().
     virtual void loginReceived(Session& session, const protocol::Login& login) = 0;
     virtual protocol::Reply request(game::PlayerId player, const Request& request) = 0;
-    // The connection is gone; the session is deleted after the loop's turn.
+    // The connection is gone; the loop deletes the session after its turn.
     virtual void sessionEnded(Session& session) = 0;
     virtual Metrics& metrics() = 0;
 };
@@ -48,10 +49,6 @@ enum class Delivery { Kept, Droppable };
 class Session final : private PollClient
 {
 public:
-    // Takes the connection (a TLS one has yet to shake hands) and hands it to the loop.
-    Session(quint64 serial, std::unique_ptr<Connection> connection, const HostSettings& settings,
-            const game::Clock& clock, SessionOwner& owner, SessionLoop& loop);
-    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -104,6 +101,14 @@ public:
 
 private:
     enum class State { AwaitingHello, AwaitingLogin, Judging, Playing, Ending, Finished };
+
+    // Made and deleted by the loop alone.
+    friend class SessionLoop;
+    // Takes the connection (a TLS one has yet to shake hands), closed when the session is
+    // deleted, and hands it to the loop.
+    Session(quint64 serial, std::unique_ptr<Connection> connection, const HostSettings& settings,
+            const game::Clock& clock, SessionOwner& owner, SessionLoop& loop);
+    ~Session();
 
     void pollEvents(quint32 events) override;
     bool readSome();

@@ -42,7 +42,7 @@ LoadGauge gaugeFor(const HostSettings& settings)
 
 } // namespace
 
-SessionLoop::SessionLoop(const HostSettings& settings, const game::Clock& clock, QObject* parent)
+SessionLoop::SessionLoop(const HostSettings& settings, AlarmClock& clock, QObject* parent)
     : QObject(parent),
       m_settings(settings),
       m_clock(clock),
@@ -50,15 +50,11 @@ SessionLoop::SessionLoop(const HostSettings& settings, const game::Clock& clock,
       m_loginDeadlines(settings.loginDeadline.count()),
       m_heard(settings.pingAfter.count()),
       m_pinged(settings.idleTimeout.count()),
-      m_goodbyes(settings.goodbyeGrace.count())
+      m_goodbyes(settings.goodbyeGrace.count()),
+      m_expiryAlarm(clock.alarm(AlarmClock::Precision::Coarse, [this] { expire(); })),
+      m_throttleAlarm(clock.alarm(AlarmClock::Precision::Exact, [this] { wakeThrottled(); }))
 {
     connect(&m_poll, &EventPoll::ready, this, &SessionLoop::runTurn);
-    m_expiryTimer.setSingleShot(true);
-    m_expiryTimer.setTimerType(Qt::CoarseTimer);
-    connect(&m_expiryTimer, &QTimer::timeout, this, &SessionLoop::expire);
-    m_throttleTimer.setSingleShot(true);
-    m_throttleTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_throttleTimer, &QTimer::timeout, this, &SessionLoop::wakeThrottled);
     m_trimTimer.setSingleShot(true);
     connect(&m_trimTimer, &QTimer::timeout, this, &SessionLoop::trimMemory);
 }
@@ -66,6 +62,20 @@ SessionLoop::SessionLoop(const HostSettings& settings, const game::Clock& clock,
 SessionLoop::~SessionLoop()
 {
     reapRetired();
+    m_sessions.clear();
+}
+
+void SessionLoop::Deleter::operator()(Session* session) const
+{
+    delete session;
+}
+
+Session& SessionLoop::open(quint64 serial, std::unique_ptr<Connection> connection, SessionOwner& owner)
+{
+    Owned session(new Session(serial, std::move(connection), m_settings, m_clock, owner, *this));
+    Session& opened = *session;
+    m_sessions.emplace(&opened, std::move(session));
+    return opened;
 }
 
 void SessionLoop::settingsChanged()
@@ -75,7 +85,7 @@ void SessionLoop::settingsChanged()
     m_heard.setDelay(m_settings.pingAfter.count());
     m_pinged.setDelay(m_settings.idleTimeout.count());
     m_goodbyes.setDelay(m_settings.goodbyeGrace.count());
-    m_expiryTimer.stop();
+    m_expiryAlarm->stop();
     armExpiry();
 }
 
@@ -204,8 +214,7 @@ void SessionLoop::abortLater(Session& session)
 void SessionLoop::detach(Session& session)
 {
     LoopEntry& entry = session.loopEntry();
-    if (session.descriptor() >= 0)
-        m_poll.forget(session.descriptor());
+    m_poll.forget(session.descriptor());
     stopDeadlines(session);
     if (entry.ready)
         m_ready.erase(std::remove(m_ready.begin(), m_ready.end(), &session), m_ready.end());
@@ -223,7 +232,8 @@ void SessionLoop::detach(Session& session)
 
 void SessionLoop::retire(Session& session)
 {
-    m_retired.push_back(&session);
+    auto owned = m_sessions.extract(&session);
+    m_retired.push_back(std::move(owned.mapped()));
     if (++m_endedSinceTrim >= TrimAfterEnded)
         considerTrimming();
     scheduleTurn();
@@ -320,10 +330,7 @@ void SessionLoop::endAborted()
 
 void SessionLoop::reapRetired()
 {
-    std::vector<Session*> retired;
-    retired.swap(m_retired);
-    for (Session* session : retired)
-        delete session;
+    m_retired.clear();
 }
 
 // Bytes that came in meanwhile count before anyone is judged silent.
@@ -361,15 +368,14 @@ void SessionLoop::armExpiry()
             due = next;
     }
     if (!due) {
-        m_expiryTimer.stop();
+        m_expiryAlarm->stop();
         return;
     }
     const qint64 grainMs = std::min<qint64>(DeadlineGrainMs, m_settings.pingAfter.count() / 10);
     const qint64 atMs = std::max(*due, m_lastExpiryMs + grainMs);
-    const qint64 delayMs = std::max<qint64>(atMs - m_clock.nowMs(), 0);
-    if (m_expiryTimer.isActive() && m_expiryTimer.remainingTime() <= delayMs)
+    if (const std::optional<qint64> set = m_expiryAlarm->ringsAtMs(); set && *set <= atMs)
         return;
-    m_expiryTimer.start(std::chrono::milliseconds(delayMs));
+    m_expiryAlarm->ringAt(atMs);
 }
 
 void SessionLoop::throttle(Session& session, qint64 untilMs)
@@ -399,12 +405,10 @@ void SessionLoop::wakeThrottled()
 void SessionLoop::armThrottle()
 {
     if (m_throttled.empty()) {
-        m_throttleTimer.stop();
+        m_throttleAlarm->stop();
         return;
     }
-    const qint64 firstMs =
-        std::min_element(m_throttled.begin(), m_throttled.end())->first;
-    m_throttleTimer.start(std::chrono::milliseconds(std::max<qint64>(firstMs - m_clock.nowMs(), 0)));
+    m_throttleAlarm->ringAt(std::min_element(m_throttled.begin(), m_throttled.end())->first);
 }
 
 void SessionLoop::considerTrimming()

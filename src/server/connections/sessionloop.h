@@ -7,23 +7,27 @@
 // per idle session, holds back connections over their frame budget, keeps the output of
 // all sessions within a budget (cutting the slowest readers first), tells the game when
 // the host is too busy to take on talk, and gives memory back to the system once a
-// backlog is gone.
+// backlog is gone. It owns every session, and deletes each after the turn it ended in.
 #pragma once
 
+#include "connections/alarm.h"
 #include "connections/eventpoll.h"
 #include "connections/expirylist.h"
 #include "connections/loadgauge.h"
-#include "game/clock.h"
 #include "settings/hostsettings.h"
 
 #include <QObject>
 #include <QTimer>
 #include <deque>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace zorbix::server {
 
+class Connection;
 class Session;
+class SessionOwner;
 
 // Where a session stands in the loop's lists; the loop's own bookkeeping.
 struct LoopEntry
@@ -44,8 +48,15 @@ class SessionLoop : public QObject
     Q_OBJECT
 
 public:
-    SessionLoop(const HostSettings& settings, const game::Clock& clock, QObject* parent = nullptr);
+    // The settings and the clock outlive the loop.
+    SessionLoop(const HostSettings& settings, AlarmClock& clock, QObject* parent = nullptr);
+    // Deletes the sessions still open, without a word to their owners.
     ~SessionLoop() override;
+
+    // The session of a newly accepted connection, served from now on. The loop owns it: it
+    // is deleted after the turn in which it ends, once its owner has heard of the end
+    // (SessionOwner::sessionEnded), or with the loop.
+    Session& open(quint64 serial, std::unique_ptr<Connection> connection, SessionOwner& owner);
 
     bool isValid() const { return m_poll.isValid(); }
     // The settings it was made with have changed: the deadlines and the load gauge follow.
@@ -69,11 +80,18 @@ public:
     void stopDeadlines(Session& session);
     // Cuts the session after the current step (never in the middle of a delivery).
     void abortLater(Session& session);
-    // The session has ended: out of every list, deleted after the turn.
+    // The session has ended: out of every list; deleted after the turn.
     void retire(Session& session);
     void detach(Session& session);
 
 private:
+    // The one place a session is deleted.
+    struct Deleter
+    {
+        void operator()(Session* session) const;
+    };
+    using Owned = std::unique_ptr<Session, Deleter>;
+
     void runTurn();
     void scheduleTurn();
     void serveInput();
@@ -92,7 +110,7 @@ private:
     void considerTrimming();
 
     const HostSettings& m_settings;
-    const game::Clock& m_clock;
+    AlarmClock& m_clock;
     EventPoll m_poll;
     LoadGauge m_gauge;
     bool m_turnScheduled = false;
@@ -100,7 +118,6 @@ private:
     std::vector<Session*> m_dirty;
     std::vector<Session*> m_withOutput;
     std::vector<Session*> m_aborting;
-    std::vector<Session*> m_retired;
     std::vector<std::pair<qint64, Session*>> m_throttled; // until when
     qint64 m_queuedOutput = 0;
     qint64 m_queuedSinceTrim = 0; // the most output waiting since the memory was last trimmed
@@ -110,10 +127,14 @@ private:
     ExpiryList<Session> m_heard;  // logged in, heard from within the ping interval
     ExpiryList<Session> m_pinged; // pinged, closed unless heard from by the idle timeout
     ExpiryList<Session> m_goodbyes;
-    QTimer m_expiryTimer;
-    QTimer m_throttleTimer;
+    std::unique_ptr<Alarm> m_expiryAlarm;
+    std::unique_ptr<Alarm> m_throttleAlarm;
     QTimer m_trimTimer;
     qint64 m_lastExpiryMs = 0;
+
+    // Last, so that a session deleted with the loop leaves the lists above while they are there.
+    std::unordered_map<const Session*, Owned> m_sessions; // open
+    std::vector<Owned> m_retired;                          // ended, deleted after the turn
 };
 
 } // namespace zorbix::server

@@ -31,7 +31,9 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_game(clock, random, m_store, *this, m_settings.game),
       m_authenticator(accounts, clock, m_settings),
       m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
-      m_loop(m_settings, clock)
+      m_loopClock(clock),
+      m_loop(m_settings, m_loopClock),
+      m_sessionTokens(m_settings.resumeWindow)
 {
     m_game.setObserver(this);
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
@@ -50,15 +52,7 @@ void Server::watchAccepting(Listener& listener)
     });
 }
 
-// The sessions go before the loop, the settings, the game and this owner that they refer to.
-Server::~Server()
-{
-    const QList<Session*> sessions = m_sessions.values();
-    m_sessions.clear();
-    m_players.clear();
-    m_byAccount.clear();
-    qDeleteAll(sessions);
-}
+Server::~Server() = default;
 
 bool Server::checkSettings(const HostSettings& settings, QString* error)
 {
@@ -151,6 +145,7 @@ void Server::changeSettings(const HostSettings& settings)
     m_settings.tls = kept.tls;
     m_settings.game = kept.game;
     m_loop.settingsChanged();
+    m_sessionTokens.setResumeWindow(m_settings.resumeWindow);
 }
 
 QByteArray Server::metricsText(const QByteArray& version) const
@@ -212,8 +207,8 @@ void Server::admit(qintptr descriptor)
         return turnAway(std::move(connection), TurnedAway::TooManyFromAddress, "too many connections from your address");
     connection->sendPromptly(m_settings.kernelSendBuffer);
     ++m_perAddress[address];
-    auto* session = new Session(++m_lastSerial, std::move(connection), m_settings, m_clock, *this, m_loop);
-    m_sessions.insert(session->serial(), session);
+    Session& session = m_loop.open(++m_lastSerial, std::move(connection), *this);
+    m_sessions.insert(session.serial(), &session);
 }
 
 // A plain connection is told why; a TLS one is cut before its handshake costs anything.
@@ -249,7 +244,7 @@ bool Server::resumeSession(Session& session, const protocol::Login& login)
                     [this, ticket = session.serial()](const std::optional<std::optional<storage::Account>>& account) {
                         if (!account)
                             return loginJudged(ticket, Authenticator::unanswered(protocol::LoginMethod::Token));
-                        Verdict verdict{*account, false, protocol::LoginMethod::Token, {}};
+                        Verdict verdict{*account, false, protocol::LoginMethod::Token, {}, false};
                         if (verdict.account)
                             verdict.account->hash.clear();
                         loginJudged(ticket, verdict);

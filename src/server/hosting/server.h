@@ -121,11 +121,14 @@ private:
     Authenticator m_authenticator;
     std::unique_ptr<TlsContext> m_tls;
     QString m_tlsError;
+    TimerAlarmClock m_loopClock;
+    // Owns every session: it goes, and they with it, before the TLS context, the clock and
+    // the settings they use.
     SessionLoop m_loop;
     SessionTokens m_sessionTokens;
     std::vector<std::unique_ptr<Listener>> m_listeners;
 
-    QHash<quint64, Session*> m_sessions;       // by serial, every connection
+    QHash<quint64, Session*> m_sessions;       // by serial, every connection (the loop owns them)
     QHash<game::PlayerId, Session*> m_players; // the logged-in ones, by player
     QHash<QByteArray, Session*> m_byAccount;   // the logged-in ones, by account name
     QHash<QHostAddress, int> m_perAddress;

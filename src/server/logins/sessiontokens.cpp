@@ -56,9 +56,9 @@ void SessionTokens::withdraw(quint64 serial)
     m_hashBySerial.erase(hash);
 }
 
-bool SessionTokens::lapsed(const Held& held, qint64 nowMs)
+bool SessionTokens::lapsed(const Held& held, qint64 nowMs) const
 {
-    return held.endedMs && nowMs - *held.endedMs > std::chrono::milliseconds(ResumeWindow).count();
+    return held.endedMs && nowMs - *held.endedMs > m_resumeWindowMs;
 }
 
 // A look over all of them, at most once a second: lapsed ones are refused meanwhile all the same.

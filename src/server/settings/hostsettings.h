@@ -61,6 +61,8 @@ struct HostSettings
     std::chrono::milliseconds pingAfter = 30s;
     std::chrono::milliseconds idleTimeout = 90s;
     std::chrono::milliseconds goodbyeGrace = 3s; // for a closing connection to take its last frames
+    // How long after its connection ends a login's session token still logs it in again.
+    std::chrono::milliseconds resumeWindow = 60s;
 
     game::Settings game;
 };

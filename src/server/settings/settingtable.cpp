@@ -197,6 +197,10 @@ QList<Setting> makeTable()
         number(limits, QStringLiteral("close-grace"), seconds, reload, 1, 60, Ms,
                QStringLiteral("Seconds a closing connection has to take its last frames."),
                [](auto& s) -> auto& { return s.host.goodbyeGrace; }),
+        number(limits, QStringLiteral("resume-window"), seconds, reload, 1, 86'400, Ms,
+               QStringLiteral("Seconds after a connection drops in which its client may log in again with the "
+                              "session token of its login, without the password."),
+               [](auto& s) -> auto& { return s.host.resumeWindow; }),
 
         number(game, QStringLiteral("round-base-seconds"), seconds, restart, 5, 3600, Ms,
                QStringLiteral("A round's length before the time per letter of its word."),

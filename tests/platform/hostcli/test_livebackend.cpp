@@ -257,22 +257,23 @@ void TestLiveBackend::profileIsRead_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<bool>("tls");
     QTest::addColumn<QString>("fingerprint");
+    QTest::addColumn<int>("reconnectSeconds");
 
-    QTest::newRow("no file") << QByteArray() << "" << 7780 << "" << true << "";
+    QTest::newRow("no file") << QByteArray() << "" << 7780 << "" << true << "" << 20;
     QTest::newRow("no section") << QByteArray("[other]\nhost=example.org\n") << "" << 7780 << ""
-                                << true << "";
+                                << true << "" << 20;
     QTest::newRow("no host") << QByteArray("[default]\nuser=ann\nport=9\n") << "" << 7780 << ""
-                             << true << "";
+                             << true << "" << 20;
     QTest::newRow("blank host") << QByteArray("[default]\nhost=  \n") << "" << 7780 << "" << true
-                                << "";
+                                << "" << 20;
     QTest::newRow("host only") << QByteArray("[default]\nhost=example.org\n") << "example.org"
-                               << 7780 << "" << true << "";
+                               << 7780 << "" << true << "" << 20;
     QTest::newRow("every field")
         << QByteArray("[default]\nhost=zorbix.example\nport=7000\nuser=ann\ntls=false\n"
-                      "fingerprint=SHA256:ab12\n")
-        << "zorbix.example" << 7000 << "ann" << false << "SHA256:ab12";
+                      "fingerprint=SHA256:ab12\nreconnect-seconds=5\n")
+        << "zorbix.example" << 7000 << "ann" << false << "SHA256:ab12" << 5;
     QTest::newRow("tls yes") << QByteArray("[default]\nhost=h\ntls=yes\n") << "h" << 7780 << ""
-                             << true << "";
+                             << true << "" << 20;
 }
 
 void TestLiveBackend::profileIsRead()
@@ -283,6 +284,7 @@ void TestLiveBackend::profileIsRead()
     QFETCH(QString, user);
     QFETCH(bool, tls);
     QFETCH(QString, fingerprint);
+    QFETCH(int, reconnectSeconds);
     if (!ini.isEmpty())
         writeFile(m_dir->filePath("connections.ini"), ini);
     ConnectionProfile profile;
@@ -296,6 +298,7 @@ void TestLiveBackend::profileIsRead()
     QCOMPARE(profile.user, user);
     QCOMPARE(profile.tls, tls);
     QCOMPARE(profile.fingerprint, fingerprint);
+    QCOMPARE(profile.reconnectWindow.count(), reconnectSeconds);
     QCOMPARE(profile.file, m_dir->filePath("connections.ini"));
 }
 
@@ -308,6 +311,10 @@ void TestLiveBackend::badProfileValuesAreErrors_data()
     QTest::newRow("port zero") << QByteArray("[default]\nhost=h\nport=0\n") << "port";
     QTest::newRow("port too large") << QByteArray("[default]\nhost=h\nport=65536\n") << "port";
     QTest::newRow("tls not a truth value") << QByteArray("[default]\nhost=h\ntls=maybe\n") << "tls";
+    QTest::newRow("no time to reconnect") << QByteArray("[default]\nhost=h\nreconnect-seconds=0\n")
+                                          << "reconnect-seconds";
+    QTest::newRow("over an hour to reconnect") << QByteArray("[default]\nhost=h\nreconnect-seconds=3601\n")
+                                               << "reconnect-seconds";
 }
 
 void TestLiveBackend::badProfileValuesAreErrors()

@@ -3,9 +3,10 @@
 // without a word to the client when the host is back within the window (restarted, with a
 // remembered login; or still there behind a cut connection, with the session token), the
 // player put back into the game; lines written meanwhile get 0 and are never sent; and
-// "Connection down" once, with its reason, when the host stays away or has forgotten the
-// login.
+// "Connection down" once, with its reason, when the host stays away (for a reconnect window
+// the test shortens) or has forgotten the login.
 #include "hostcli/callback.h"
+#include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/linkreport.h"
@@ -30,14 +31,22 @@ namespace packets = zorbix::packets;
 
 namespace {
 
+using std::chrono::seconds;
+
 const QByteArray Password = "correct horse battery";
 const QByteArray BobPassword = "bob's own password";
+constexpr seconds Window = ConnectionProfile::DefaultReconnectWindow;
+// The window of the test that waits it out.
+constexpr seconds ShortWindow{2};
 // Long enough for any wait of these tests on a loaded machine, the window included.
-constexpr int LongWaitMs = int(std::chrono::milliseconds(ResumeWindow).count()) + 20'000;
+constexpr int LongWaitMs = int(std::chrono::milliseconds(Window).count()) + 20'000;
 
-const QString Lost = QStringLiteral("^hostcli: connection to 127\\.0\\.0\\.1:\\d+ lost: .*; reconnecting for up to "
-                                    "%1 s$")
-                         .arg(ResumeWindow.count());
+QRegularExpression lost(seconds window)
+{
+    return QRegularExpression(
+        QStringLiteral("^hostcli: connection to 127\\.0\\.0\\.1:\\d+ lost: .*; reconnecting for up to %1 s$")
+            .arg(window.count()));
+}
 
 } // namespace
 
@@ -58,7 +67,7 @@ private slots:
 
 private:
     // Alice logs in (remembered or not) through the relay when there is one, and enters.
-    void enterAsAlice(bool remember, quint16 port);
+    void enterAsAlice(bool remember, quint16 port, seconds window = Window);
     // Bob plays on the host directly, so that the round goes on while Alice is away.
     void enterAsBob(TestClient& bob);
     void waitUntilBackInTheGame();
@@ -112,10 +121,12 @@ void TestReconnect::cleanup()
     qunsetenv("HOSTCLI_HOME");
 }
 
-void TestReconnect::enterAsAlice(bool remember, quint16 port)
+void TestReconnect::enterAsAlice(bool remember, quint16 port, seconds window)
 {
     m_remember = remember;
-    QVERIFY(writeDefaultProfile(home(), NetworkProfile(port, QStringLiteral("alice"))));
+    NetworkProfile profile(port, QStringLiteral("alice"));
+    profile.reconnectSeconds = int(window.count());
+    QVERIFY(writeDefaultProfile(home(), profile));
     QCOMPARE(hostcli::connect("default"), True);
     readpk(packets::EnterGame, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!puzzlesSeen().isEmpty(), HostProcess::WaitMs);
@@ -144,7 +155,7 @@ void TestReconnect::hostRestartedWithinTheWindowKeepsThePlayerIn()
     enterAsAlice(true, m_host->port());
     const qsizetype before = m_link->notifications.size();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
     QVERIFY(m_host->stop(SIGKILL));
     QVERIFY(m_host->serveAgain());
 
@@ -166,7 +177,7 @@ void TestReconnect::cutConnectionIsMadeAgainWithTheSessionToken()
     QVERIFY(relay.port() != 0);
     enterAsAlice(false, relay.port());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
     relay.cut();
     waitUntilBackInTheGame();
 
@@ -187,7 +198,7 @@ void TestReconnect::lineWrittenWhileReconnectingGetsZeroAndIsNeverSent()
     enterAsAlice(false, relay.port());
     const int taken = relay.taken();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
     relay.hold(true);
     relay.cut();
     // A first attempt to connect again has been turned away: the client is reconnecting.
@@ -209,9 +220,9 @@ void TestReconnect::lineWrittenWhileReconnectingGetsZeroAndIsNeverSent()
 
 void TestReconnect::hostGoneLongerGivesConnectionDownOnce()
 {
-    enterAsAlice(true, m_host->port());
+    enterAsAlice(true, m_host->port(), ShortWindow);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QTest::ignoreMessage(QtWarningMsg, lost(ShortWindow));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot reconnect to ")));
     QVERIFY(m_host->stop(SIGKILL));
 
@@ -225,7 +236,7 @@ void TestReconnect::hostGoneLongerGivesConnectionDownOnce()
     QVERIFY2(m_link->reports.constFirst().problem.reason.startsWith(
                  QStringLiteral("the connection was lost and could not be made again within %1 s (cannot reach the "
                                 "host: ")
-                     .arg(ResumeWindow.count())),
+                     .arg(ShortWindow.count())),
              qPrintable(m_link->reports.constFirst().problem.reason));
 }
 
@@ -235,7 +246,7 @@ void TestReconnect::restartedHostHasForgottenTheSessionToken()
 {
     enterAsAlice(false, m_host->port());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Lost));
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot reconnect to ")));
     QVERIFY(m_host->stop(SIGKILL));
     QVERIFY(m_host->serveAgain());

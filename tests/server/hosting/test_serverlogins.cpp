@@ -2,7 +2,6 @@
 // Logins under attack, over real loopback sockets from many loopback addresses: guesses
 // are slowed per address and per account, logins sent together wait for each other, an
 // honest login is not stuck behind an attacker's, and logging in again and again is limited.
-#include "logins/passwordhash.h"
 #include "support/testclient.h"
 #include "support/testhost.h"
 
@@ -15,13 +14,11 @@
 using namespace zorbix;
 using namespace zorbix::protocol;
 using namespace zorbix::server;
-using namespace zorbix::storage;
+using namespace testaccounts;
 using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray AnnPassword = "ann's password";
-const QByteArray BobPassword = "bob's password";
 const QByteArray Wrong = "a wrong password";
 
 HostSettings loginSettings()
@@ -129,8 +126,7 @@ private slots:
     void loggingInAgainAndAgainIsLimited();
 
 private:
-    QTemporaryDir m_prepared;
-    QString m_database;
+    PreparedDatabase m_prepared;
 };
 
 // Hashing a password takes a good part of a second: the accounts are made once. The
@@ -143,20 +139,14 @@ void ServerLoginsTest::initTestCase()
     QVERIFY(getrlimit(RLIMIT_NOFILE, &limit) == 0);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
-    QVERIFY(m_prepared.isValid());
-    HostData data;
     QString error;
-    QVERIFY2(data.open(m_prepared.path(), &error), qPrintable(error));
-    QCOMPARE(data.accounts().add("ann", PasswordHash(passwordhash::make(AnnPassword)), false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("bob", PasswordHash(passwordhash::make(BobPassword)), false), AccountStore::Outcome::Done);
-    QVERIFY(data.store().addWord("planet"));
-    m_database = data.databaseFile();
+    QVERIFY2(m_prepared.make({Ann, Bob}, {"planet"}, &error), qPrintable(error));
 }
 
 // Each one is judged after the one before has failed, and after the delay that earned.
 void ServerLoginsTest::loginsSentTogetherFromOneAddressWaitTheirTurn()
 {
-    Host host(m_database, loginSettings());
+    Host host(m_prepared.file(), loginSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     Attempts attempts(host.port());
     for (int i = 0; i < 5; ++i)
@@ -172,12 +162,12 @@ void ServerLoginsTest::loginsSentTogetherFromOneAddressWaitTheirTurn()
 // failures from there are slowed as before.
 void ServerLoginsTest::anotherAccountsSuccessKeepsTheAddressSlowed()
 {
-    Host host(m_database, loginSettings());
+    Host host(m_prepared.file(), loginSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     const QHostAddress here(QHostAddress::LocalHost);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(logInOnce(host.port(), here, "zed" + QByteArray::number(i), Wrong), LoginStatus::Refused);
-    QCOMPARE(logInOnce(host.port(), here, "ann", AnnPassword), LoginStatus::Accepted);
+    QCOMPARE(logInOnce(host.port(), here, Ann.name, Ann.password), LoginStatus::Accepted);
     QCOMPARE(logInOnce(host.port(), here, "zed3", Wrong), LoginStatus::Refused);
 
     QElapsedTimer clock;
@@ -189,7 +179,7 @@ void ServerLoginsTest::anotherAccountsSuccessKeepsTheAddressSlowed()
 
 void ServerLoginsTest::guessesAtOneAccountAreSlowedWhateverTheAddress()
 {
-    Host host(m_database, loginSettings());
+    Host host(m_prepared.file(), loginSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     Attempts attempts(host.port());
     for (int i = 0; i < 5; ++i)
@@ -206,7 +196,7 @@ void ServerLoginsTest::guessesAtOneAccountAreSlowedWhateverTheAddress()
 // at once with a reason.
 void ServerLoginsTest::honestLoginIsJudgedAheadOfAnAttack()
 {
-    Host host(m_database, loginSettings());
+    Host host(m_prepared.file(), loginSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     Attempts attack(host.port());
     for (int i = 0; i < 800; ++i)
@@ -220,7 +210,7 @@ void ServerLoginsTest::honestLoginIsJudgedAheadOfAnAttack()
     Attempts honest(host.port());
     QVERIFY(honest.connect(QHostAddress(QHostAddress::LocalHost)));
     const qint64 sentMs = attack.nowMs();
-    honest.all()[0]->client->startLogIn("ann", AnnPassword);
+    honest.all()[0]->client->startLogIn(Ann.name, Ann.password);
     QVERIFY(honest.waitForAnswers(60'000));
     const qint64 answeredMs = attack.nowMs();
     QVERIFY(honest.all()[0]->accepted());
@@ -243,14 +233,13 @@ void ServerLoginsTest::honestLoginIsJudgedAheadOfAnAttack()
 // and turns the rest away with a reason, so the others see few notices.
 void ServerLoginsTest::loggingInAgainAndAgainIsLimited()
 {
-    Host host(m_database, loginSettings());
+    Host host(m_prepared.file(), loginSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient bob;
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(bob.join(host.port(), Bob));
     TestClient first;
     QVERIFY(first.connectTo(host.port()));
-    const std::optional<LoginResult> remembered = first.logIn("ann", AnnPassword, LoginMethod::Password, true);
+    const std::optional<LoginResult> remembered = first.logIn(Ann.name, Ann.password, LoginMethod::Password, true);
     QCOMPARE(remembered->status, LoginStatus::Accepted);
     first.socket().disconnectFromHost();
     QVERIFY(first.waitUntilClosed());

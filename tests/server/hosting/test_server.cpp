@@ -6,10 +6,9 @@
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
 #include "hosting/server.h"
-#include "logins/passwordhash.h"
 #include "protocol/packets.h"
-#include "storage/hostdata.h"
 #include "support/testclient.h"
+#include "support/testframes.h"
 #include "support/testhost.h"
 
 #include <QDir>
@@ -21,7 +20,6 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <QTimer>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -35,18 +33,14 @@
 using namespace zorbix;
 using namespace zorbix::protocol;
 using namespace zorbix::server;
-using namespace zorbix::storage;
+using namespace testaccounts;
+using namespace testframes;
 using namespace std::chrono_literals;
 
 namespace {
 
 // The one word of the test dictionary, so that the test knows every answer.
 const QByteArray Word = "planet";
-const QByteArray AnnPassword = "ann's password";
-const QByteArray BobPassword = "bob's password";
-const QByteArray CarlPassword = "carl's password";
-const QByteArray DavePassword = "dave's password";
-const QByteArray ErinPassword = "erin's password";
 
 HostSettings testSettings()
 {
@@ -73,18 +67,6 @@ QByteArray sortedLetters(QByteArray text)
     return text;
 }
 
-QByteArray header(quint32 length)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian(length, bytes.data());
-    return bytes;
-}
-
-QByteArray hello()
-{
-    return toFrame(Hello{Magic, Version, ZorbixApplication.toByteArray()});
-}
-
 QList<QByteArray> containing(const QList<QByteArray>& lines, QByteArrayView part)
 {
     QList<QByteArray> found;
@@ -103,7 +85,7 @@ bool sawTalk(TestClient& client, const QByteArray& line)
 bool enterAnnBobAndCarl(const Host& host, TestClient& ann, TestClient& bob, TestClient& carl)
 {
     return ann.connectTo(host.port()) && bob.connectTo(host.port()) && carl.connectTo(host.port())
-        && ann.enter("ann", AnnPassword) && bob.enter("bob", BobPassword) && carl.enter("carl", CarlPassword);
+        && ann.enter(Ann) && bob.enter(Bob) && carl.enter(Carl);
 }
 
 // The test's waits let the host run a turn every few milliseconds: a flood needs large turns.
@@ -213,36 +195,23 @@ private slots:
     void tlsCarriesTheGame();
 
 private:
-    QTemporaryDir m_prepared;
-    QString m_database;
+    PreparedDatabase m_prepared;
 };
 
-// Hashing a password takes a good part of a second: the accounts are made once.
 void ServerTest::initTestCase()
 {
-    QVERIFY(m_prepared.isValid());
-    HostData data;
     QString error;
-    QVERIFY2(data.open(m_prepared.path(), &error), qPrintable(error));
-    QCOMPARE(data.accounts().add("ann", PasswordHash(passwordhash::make(AnnPassword)), false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("bob", PasswordHash(passwordhash::make(BobPassword)), true), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("carl", PasswordHash(passwordhash::make(CarlPassword)), false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("dave", PasswordHash(passwordhash::make(DavePassword)), false), AccountStore::Outcome::Done);
-    QCOMPARE(data.accounts().add("erin", PasswordHash(passwordhash::make(ErinPassword)), false), AccountStore::Outcome::Done);
-    QVERIFY(data.store().addWord(Word));
-    m_database = data.databaseFile();
+    QVERIFY2(m_prepared.make({Ann, Bob, Carl, Dave, Erin}, {Word}, &error), qPrintable(error));
 }
 
 void ServerTest::playersShareARound()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(bob.join(host.port(), Bob));
 
     const std::optional<QByteArray> annSees = ann.waitForUnsolicited(packets::Word);
     const std::optional<QByteArray> bobSees = bob.waitForUnsolicited(packets::Word);
@@ -268,14 +237,12 @@ void ServerTest::playersShareARound()
 
 void ServerTest::onlyASysopAddsWords()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(bob.join(host.port(), Bob));
 
     QVERIFY(ann.write(packets::AddWord, "zebra          ")->text != "*");
     QVERIFY(!host.data.store().words().contains("zebra"));
@@ -287,7 +254,7 @@ void ServerTest::plainTcpListensOnLoopbackOnly()
 {
     HostSettings settings = testSettings();
     settings.listen = {{QHostAddress(QHostAddress::AnyIPv4), 0}};
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY(!host.server);
     QVERIFY2(host.error.contains("loopback"), qPrintable(host.error));
 }
@@ -304,7 +271,7 @@ void ServerTest::badInputHarmsNoOtherPlayer_data()
     QTest::newRow("empty frame") << header(0) << protocolError << QByteArray("empty");
     QTest::newRow("unknown message") << header(1) + "\x7f" << protocolError << QByteArray("malformed");
     QTest::newRow("a host's message") << toFrame(Welcome{}) << protocolError << QByteArray("malformed");
-    QTest::newRow("login before hello") << toFrame(Login{"ann", LoginMethod::Password, AnnPassword, false})
+    QTest::newRow("login before hello") << toFrame(Login{Ann.name, LoginMethod::Password, Ann.password, false})
                                         << protocolError << QByteArray("out_of_order");
     QTest::newRow("request before login") << hello() + toFrame(Read{1, packets::Users}) << protocolError
                                           << QByteArray("out_of_order");
@@ -322,15 +289,13 @@ void ServerTest::badInputHarmsNoOtherPlayer()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, reason);
     QFETCH(QByteArray, refusal);
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
     TestClient intruder;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(bob.join(host.port(), Bob));
     QVERIFY(intruder.connectTo(host.port()));
 
     intruder.sendRaw(input);
@@ -350,14 +315,12 @@ void ServerTest::badInputHarmsNoOtherPlayer()
 
 void ServerTest::frameCutThenPeerGone()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient carl;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(carl.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(carl.enter("carl", CarlPassword));
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(carl.join(host.port(), Carl));
 
     carl.sendRaw(header(100) + QByteArray(50, 'x'));
     QVERIFY(carl.socket().waitForBytesWritten(TestClient::WaitMs));
@@ -373,21 +336,20 @@ void ServerTest::refusedLogins_data()
     QTest::addColumn<QByteArray>("user");
     QTest::addColumn<QByteArray>("password");
     QTest::newRow("wrong password") << QByteArray("bob") << QByteArray("bob's passworD");
-    QTest::newRow("no such account") << QByteArray("zed") << BobPassword;
+    QTest::newRow("no such account") << QByteArray("zed") << Bob.password;
     QTest::newRow("empty password") << QByteArray("bob") << QByteArray();
-    QTest::newRow("another's password") << QByteArray("bob") << AnnPassword;
+    QTest::newRow("another's password") << QByteArray("bob") << Ann.password;
 }
 
 void ServerTest::refusedLogins()
 {
     QFETCH(QByteArray, user);
     QFETCH(QByteArray, password);
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient guesser;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.join(host.port(), Ann));
     QVERIFY(guesser.connectTo(host.port()));
 
     const std::optional<LoginResult> result = guesser.logIn(user, password);
@@ -399,20 +361,19 @@ void ServerTest::refusedLogins()
 
     // After the failure the right password still gets in, only later.
     TestClient bob;
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(bob.join(host.port(), Bob));
     QVERIFY(sawTalk(ann, "BOB has entered the game."));
 }
 
 void ServerTest::requestsBehindTheLoginWaitForIt()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     const QByteArray readSysop = toFrame(Read{7, packets::Sysop});
 
     TestClient bob;
     QVERIFY(bob.connectTo(host.port()));
-    bob.sendRaw(hello() + toFrame(Login{"bob", LoginMethod::Password, BobPassword, false}) + readSysop);
+    bob.sendRaw(hello() + toFrame(Login{Bob.name, LoginMethod::Password, Bob.password, false}) + readSysop);
     QCOMPARE(bob.waitFor<LoginResult>()->status, LoginStatus::Accepted);
     QCOMPARE(bob.replyTo(7)->text, QByteArray("1"));
 
@@ -426,11 +387,11 @@ void ServerTest::requestsBehindTheLoginWaitForIt()
 
 void ServerTest::tokenStandsInForThePassword()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient first;
     QVERIFY(first.connectTo(host.port()));
-    const std::optional<LoginResult> remembered = first.logIn("Ann", AnnPassword, LoginMethod::Password, true);
+    const std::optional<LoginResult> remembered = first.logIn("Ann", Ann.password, LoginMethod::Password, true);
     QVERIFY(remembered);
     QCOMPARE(remembered->status, LoginStatus::Accepted);
     QCOMPARE(remembered->token.size(), 64);
@@ -459,11 +420,11 @@ void ServerTest::tokenStandsInForThePassword()
 
 void ServerTest::sessionTokenLogsInAgainOnce()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient first;
     QVERIFY(first.connectTo(host.port()));
-    const std::optional<LoginResult> login = first.logIn("ann", AnnPassword);
+    const std::optional<LoginResult> login = first.logIn(Ann.name, Ann.password);
     QCOMPARE(login->status, LoginStatus::Accepted);
     QCOMPARE(login->token.size(), 64);
     first.socket().abort();
@@ -489,16 +450,15 @@ void ServerTest::sessionTokenLogsInAgainOnce()
 // The player who logged in elsewhere keeps the account: the place left behind cannot take it back.
 void ServerTest::loginElsewhereWithdrawsTheSessionToken()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient earlier;
     QVERIFY(earlier.connectTo(host.port()));
-    const std::optional<LoginResult> login = earlier.logIn("ann", AnnPassword);
+    const std::optional<LoginResult> login = earlier.logIn(Ann.name, Ann.password);
     QCOMPARE(login->status, LoginStatus::Accepted);
 
     TestClient elsewhere;
-    QVERIFY(elsewhere.connectTo(host.port()));
-    QVERIFY(elsewhere.enter("ann", AnnPassword));
+    QVERIFY(elsewhere.join(host.port(), Ann));
     QVERIFY(earlier.waitUntilClosed());
 
     TestClient back;
@@ -509,7 +469,7 @@ void ServerTest::loginElsewhereWithdrawsTheSessionToken()
 
 void ServerTest::secondLoginTakesOver()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient bob;
     TestClient earlier;
@@ -517,10 +477,10 @@ void ServerTest::secondLoginTakesOver()
     QVERIFY(bob.connectTo(host.port()));
     QVERIFY(earlier.connectTo(host.port()));
     QVERIFY(later.connectTo(host.port()));
-    QVERIFY(bob.enter("bob", BobPassword));
-    QVERIFY(earlier.enter("ann", AnnPassword));
+    QVERIFY(bob.enter(Bob));
+    QVERIFY(earlier.enter(Ann));
 
-    QVERIFY(later.enter("ann", AnnPassword));
+    QVERIFY(later.enter(Ann));
     QCOMPARE(earlier.waitFor<Closing>()->reason, QByteArray("logged in elsewhere"));
     QVERIFY(earlier.waitUntilClosed());
     QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob\tann"));
@@ -532,14 +492,12 @@ void ServerTest::talkFloodIsRefusedWithANotice()
 {
     HostSettings settings = testSettings();
     settings.game.floodLines = 5;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(bob.join(host.port(), Bob));
 
     QList<quint32> ids;
     for (int i = 0; i < 12; ++i)
@@ -557,14 +515,12 @@ void ServerTest::talkFloodIsRefusedWithANotice()
 
 void ServerTest::talkLinesOverTheLimitAreRefused()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(bob.join(host.port(), Bob));
 
     const QByteArray longest(packets::TalkLineRoom, 'a');
     QCOMPARE(ann.write(packets::TalkOut, longest + "b")->result, 0);
@@ -593,7 +549,7 @@ void ServerTest::slowReaderMissesTalkButNotTheGame()
     settings.talkBacklog = talkBacklog;
     settings.maxQueuedOutput = 8 << 20;
     settings.maxQueuedOutputInAll = outputForAll;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -632,7 +588,7 @@ void ServerTest::winnerWaitingForItsPointsMissesTalkButStays()
     HostSettings settings = floodSettings();
     settings.talkBacklog = 16 * 1024;
     settings.maxQueuedOutput = 128 * 1024;
-    Host host(m_database, settings, Host::Writes::OnStorageThread);
+    Host host(m_prepared.file(), settings, Host::Writes::OnStorageThread);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -673,7 +629,7 @@ void ServerTest::readerLeavingTooMuchUnreadIsCutOff()
 {
     HostSettings settings = floodSettings();
     settings.maxQueuedOutput = 64 * 1024;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -694,15 +650,14 @@ void ServerTest::slowestReaderIsCutFirstPastTheOutputBudget()
     HostSettings settings = floodSettings();
     settings.maxQueuedOutput = 8 << 20;
     settings.maxQueuedOutputInAll = 400 * 1024;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
     TestClient carl;
     TestClient dave;
     QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
-    QVERIFY(dave.connectTo(host.port()));
-    QVERIFY(dave.enter("dave", DavePassword));
+    QVERIFY(dave.join(host.port(), Dave));
     carl.stopReading();
     dave.stopReading();
 
@@ -726,15 +681,12 @@ void ServerTest::lastToConnectIsServedUnderOverload()
     HostSettings settings = floodSettings();
     settings.framesPerTurn = 1;
     settings.busyTurn = 0us;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient early[4];
-    const std::pair<QByteArray, QByteArray> accounts[] = {
-        {"ann", AnnPassword}, {"bob", BobPassword}, {"carl", CarlPassword}, {"dave", DavePassword}};
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY(early[i].connectTo(host.port()));
-        QVERIFY(early[i].enter(accounts[i].first, accounts[i].second));
-    }
+    const TestAccount accounts[] = {Ann, Bob, Carl, Dave};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(early[i].join(host.port(), accounts[i]));
     const int lines = 300;
     quint32 lastIds[4] = {};
     for (TestClient& player : early) {
@@ -750,8 +702,7 @@ void ServerTest::lastToConnectIsServedUnderOverload()
     };
 
     TestClient last;
-    QVERIFY(last.connectTo(host.port()));
-    QVERIFY(last.enter("erin", ErinPassword));
+    QVERIFY(last.join(host.port(), Erin));
     QVERIFY(last.waitForUnsolicited(packets::Word));
     QCOMPARE(last.write(packets::TalkOut, "hello?")->result, 0);
     QVERIFY(sawTalk(last, "Slow down: the host is too busy to pass your line on."));
@@ -777,14 +728,14 @@ void ServerTest::laggingHostDoesNotCutAnActivePlayerAsIdle()
     settings.framesPerSecond = 1;
     settings.pingAfter = 200ms;
     settings.idleTimeout = 600ms;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient silent;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(silent.connectTo(host.port()));
-    QVERIFY(ann.logIn("ann", AnnPassword));
-    QVERIFY(silent.logIn("carl", CarlPassword));
+    QVERIFY(ann.logIn(Ann.name, Ann.password));
+    QVERIFY(silent.logIn(Carl.name, Carl.password));
 
     QTimer chatter;
     quint32 nonce = 0;
@@ -799,11 +750,11 @@ void ServerTest::laggingHostDoesNotCutAnActivePlayerAsIdle()
 // The deadlines of players already connected follow a reload, as a new player's would.
 void ServerTest::reloadedIdleTimeoutReachesConnectedPlayers()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient silent;
     QVERIFY(silent.connectTo(host.port()));
-    QVERIFY(silent.logIn("carl", CarlPassword));
+    QVERIFY(silent.logIn(Carl.name, Carl.password));
     HostSettings shorter = testSettings();
     shorter.pingAfter = 200ms;
     shorter.idleTimeout = 600ms;
@@ -817,7 +768,7 @@ void ServerTest::reloadedIdleTimeoutReachesConnectedPlayers()
 // second or more for its SYN to be sent again.
 void ServerTest::crowdConnectingAtOnceWaitsInTheBacklog()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     QFile limit(QStringLiteral("/proc/sys/net/core/somaxconn"));
     QVERIFY(limit.open(QIODevice::ReadOnly));
@@ -862,7 +813,7 @@ void ServerTest::connectionsAreLimited()
     HostSettings settings = testSettings();
     settings.maxConnections = inAll;
     settings.maxConnectionsPerAddress = perAddress;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
 
     std::vector<std::unique_ptr<TestClient>> admitted;
@@ -882,8 +833,7 @@ void ServerTest::connectionsAreLimited()
     admitted.front()->socket().disconnectFromHost();
     QTRY_COMPARE(host.server->sessionCount(), 2);
     TestClient next;
-    QVERIFY(next.connectTo(host.port()));
-    QVERIFY(next.enter("ann", AnnPassword));
+    QVERIFY(next.join(host.port(), Ann));
 }
 
 void ServerTest::loginMustFinishInTime_data()
@@ -891,7 +841,7 @@ void ServerTest::loginMustFinishInTime_data()
     QTest::addColumn<QByteArray>("input");
     QTest::newRow("silent") << QByteArray();
     QTest::newRow("hello only") << hello();
-    QTest::newRow("half a login") << hello() + toFrame(Login{"ann", LoginMethod::Password, AnnPassword, false}).first(9);
+    QTest::newRow("half a login") << hello() + toFrame(Login{Ann.name, LoginMethod::Password, Ann.password, false}).first(9);
 }
 
 void ServerTest::loginMustFinishInTime()
@@ -899,7 +849,7 @@ void ServerTest::loginMustFinishInTime()
     QFETCH(QByteArray, input);
     HostSettings settings = testSettings();
     settings.loginDeadline = 200ms;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient slow;
     QVERIFY(slow.connectTo(host.port()));
@@ -914,7 +864,7 @@ void ServerTest::framesBeyondTheBudgetWaitTheirTurn()
     HostSettings settings = testSettings();
     settings.frameBurst = 4;
     settings.framesPerSecond = 200;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient eager;
     QVERIFY(eager.connectTo(host.port()));
@@ -936,15 +886,15 @@ void ServerTest::silentPlayerIsPingedThenClosed()
     settings.pingAfter = 100ms;
     // Room for a loaded machine to answer a ping.
     settings.idleTimeout = 1000ms;
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient silent;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(silent.connectTo(host.port()));
     ann.answerPings();
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(silent.enter("carl", CarlPassword));
+    QVERIFY(ann.enter(Ann));
+    QVERIFY(silent.enter(Carl));
 
     QVERIFY(silent.waitFor<Ping>());
     QCOMPARE(silent.waitFor<Closing>()->reason, QByteArray("idle timeout"));
@@ -957,7 +907,7 @@ void ServerTest::silentPlayerIsPingedThenClosed()
 
 void ServerTest::acceptingResumesAfterRunningOutOfDescriptors()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     AcceptErrorWatch watch;
     rlimit saved{};
@@ -977,13 +927,12 @@ void ServerTest::acceptingResumesAfterRunningOutOfDescriptors()
     early.send(Hello{Magic, Version, ZorbixApplication.toByteArray()});
     QVERIFY(early.waitFor<Welcome>());
     TestClient later;
-    QVERIFY(later.connectTo(host.port()));
-    QVERIFY(later.enter("ann", AnnPassword));
+    QVERIFY(later.join(host.port(), Ann));
 }
 
 void ServerTest::shutdownTellsEveryone()
 {
-    Host host(m_database, testSettings());
+    Host host(m_prepared.file(), testSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -991,8 +940,8 @@ void ServerTest::shutdownTellsEveryone()
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(bob.connectTo(host.port()));
     QVERIFY(stranger.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.enter(Ann));
+    QVERIFY(bob.enter(Bob));
     QSignalSpy stopped(host.server.get(), &Server::stopped);
 
     host.server->shutdown();
@@ -1014,13 +963,13 @@ void ServerTest::tlsCarriesTheGame()
     settings.tls = loadTls(certificates.filePath("cert.pem"), certificates.filePath("key.pem"), &error);
     QVERIFY2(settings.tls, qPrintable(error));
     const QString fingerprint = fingerprintOf(settings.tls->localCertificate());
-    Host host(m_database, settings);
+    Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
 
     TestClient ann;
     QVERIFY(ann.connectTo(host.port(), true));
     QCOMPARE(fingerprintOf(static_cast<QSslSocket&>(ann.socket()).peerCertificate()), fingerprint);
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.enter(Ann));
     QCOMPARE(ann.read(packets::Sysop)->text, QByteArray("0"));
 
     TestClient plain;

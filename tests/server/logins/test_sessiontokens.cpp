@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's session tokens: good for one login of their own account, while their
-// connection lasts and for the resume window after it ends, and not once withdrawn.
+// connection lasts and for the resume window after it ends (as it is now), and not once
+// withdrawn.
 #include "logins/sessiontokens.h"
 
 #include <QTest>
@@ -9,7 +10,8 @@ using zorbix::server::SessionTokens;
 
 namespace {
 
-constexpr qint64 WindowMs = std::chrono::milliseconds(SessionTokens::ResumeWindow).count();
+constexpr std::chrono::milliseconds Window{60'000};
+constexpr qint64 WindowMs = Window.count();
 
 } // namespace
 
@@ -22,11 +24,12 @@ private slots:
     void tokenIsGoodWhileItsConnectionLastsAndAWhileAfter_data();
     void tokenIsGoodWhileItsConnectionLastsAndAWhileAfter();
     void withdrawnTokenIsRefused();
+    void changedWindowHoldsForConnectionsEndedBefore();
 };
 
 void TestSessionTokens::tokenLogsInOnceForItsAccountOnly()
 {
-    SessionTokens tokens;
+    SessionTokens tokens(Window);
     const QByteArray ann = tokens.issue("ann", 1);
     const QByteArray bob = tokens.issue("bob", 2);
     QCOMPARE(ann.size(), 64);
@@ -55,7 +58,7 @@ void TestSessionTokens::tokenIsGoodWhileItsConnectionLastsAndAWhileAfter()
     QFETCH(bool, ended);
     QFETCH(qint64, afterMs);
     QFETCH(bool, good);
-    SessionTokens tokens;
+    SessionTokens tokens(Window);
     const QByteArray token = tokens.issue("ann", 7);
     const QByteArray other = tokens.issue("bob", 8);
     if (ended)
@@ -68,7 +71,7 @@ void TestSessionTokens::tokenIsGoodWhileItsConnectionLastsAndAWhileAfter()
 
 void TestSessionTokens::withdrawnTokenIsRefused()
 {
-    SessionTokens tokens;
+    SessionTokens tokens(Window);
     const QByteArray first = tokens.issue("ann", 1);
     const QByteArray taken = tokens.issue("ann", 2);
     // A connection holds one token: a new one replaces it.
@@ -79,6 +82,17 @@ void TestSessionTokens::withdrawnTokenIsRefused()
     QCOMPARE(tokens.redeem("ann", first, 0), std::nullopt);
     QCOMPARE(tokens.redeem("ann", taken, 0), std::nullopt);
     QCOMPARE(tokens.redeem("ann", replaced, 0), std::optional<QByteArray>("ann"));
+}
+
+// A reload that shortens the window reaches the tokens already waiting for their comeback.
+void TestSessionTokens::changedWindowHoldsForConnectionsEndedBefore()
+{
+    SessionTokens tokens(Window);
+    const QByteArray token = tokens.issue("ann", 7);
+    tokens.ended(7, 1000);
+    tokens.setResumeWindow(std::chrono::seconds(10));
+
+    QCOMPARE(tokens.redeem("ann", token, 1000 + 10'001), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestSessionTokens)

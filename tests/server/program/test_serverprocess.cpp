@@ -23,13 +23,11 @@
 #include <unistd.h>
 
 using namespace zorbix::protocol;
+using namespace testaccounts;
 
 namespace {
 
 const QString Host = QStringLiteral(ZORBIX_HOST_BINARY);
-const QByteArray AnnPassword = "ann's password";
-const QByteArray BobPassword = "bob's password";
-const QByteArray CalPassword = "cal's password";
 constexpr int CommandTimeoutMs = 60'000;
 const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 // File modes do not stop root: as root, the tests that need them run the host as nobody.
@@ -104,10 +102,10 @@ private:
 void ServerProcessTest::initTestCase()
 {
     QVERIFY(m_data.isValid());
-    const Finished ann = run(withData({"user", "add", "Ann"}), AnnPassword + '\n');
+    const Finished ann = run(withData({"user", "add", "Ann"}), Ann.password + '\n');
     QCOMPARE(ann.exitCode, 0);
     QCOMPARE(ann.output, QByteArray("added ann\n"));
-    const Finished bob = run(withData({"user", "add", "bob", "--sysop"}), BobPassword + '\n');
+    const Finished bob = run(withData({"user", "add", "bob", "--sysop"}), Bob.password + '\n');
     QCOMPARE(bob.exitCode, 0);
     QCOMPARE(bob.output, QByteArray("added bob (sysop)\n"));
 }
@@ -232,9 +230,9 @@ void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
     TestClient bob;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(bob.connectTo(host.port()));
-    const std::optional<LoginResult> remembered = ann.logIn("ann", AnnPassword, LoginMethod::Password, true);
+    const std::optional<LoginResult> remembered = ann.logIn(Ann.name, Ann.password, LoginMethod::Password, true);
     QVERIFY(remembered && remembered->status == LoginStatus::Accepted);
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(bob.enter(Bob));
 
     QVERIFY(host.stop(SIGTERM));
     QCOMPARE(host.process().exitStatus(), QProcess::NormalExit);
@@ -245,7 +243,7 @@ void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()
         QCOMPARE(shutdown->text, QByteArray("System shutdown"));
         QVERIFY(client->waitUntilClosed());
     }
-    for (const QByteArray& secret : {AnnPassword, BobPassword, remembered->token})
+    for (const QByteArray& secret : {Ann.password, Bob.password, remembered->token})
         QVERIFY2(!host.log().contains(secret), host.log().constData());
 }
 
@@ -257,7 +255,7 @@ void ServerProcessTest::killClosesTheSockets()
     TestClient stranger;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(stranger.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.enter(Ann));
 
     QVERIFY(host.stop(SIGKILL));
     QCOMPARE(host.process().exitStatus(), QProcess::CrashExit);
@@ -273,10 +271,8 @@ void ServerProcessTest::talkLimitFollowsTheOption()
     QVERIFY2(host.serve({}, {"--flood-lines", QString::number(Lines)}), host.log().constData());
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(bob.join(host.port(), Bob));
     for (int i = 0; i < Lines; ++i)
         ann.writeLater("sau:tlkout", "line " + QByteArray::number(i));
     const auto linesFromAnn = [&] {
@@ -296,11 +292,11 @@ void ServerProcessTest::newPasswordReachesARunningHost()
 
     TestClient withOld;
     QVERIFY(withOld.connectTo(host.port()));
-    QCOMPARE(withOld.logIn("bob", BobPassword)->status, LoginStatus::Refused);
+    QCOMPARE(withOld.logIn(Bob.name, Bob.password)->status, LoginStatus::Refused);
     TestClient withNew;
     QVERIFY(withNew.connectTo(host.port()));
     QCOMPARE(withNew.logIn("bob", newPassword)->status, LoginStatus::Accepted);
-    QCOMPARE(run(withData({"user", "passwd", "bob"}), BobPassword + '\n').exitCode, 0);
+    QCOMPARE(run(withData({"user", "passwd", "bob"}), Bob.password + '\n').exitCode, 0);
 }
 
 // The host measures the solve and stores it with the score; the admin commands show it, and
@@ -313,8 +309,7 @@ void ServerProcessTest::aSolveShowsInTheAdminCommands()
     HostProcess host(m_data.path());
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.join(host.port(), Ann));
     const std::optional<QByteArray> dealt = ann.waitForUnsolicited("sa:word");
     QVERIFY(dealt);
     QByteArray letters = dealt->split('\t').first().toLower();
@@ -446,7 +441,7 @@ void ServerProcessTest::selfSignedCertificateServesTls()
     TestClient ann;
     QVERIFY(ann.connectTo(host.port(), true));
     QCOMPARE(zorbix::server::fingerprintOf(static_cast<QSslSocket&>(ann.socket()).peerCertificate()), fingerprint);
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.enter(Ann));
     QVERIFY(host.stop(SIGTERM));
     QCOMPARE(host.process().exitCode(), 0);
     QVERIFY(ann.waitFor<Shutdown>());
@@ -578,19 +573,17 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
 {
     QTemporaryDir dir;
     HostProcess host(dir.path());
-    QVERIFY(host.addUser("ann", AnnPassword));
-    QVERIFY(host.addUser("bob", BobPassword));
-    QVERIFY(host.addUser("cal", CalPassword));
+    QVERIFY(host.addAccounts({Ann, Bob, Carl}));
     QVERIFY(host.command({"words", "add", "planet"}));
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     TestClient bob;
-    TestClient cal;
+    TestClient carl;
     QVERIFY(ann.connectTo(host.port()));
     QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(cal.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(carl.connectTo(host.port()));
+    QVERIFY(ann.enter(Ann));
+    QVERIFY(bob.enter(Bob));
     QVERIFY(ann.waitForUnsolicited("sa:word"));
 
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
@@ -602,17 +595,17 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
         QVERIFY(query.exec("BEGIN IMMEDIATE"));
         QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
 
-        cal.startLogIn("cal", CalPassword, LoginMethod::Password, true);
+        carl.startLogIn(Carl.name, Carl.password, LoginMethod::Password, true);
         won = ann.writeLater("sau:tlkout", "planet");
         ann.writeLater("sau:tlkout", "hello");
         QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value == "ANN: hello"; }));
         const std::optional<Reply> talked = bob.write("sau:tlkout", "well done");
         QVERIFY(talked);
         QCOMPARE(talked->result, 0);
-        // Long enough for cal's password to be checked, well within the 5 s busy timeout.
+        // Long enough for Carl's password to be checked, well within the 5 s busy timeout.
         QTest::qWait(1500);
         QVERIFY2(!ann.take<Reply>(answersFrom(won)), "the win was answered before its points were on disk");
-        QVERIFY2(!cal.take<LoginResult>(), "a remember-me token was handed out before it was on disk");
+        QVERIFY2(!carl.take<LoginResult>(), "a remember-me token was handed out before it was on disk");
         QVERIFY(query.exec("ROLLBACK"));
     }
     const std::optional<Reply> solved = ann.waitFor<Reply>(answersFrom(won));
@@ -622,12 +615,12 @@ void ServerProcessTest::heldWriteLockHoldsUpNoPlayer()
     QVERIFY(ann.replyTo(won + 1));
     QVERIFY2(!ann.unsolicited("sa:tlking").contains("Your points could not be saved."),
              "the game gave up on the database");
-    const std::optional<LoginResult> remembered = cal.waitFor<LoginResult>();
+    const std::optional<LoginResult> remembered = carl.waitFor<LoginResult>();
     QVERIFY(remembered);
     QCOMPARE(remembered->status, LoginStatus::Accepted);
     QVERIFY(!remembered->token.isEmpty());
     QSqlQuery tokens(holder);
-    QVERIFY(tokens.exec("SELECT count(*) FROM host_tokens WHERE account = 'cal'") && tokens.next());
+    QVERIFY(tokens.exec("SELECT count(*) FROM host_tokens WHERE account = 'carl'") && tokens.next());
     QCOMPARE(tokens.value(0).toInt(), 1);
     tokens = QSqlQuery();
     QSqlQuery points(holder);

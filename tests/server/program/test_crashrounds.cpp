@@ -5,7 +5,8 @@
 // or may not have counted, once). Once with the SQLite file (SQLite's integrity check), once
 // with a database of a private PostgreSQL cluster (each player's total is the sum of the
 // rounds the player won, and no round is recorded twice). ZORBIX_CRASH_ROUNDS sets the
-// number of rounds (scripts/soak runs many and prints the figures).
+// number of rounds (scripts/soak runs many and prints the figures). The moments of the kills
+// are drawn from a seed the run prints; ZORBIX_CRASH_SEED gives it again, to repeat them.
 #include "support/hostprocess.h"
 #include "support/postgrescluster.h"
 #include "support/testclient.h"
@@ -205,6 +206,13 @@ Store readPostgres(PostgresCluster& cluster, const QString& database)
     return store;
 }
 
+quint32 seedWanted()
+{
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("ZORBIX_CRASH_SEED").toUInt(&ok);
+    return ok ? seed : QRandomGenerator::system()->generate();
+}
+
 int roundsWanted()
 {
     bool ok = false;
@@ -303,6 +311,9 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
     if (QTest::currentTestFailed())
         return;
     const int rounds = roundsWanted();
+    const quint32 seed = seedWanted();
+    QRandomGenerator pauses(seed);
+    qInfo("the kills' moments are drawn from seed %u: ZORBIX_CRASH_SEED=%u draws them again", seed, seed);
     std::vector<BotAccount> accounts(Bots);
     for (int bot = 0; bot < Bots; ++bot)
         accounts[bot].name = "bot" + QByteArray::number(bot);
@@ -322,7 +333,7 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
             bots.push_back(std::make_unique<ScoringBot>(account));
             QVERIFY2(bots.back()->join(host->port()), account.name.constData());
         }
-        QTest::qWait(300 + QRandomGenerator::global()->bounded(1200));
+        QTest::qWait(300 + pauses.bounded(1200));
 
         QVERIFY(host->stop(SIGKILL));
         QVERIFY(QTest::qWaitFor(

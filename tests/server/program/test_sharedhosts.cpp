@@ -15,11 +15,10 @@
 #include <csignal>
 
 using namespace zorbix::protocol;
+using namespace testaccounts;
 
 namespace {
 
-const QByteArray AnnPassword = "ann's password";
-const QByteArray BobPassword = "bob's password";
 const QByteArray NotSaved = "Your points could not be saved.";
 constexpr int CommandTimeoutMs = 60'000;
 // Long rounds, so that no hint lowers a round's points while the test plays; no pause,
@@ -117,8 +116,7 @@ void SharedHostsTest::init()
         || QByteArray(QTest::currentTestFunction()) == "firstStartsOnAnEmptyDatabaseAllSucceed")
         return;
     const std::unique_ptr<HostProcess> admin = host();
-    QVERIFY(admin->addUser("ann", AnnPassword));
-    QVERIFY(admin->command({"user", "add", "bob", "--sysop"}, BobPassword + '\n'));
+    QVERIFY(admin->addAccounts({Ann, Bob}));
     QVERIFY(admin->command({"words", "add", "planet"}));
 }
 
@@ -202,7 +200,7 @@ void SharedHostsTest::accountsAndTokensAreShared()
 
     TestClient onFirst;
     QVERIFY(onFirst.connectTo(first->port()));
-    const std::optional<LoginResult> remembered = onFirst.logIn("ann", AnnPassword, LoginMethod::Password, true);
+    const std::optional<LoginResult> remembered = onFirst.logIn(Ann.name, Ann.password, LoginMethod::Password, true);
     QVERIFY(remembered && remembered->status == LoginStatus::Accepted);
     QVERIFY(!remembered->token.isEmpty());
     // The token the first host issued stands in for the password on the second.
@@ -215,7 +213,7 @@ void SharedHostsTest::accountsAndTokensAreShared()
     }));
     // A sysop right given with an admin command holds on the other host at the next login.
     QVERIFY(first->command({"user", "sysop", "ann", "on"}));
-    QVERIFY(onSecond.enter("ann", AnnPassword));
+    QVERIFY(onSecond.enter(Ann));
     QCOMPARE(onSecond.read("sau:sysop")->text, QByteArray("1"));
     // A new password withdraws the token on every host.
     QVERIFY(first->command({"user", "passwd", "ann"}, "ann's new password\n"));
@@ -237,10 +235,8 @@ void SharedHostsTest::wordAddedOnOneHostIsDealtByTheOther()
     QVERIFY2(second->serve({}, GameOptions), second->log().constData());
     TestClient bob;
     TestClient ann;
-    QVERIFY(bob.connectTo(first->port()));
-    QVERIFY(ann.connectTo(second->port()));
-    QVERIFY(bob.enter("bob", BobPassword));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(bob.join(first->port(), Bob));
+    QVERIFY(ann.join(second->port(), Ann));
     QCOMPARE(sortedLetters(*ann.waitForUnsolicited("sa:word")), QByteArray("aelnpt"));
 
     const std::optional<Reply> added = bob.write("sau:addwor", "zebra");
@@ -259,8 +255,7 @@ void SharedHostsTest::hostThatLostItsConnectionReadsTheWordsAgain()
     const std::unique_ptr<HostProcess> game = host();
     QVERIFY2(game->serve({}, GameOptions), game->log().constData());
     TestClient ann;
-    QVERIFY(ann.connectTo(game->port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.join(game->port(), Ann));
     QCOMPARE(sortedLetters(*ann.waitForUnsolicited("sa:word")), QByteArray("aelnpt"));
     QVERIFY(m_cluster.query(m_database, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
                                         " WHERE application_name = 'zorbix-host';"
@@ -276,10 +271,8 @@ void SharedHostsTest::winnersOfBothHostsShareOneTable()
     QVERIFY2(second->serve({}, GameOptions), second->log().constData());
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(first->port()));
-    QVERIFY(bob.connectTo(second->port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(first->port(), Ann));
+    QVERIFY(bob.join(second->port(), Bob));
     QVERIFY(solveRound(ann));
     QVERIFY(solveRound(bob));
     QVERIFY(solveRound(bob));
@@ -302,10 +295,8 @@ void SharedHostsTest::databaseRestartMidGameLosesNoPointAndCountsNoneTwice()
     QVERIFY2(game->serve({}, GameOptions), game->log().constData());
     TestClient ann;
     TestClient bob;
-    QVERIFY(ann.connectTo(game->port()));
-    QVERIFY(bob.connectTo(game->port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(ann.join(game->port(), Ann));
+    QVERIFY(bob.join(game->port(), Bob));
     QVERIFY(solveRound(ann));
     QVERIFY(ann.waitUntil([&] { return storedPoints("ann") == 6; }));
 

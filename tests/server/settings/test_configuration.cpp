@@ -326,7 +326,7 @@ void ConfigurationTest::checkShowsAKeptKeyAndWarns()
     const Ran ran = runHost({"config", "check", "--config", empty.path, "--round-seconds", "60"});
     QCOMPARE(ran.exitCode, 0);
     const QString out = QString::fromUtf8(ran.out);
-    for (const QString line : {QStringLiteral("round-seconds = 60"), QStringLiteral("round-base-seconds = 60"),
+    for (const QString& line : {QStringLiteral("round-seconds = 60"), QStringLiteral("round-base-seconds = 60"),
                                QStringLiteral("round-seconds-per-letter = 0"),
                                QStringLiteral("round-longest-seconds = 60")})
         QVERIFY2(QRegularExpression(QStringLiteral("^%1\\s+# command line --round-seconds$").arg(line),

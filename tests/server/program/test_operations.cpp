@@ -36,11 +36,10 @@
 using namespace zorbix;
 using namespace zorbix::protocol;
 using namespace zorbix::server;
+using namespace testaccounts;
 
 namespace {
 
-const QByteArray AnnPassword = "ann's password";
-const QByteArray BobPassword = "bob's password";
 constexpr int WaitMs = 30'000;
 
 struct Answer
@@ -227,13 +226,13 @@ private:
 // Ann and Bob logged in on the host's port and in the game.
 bool bothEnter(TestClient& ann, TestClient& bob, quint16 port)
 {
-    return ann.connectTo(port) && bob.connectTo(port) && ann.enter("ann", AnnPassword) && bob.enter("bob", BobPassword);
+    return ann.connectTo(port) && bob.connectTo(port) && ann.enter(Ann) && bob.enter(Bob);
 }
 
 // Ann logged in on the host's port and dealt the word given.
 bool annIsDealt(TestClient& ann, quint16 port, const QByteArray& word)
 {
-    if (!ann.connectTo(port) || !ann.enter("ann", AnnPassword))
+    if (!ann.connectTo(port) || !ann.enter(Ann))
         return false;
     const std::optional<QByteArray> dealt = ann.waitForUnsolicited(packets::Word);
     return dealt && sortedLetters(puzzleOf(*dealt)) == sortedLetters(word);
@@ -290,8 +289,7 @@ void OperationsTest::initTestCase()
     QVERIFY(m_dirs.isValid());
     m_prepared = m_dirs.filePath(QStringLiteral("prepared"));
     HostProcess host(m_prepared);
-    QVERIFY(host.addUser(QStringLiteral("ann"), AnnPassword));
-    QVERIFY(host.command({"user", "add", "bob", "--sysop"}, BobPassword + '\n'));
+    QVERIFY(host.addAccounts({Ann, Bob}));
     QVERIFY(host.command({"words", "add", "planet"}));
 }
 
@@ -351,7 +349,7 @@ void OperationsTest::metricsOfATwoPlayerRoundParseAsPrometheusText()
     QCOMPARE(httpRequest(host.adminPort(), QStringLiteral("/metrics/../etc/passwd")).status, 404);
 
     QVERIFY(host.stop(SIGTERM));
-    QVERIFY2(!host.log().contains("a secret plan") && !host.log().contains(AnnPassword), host.log().constData());
+    QVERIFY2(!host.log().contains("a secret plan") && !host.log().contains(Ann.password), host.log().constData());
 }
 
 void OperationsTest::readinessWaitsUntilTheHostListens()
@@ -423,7 +421,7 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
         if (!again.connectTo(host.port()))
             return false;
         again.send(Hello{Magic, Version, ZorbixApplication.toByteArray()});
-        again.send(Login{"ann", LoginMethod::Password, AnnPassword, false});
+        again.send(Login{Ann.name, LoginMethod::Password, Ann.password, false});
         const std::optional<Closing> closing = again.waitFor<Closing>();
         return closing && closing->reason == refusal && again.waitUntilClosed()
             && again.count<LoginResult>() == 0;
@@ -437,8 +435,7 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
     QVERIFY(loginIsRefusedAsBanned());
     QCOMPARE(ctl(data, {"unban", "ann"}).out, QByteArray("lifted the ban of ann\n"));
     TestClient afterwards;
-    QVERIFY(afterwards.connectTo(host.port()));
-    QVERIFY(afterwards.enter("ann", AnnPassword));
+    QVERIFY(afterwards.join(host.port(), Ann));
 
     const Ran nobody = ctl(data, {"kick", "carl"});
     QCOMPARE(nobody.exitCode, 1);
@@ -465,7 +462,7 @@ void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     QVERIFY(ann.connectTo(host.port()));
-    const std::optional<LoginResult> login = ann.logIn("ann", AnnPassword);
+    const std::optional<LoginResult> login = ann.logIn(Ann.name, Ann.password);
     QCOMPARE(login->status, LoginStatus::Accepted);
     QCOMPARE(login->token.size(), 64);
 
@@ -477,8 +474,7 @@ void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
     QVERIFY(back.connectTo(host.port()));
     QCOMPARE(back.logIn("ann", login->token, LoginMethod::Token)->status, LoginStatus::Refused);
     TestClient withPassword;
-    QVERIFY(withPassword.connectTo(host.port()));
-    QVERIFY(withPassword.enter("ann", AnnPassword));
+    QVERIFY(withPassword.join(host.port(), Ann));
 }
 
 // As the service runs, the socket is its user's and the operator is root: ctl says so and
@@ -526,7 +522,7 @@ void OperationsTest::requestNumbersOutOfRangeAreRefused()
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.enter(Ann));
     QString error;
     const std::optional<ControlAnswer> answer = askHost(ControlServer::socketIn(data), request, &error);
     QVERIFY2(answer, qPrintable(error));
@@ -587,8 +583,7 @@ void OperationsTest::shutdownNowIsAnsweredBeforeTheHostStops()
     HostProcess host(data);
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
-    QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.join(host.port(), Ann));
     const Ran stopping = ctl(data, {"shutdown"});
     QCOMPARE(stopping.exitCode, 0);
     QCOMPARE(stopping.out, QByteArray("shutting down now\n"));
@@ -747,10 +742,9 @@ void OperationsTest::listensOnIpv6AndIpv4()
     QVERIFY2(both.hasMatch(), host.log().constData());
     TestClient overIpv6;
     QVERIFY(overIpv6.connectTo(QHostAddress(QHostAddress::LocalHostIPv6), quint16(both.captured(2).toUInt())));
-    QVERIFY(overIpv6.enter("ann", AnnPassword));
+    QVERIFY(overIpv6.enter(Ann));
     TestClient overIpv4;
-    QVERIFY(overIpv4.connectTo(host.port()));
-    QVERIFY(overIpv4.enter("bob", BobPassword));
+    QVERIFY(overIpv4.join(host.port(), Bob));
     QCOMPARE(overIpv4.read(packets::Users)->text, QByteArray("ann\tbob"));
     QVERIFY(host.stop(SIGTERM));
 }
@@ -781,7 +775,7 @@ void OperationsTest::descriptorsRunningOutAreKeptForPlayersAndLoggedOnce()
     QTRY_VERIFY_WITH_TIMEOUT(connectedAdmins() <= 16, WaitMs);
     TestClient ann;
     QVERIFY(ann.connectTo(host.port()));
-    QVERIFY(ann.enter("ann", AnnPassword));
+    QVERIFY(ann.enter(Ann));
     admins.clear();
 
     std::vector<std::unique_ptr<QTcpSocket>> crowd;
@@ -802,6 +796,6 @@ void OperationsTest::descriptorsRunningOutAreKeptForPlayersAndLoggedOnce()
     QVERIFY(metrics.body.contains("zorbix_host_admin_connections_refused_total{reason=\"too_many_connections\"}"));
     TestClient bob;
     QVERIFY(bob.connectTo(host.port()));
-    QVERIFY(bob.enter("bob", BobPassword));
+    QVERIFY(bob.enter(Bob));
     QVERIFY(host.stop(SIGTERM));
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's accounts and their tokens, every test run once on a real SQLite file and once
-// on a real PostgreSQL server of the test's own.
+// on a real PostgreSQL server of the test's own; and the rule for account names.
 #include "logins/passwordhash.h"
 #include "storage/accountstore.h"
 #include "storage/banstore.h"
@@ -8,6 +8,7 @@
 #include "storage/database.h"
 #include "storage/hostdata.h"
 #include "storage/target.h"
+#include "support/accountstores.h"
 #include "support/postgrescluster.h"
 
 #include <QFile>
@@ -18,6 +19,7 @@
 using namespace zorbix;
 using namespace zorbix::server;
 using namespace zorbix::storage;
+using namespace testaccounts;
 
 class AccountStoreTest : public QObject
 {
@@ -41,6 +43,8 @@ private slots:
     void renameNeedsAFreeName();
     void scoresResetForOnePlayerOrAll();
     void hostDataOfSchemaOneKeepsItsAccounts();
+    void accountNames_data();
+    void accountNames();
 
 private:
     // An account without the cost of hashing a password, for the token tests.
@@ -116,16 +120,16 @@ std::optional<qint64> AccountStoreTest::pointsOf(const QByteArray& name)
 
 void AccountStoreTest::accountsKeepHashesNotPasswords()
 {
-    QCOMPARE(m_accounts->add("ann", PasswordHash(passwordhash::make("first password")), false), AccountStore::Outcome::Done);
-    QCOMPARE(m_accounts->add("bob", PasswordHash(passwordhash::make("second password")), true), AccountStore::Outcome::Done);
-    QCOMPARE(m_accounts->add("ann", PasswordHash(passwordhash::make("another")), true), AccountStore::Outcome::NameTaken);
+    QCOMPARE(m_accounts->add("ann", passwordHashOf(Ann), false), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("bob", passwordHashOf(Bob), true), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("ann", passwordHashOf(Carl), true), AccountStore::Outcome::NameTaken);
 
     const std::optional<Account> ann = m_accounts->find("ann");
     QVERIFY(ann);
-    QVERIFY(!ann->hash.contains("first password"));
-    QVERIFY(passwordhash::matches(ann->hash, "first password"));
-    QVERIFY(!passwordhash::matches(ann->hash, "first passworD"));
-    QVERIFY(!passwordhash::matchesNothing("first password"));
+    QVERIFY(!ann->hash.contains(Ann.password));
+    QVERIFY(passwordhash::matches(ann->hash, Ann.password));
+    QVERIFY(!passwordhash::matches(ann->hash, Ann.password.toUpper()));
+    QVERIFY(!passwordhash::matchesNothing(Ann.password));
 
     QCOMPARE(m_accounts->setSysop("ann", true), AccountStore::Outcome::Done);
     QCOMPARE(m_accounts->setSysop("bob", false), AccountStore::Outcome::Done);
@@ -140,7 +144,7 @@ void AccountStoreTest::accountsKeepHashesNotPasswords()
 
 void AccountStoreTest::accountChangesNeedAnAccount()
 {
-    QCOMPARE(m_accounts->setPassword("nobody", PasswordHash(passwordhash::make("a password"))), AccountStore::Outcome::NoSuchAccount);
+    QCOMPARE(m_accounts->setPassword("nobody", passwordHashOf(Ann)), AccountStore::Outcome::NoSuchAccount);
     QCOMPARE(m_accounts->setSysop("nobody", true), AccountStore::Outcome::NoSuchAccount);
     QVERIFY(m_accounts->issueToken("nobody", 0).isEmpty());
 }
@@ -178,11 +182,11 @@ void AccountStoreTest::tokenLapsesUnlessUsed()
 
 void AccountStoreTest::newPasswordWithdrawsTokens()
 {
-    QCOMPARE(m_accounts->add("ann", PasswordHash(passwordhash::make("first password")), false), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->add("ann", passwordHashOf(Ann), false), AccountStore::Outcome::Done);
     const QByteArray token = m_accounts->issueToken("ann", 0);
-    QCOMPARE(m_accounts->setPassword("ann", PasswordHash(passwordhash::make("second password"))), AccountStore::Outcome::Done);
+    QCOMPARE(m_accounts->setPassword("ann", passwordHashOf(Bob)), AccountStore::Outcome::Done);
     QVERIFY(!m_accounts->redeemToken("ann", token, 1));
-    QVERIFY(passwordhash::matches(m_accounts->find("ann")->hash, "second password"));
+    QVERIFY(passwordhash::matches(m_accounts->find("ann")->hash, Bob.password));
 }
 
 void AccountStoreTest::oldestTokensGiveWayToNewOnes()
@@ -286,6 +290,31 @@ void AccountStoreTest::hostDataOfSchemaOneKeepsItsAccounts()
     QVERIFY(!token.isEmpty());
     QVERIFY(data.accounts().redeemToken("ann", token, 1001));
     QCOMPARE(data.store().words(), (QList<QByteArray>{"planet", "lemon"}));
+}
+
+void AccountStoreTest::accountNames_data()
+{
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("normalized");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << QByteArray("ann") << QByteArray("ann") << true;
+    QTest::newRow("capitals fold") << QByteArray("Ann") << QByteArray("ann") << true;
+    QTest::newRow("digits, dash, underscore") << QByteArray("a-b_c9") << QByteArray("a-b_c9") << true;
+    QTest::newRow("sixteen") << QByteArray(16, 'x') << QByteArray(16, 'x') << true;
+    QTest::newRow("seventeen") << QByteArray(17, 'x') << QByteArray(17, 'x') << false;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+    QTest::newRow("blank inside") << QByteArray("ann bob") << QByteArray("ann bob") << false;
+    QTest::newRow("tab, the field separator") << QByteArray("ann\tbob") << QByteArray("ann\tbob") << false;
+    QTest::newRow("8-bit letter") << QByteArray("j\xe9r\xf4me") << QByteArray("j\xe9r\xf4me") << false;
+}
+
+void AccountStoreTest::accountNames()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, normalized);
+    QFETCH(bool, valid);
+    QCOMPARE(AccountStore::normalizedName(given), normalized);
+    QCOMPARE(AccountStore::isValidName(normalized), valid);
 }
 
 QTEST_GUILESS_MAIN(AccountStoreTest)
