@@ -73,7 +73,7 @@ void Session::accept(game::PlayerId player, const QByteArray& account, const QBy
     m_player = player;
     m_account = account;
     m_state = State::Playing;
-    send(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Accepted, token}));
+    sendMessage(protocol::LoginResult{protocol::LoginStatus::Accepted, token});
     m_loop.startKeepAlive(*this);
     qCInfo(lcSession).noquote() << who() << "logged in";
     // Requests sent behind the login have waited; they are read in the loop's next turn.
@@ -84,7 +84,7 @@ void Session::refuse()
 {
     qCInfo(lcSession).noquote() << who() << "login refused";
     m_closeReason = CloseReason::LoginRefused;
-    send(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Refused, {}}));
+    sendMessage(protocol::LoginResult{protocol::LoginStatus::Refused, {}});
     end();
 }
 
@@ -141,7 +141,7 @@ void Session::close(CloseReason why, QByteArrayView text)
     if (m_state == State::Ending || m_state == State::Finished)
         return;
     qCInfo(lcSession).noquote() << who() << "closing:" << text;
-    send(protocol::toFrame(protocol::Closing{text.toByteArray()}));
+    sendMessage(protocol::Closing{text.toByteArray()});
     m_closeReason = why;
     end();
 }
@@ -150,7 +150,7 @@ void Session::shutdown()
 {
     if (m_state == State::Ending || m_state == State::Finished)
         return;
-    send(protocol::toFrame(protocol::Shutdown{protocol::ShutdownText.toByteArray()}));
+    sendMessage(protocol::Shutdown{protocol::ShutdownText.toByteArray()});
     m_closeReason = CloseReason::Shutdown;
     end();
 }
@@ -285,7 +285,7 @@ void Session::afterDrained()
     if (m_talkLeftOut > 0 && m_state != State::Ending) {
         const QByteArray notice = talkLeftOutNotice(m_talkLeftOut);
         m_talkLeftOut = 0;
-        send(protocol::toFrame(protocol::Unsolicited{packets::Talking, notice}));
+        sendMessage(protocol::Unsolicited{packets::Talking, notice});
         return;
     }
     if (m_state == State::Ending && !m_outputShut) {
@@ -296,7 +296,7 @@ void Session::afterDrained()
 
 void Session::ping()
 {
-    send(protocol::toFrame(protocol::Ping{++m_lastPing}));
+    sendMessage(protocol::Ping{++m_lastPing});
 }
 
 void Session::pollEvents(quint32 events)
@@ -320,7 +320,7 @@ void Session::pollEvents(quint32 events)
 
 void Session::handle(const QByteArray& body)
 {
-    const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(body);
+    const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(body, m_version);
     if (!message)
         return refuseFrame(FrameRefusal::Malformed);
     std::visit([this](const auto& m) { handleMessage(m); }, *message);
@@ -332,7 +332,8 @@ void Session::handleMessage(const protocol::Hello& hello)
         return refuseFrame(FrameRefusal::OutOfOrder);
     if (hello.magic != protocol::Magic)
         return refuseFrame(FrameRefusal::Malformed);
-    if (hello.version != protocol::Version) {
+    const std::optional<quint16> agreed = protocol::agreedVersion(hello.version);
+    if (!agreed) {
         m_owner.metrics().framesRefused.add(FrameRefusal::UnsupportedVersion);
         return close(CloseReason::ProtocolError, "unsupported protocol version");
     }
@@ -340,8 +341,9 @@ void Session::handleMessage(const protocol::Hello& hello)
         m_owner.metrics().framesRefused.add(FrameRefusal::UnknownApplication);
         return close(CloseReason::ProtocolError, "unknown application");
     }
+    m_version = *agreed;
     m_state = State::AwaitingLogin;
-    send(protocol::toFrame(protocol::Welcome{protocol::Version}));
+    sendMessage(protocol::Welcome{m_version});
 }
 
 void Session::handleMessage(const protocol::Login& login)
@@ -372,7 +374,7 @@ void Session::handleMessage(const protocol::Ping& ping)
 {
     if (m_state == State::AwaitingHello)
         return refuseFrame(FrameRefusal::OutOfOrder);
-    send(protocol::toFrame(protocol::Pong{ping.nonce}));
+    sendMessage(protocol::Pong{ping.nonce});
 }
 
 void Session::handleMessage(const protocol::Pong&)
@@ -385,7 +387,7 @@ void Session::answer(const Request& request)
 {
     if (m_state != State::Playing || !m_player)
         return refuseFrame(FrameRefusal::OutOfOrder);
-    send(protocol::toFrame(m_owner.request(*m_player, request)));
+    sendMessage(m_owner.request(*m_player, request));
 }
 
 void Session::refuseFrame(FrameRefusal fault)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One player's connection: it reads frames in order (a few per turn of the host's loop,
 // and no faster than its frame budget), holds the client to the order Hello, Login,
-// requests, answers pings, and closes the connection on any fault of the client's. Its
+// requests, answers pings, and closes the connection on any fault of the client's. It
+// speaks the protocol version agreed in the greeting, reading and writing its texts. Its
 // output is a queue of shared frames written by the loop; talk to a reader that has
 // fallen behind is left out (it is told how much afterwards), and a reader that leaves
 // too much else unread is cut off. What the frames mean is its owner's business. The loop
@@ -57,6 +58,9 @@ public:
     quint16 peerPort() const { return m_peerPort; }
     std::optional<game::PlayerId> player() const { return m_player; }
     const QByteArray& account() const { return m_account; }
+    // The protocol version the client's frames are read and written in: the newest until
+    // the greeting, then the one agreed on.
+    quint16 version() const { return m_version; }
     qint64 connectedAtSecs() const { return m_connectedAtSecs; }
     // Why the connection ended, or is ending; ClientLeft until the host closes it.
     CloseReason closeReason() const { return m_closeReason; }
@@ -66,7 +70,8 @@ public:
     // The player has been taken out of the game on this session's behalf.
     void forgetPlayer() { m_player.reset(); }
 
-    // Queues a whole frame, already encoded (once, for all the recipients of a message).
+    // Queues a whole frame, already encoded in the session's version (once, for all the
+    // recipients of a message that speak it).
     void send(const QByteArray& frame, Delivery delivery = Delivery::Kept);
     // Where the next frame queued will be.
     quint64 outputMark() const { return m_output.mark(); }
@@ -124,6 +129,11 @@ private:
     void handleMessage(const protocol::Ping& ping);
     void handleMessage(const protocol::Pong& pong);
     void answer(const Request& request);
+    template <protocol::WireMessage M>
+    void sendMessage(const M& message)
+    {
+        send(protocol::toFrame(message, m_version));
+    }
     void afterDrained();
     // Closes with "protocol error", counting the frame's fault.
     void refuseFrame(FrameRefusal fault);
@@ -153,6 +163,7 @@ private:
     quint64 m_talkLeftOut = 0; // lines of talk not sent while this reader was behind
     quint64 m_heldUntilWrite = 0; // the write the held output waits for; 0: none
     quint32 m_lastPing = 0;
+    quint16 m_version = protocol::Version;
     std::optional<game::PlayerId> m_player;
     QByteArray m_account;
     CloseReason m_closeReason = CloseReason::ClientLeft;
