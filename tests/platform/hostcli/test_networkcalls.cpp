@@ -14,6 +14,7 @@
 #include "support/linkrecorder.h"
 #include "support/networkprofile.h"
 #include "support/notificationlog.h"
+#include "scriptedhost.h"
 
 #include <QDir>
 #include <QMutex>
@@ -30,98 +31,6 @@ using namespace hostcli;
 namespace protocol = zorbix::protocol;
 
 namespace {
-
-// Read names the scripted host treats specially.
-const QByteArray Burst = "x:burst";   // an out-of-date reply, packets and a ping around the reply
-const QByteArray Silent = "x:silent"; // never answered
-
-// A host that greets, accepts any login and answers as scripted, from its own thread.
-class ScriptedHost : public QObject
-{
-public:
-    // Listens on a free loopback port; called on the host's thread.
-    quint16 listen()
-    {
-        m_server = new QTcpServer(this);
-        QObject::connect(m_server, &QTcpServer::newConnection, this, &ScriptedHost::accept);
-        return m_server->listen(QHostAddress::LocalHost) ? m_server->serverPort() : 0;
-    }
-
-    // Sends bytes to the client from the host's thread; closes the connection after them
-    // when asked.
-    void push(const QByteArray& bytes, bool close)
-    {
-        QMetaObject::invokeMethod(this, [this, bytes, close] {
-            m_client->write(bytes);
-            if (close)
-                m_client->disconnectFromHost();
-        });
-    }
-
-    QList<quint32> pongs() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_pongs;
-    }
-
-private:
-    void accept()
-    {
-        m_client = m_server->nextPendingConnection();
-        QObject::connect(m_client, &QTcpSocket::readyRead, this, &ScriptedHost::readFrames);
-    }
-
-    void readFrames()
-    {
-        m_decoder.feed(m_client->readAll());
-        while (const std::optional<QByteArray> body = m_decoder.take()) {
-            if (const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(*body))
-                std::visit([this](const auto& m) { answer(m); }, *message);
-        }
-    }
-
-    void answer(const protocol::Hello&) { m_client->write(protocol::toFrame(protocol::Welcome{})); }
-    void answer(const protocol::Login&)
-    {
-        m_client->write(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Accepted, {}}));
-    }
-    void answer(const protocol::Announce& request)
-    {
-        m_client->write(protocol::toFrame(protocol::Reply{request.id, -1, {}}));
-    }
-    void answer(const protocol::Write& request)
-    {
-        m_client->write(protocol::toFrame(protocol::Reply{request.id, 0, {}}));
-    }
-    void answer(const protocol::Read& request)
-    {
-        if (request.name == Silent)
-            return;
-        if (request.name != Burst) {
-            m_client->write(protocol::toFrame(protocol::Reply{request.id, 0, request.name}));
-            return;
-        }
-        // All in one write, so that the client finds the last packet behind the reply.
-        m_client->write(protocol::toFrame(protocol::Reply{request.id + 1000, 5, "out of date"})
-                        + protocol::toFrame(protocol::Unsolicited{"x:one", "1"})
-                        + protocol::toFrame(protocol::Ping{7})
-                        + protocol::toFrame(protocol::Unsolicited{"x:two", "2"})
-                        + protocol::toFrame(protocol::Reply{request.id, 0, "value"})
-                        + protocol::toFrame(protocol::Unsolicited{"x:three", "3"}));
-    }
-    void answer(const protocol::Pong& pong)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_pongs << pong.nonce;
-    }
-    void answer(const protocol::Ping&) {}
-
-    QTcpServer* m_server = nullptr;
-    QTcpSocket* m_client = nullptr;
-    protocol::FrameDecoder m_decoder{protocol::MaxFrameToHost};
-    mutable QMutex m_mutex;
-    QList<quint32> m_pongs;
-};
 
 QByteArray lengthOnly(quint32 length)
 {

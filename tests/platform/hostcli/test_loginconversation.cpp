@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The greeting of the host library: it offers the newest protocol version and speaks the
+// one the host agrees to; a host of version 1 only turns that greeting away, and the
+// library connects again and speaks version 1 with it. Either way the client's texts are
+// UTF-8, and the wire carries them as the version does. A connection made again after a
+// drop speaks the version the lost one spoke.
+#include "hostcli/credentials.h"
+#include "hostcli/hostcli.h"
+#include "support/linkrecorder.h"
+#include "support/networkprofile.h"
+#include "scriptedhost.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace hostcli;
+namespace protocol = zorbix::protocol;
+
+class TestLoginConversation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void speaksTheVersionTheHostAgreesTo_data();
+    void speaksTheVersionTheHostAgreesTo();
+
+private:
+    QThread m_thread;
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestLoginConversation::cleanup()
+{
+    setCredentialsSource({});
+    m_thread.quit();
+    m_thread.wait();
+    m_home.reset();
+    qunsetenv("HOSTCLI_HOME");
+}
+
+// A password login greets the host, then asks for the password with no connection open,
+// and greets again on a new one: the version a host turned away is not offered again, nor
+// on the connection made again after the drop.
+void TestLoginConversation::speaksTheVersionTheHostAgreesTo_data()
+{
+    QTest::addColumn<quint16>("hostSpeaks");
+    QTest::addColumn<QList<quint16>>("offered");
+    QTest::addColumn<QString>("hostReads");
+    QTest::addColumn<QString>("clientSees");
+    QTest::newRow("host of version 2") << quint16(2) << QList<quint16>{2, 2, 2} << QStringLiteral(u"żółw, café")
+                                       << QStringLiteral(u"sa:tlking BOB: żółw, café");
+    QTest::newRow("host of version 1 only") << quint16(1) << QList<quint16>{2, 1, 1, 1} << QStringLiteral(u"?ó?w, café")
+                                            << QStringLiteral(u"sa:tlking BOB: ?ó?w, café");
+}
+
+void TestLoginConversation::speaksTheVersionTheHostAgreesTo()
+{
+    QFETCH(quint16, hostSpeaks);
+    QFETCH(QList<quint16>, offered);
+    QFETCH(QString, hostReads);
+    QFETCH(QString, clientSees);
+    auto* host = new ScriptedHost(hostSpeaks, "a session token");
+    host->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, host, &QObject::deleteLater);
+    m_thread.start();
+    quint16 port = 0;
+    QMetaObject::invokeMethod(host, &ScriptedHost::listen, Qt::BlockingQueuedConnection, &port);
+    QVERIFY(port != 0);
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("HOSTCLI_HOME", QFile::encodeName(m_home->path()));
+    QVERIFY(writeDefaultProfile(m_home->path(), NetworkProfile(port, QStringLiteral("alice"), false)));
+    setCredentialsSource([](const LoginQuestion& question) -> std::optional<Credentials> {
+        return Credentials{question.user, "any password", false};
+    });
+    LinkRecorder link;
+    QVERIFY(link.registered());
+
+    QCOMPARE(hostcli::connect("default"), True);
+    const QByteArray line = QStringLiteral(u"żółw, café").toUtf8();
+    std::array<char, 100> reply{};
+    Swrtdpk("sau:tlkout", True, line.constData(), True, reply);
+    QCOMPARE(host->written(), QList<QByteArray>{hostReads.toUtf8()});
+    host->push(protocol::Unsolicited{"sa:tlking", QStringLiteral(u"BOB: żółw, café").toUtf8()});
+    QTRY_COMPARE(link.sequence, QStringList{clientSees});
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lost: the host closed the connection; reconnecting")));
+    host->push(QByteArray(), true);
+    QTRY_COMPARE(host->offered(), offered);
+    // A call fails at once until the connection is made again; the first one after it is read.
+    QVERIFY(QTest::qWaitFor([&] {
+        Swrtdpk("sau:tlkout", True, line.constData(), True, reply);
+        return host->written().size() == 2;
+    }));
+    QCOMPARE(host->written().last(), hostReads.toUtf8());
+}
+
+QTEST_GUILESS_MAIN(TestLoginConversation)
+#include "test_loginconversation.moc"
