@@ -10,6 +10,7 @@
 #include "shared/placement.h"
 #include "shared/twips.h"
 #include "widgets/artwork.h"
+#include "widgets/screenorder.h"
 #include "widgets/standinfonts.h"
 
 #include <QApplication>
@@ -157,6 +158,8 @@ void ZorMain::describeControls()
         QStringLiteral("Talk to the other players; a line that is the answer wins the round. "
                        "Enter sends it, Page Up and Page Down scroll the chat log."));
     m_ui.menubar->setAccessibleName(QStringLiteral("Menus"));
+    // The window definition makes the answer row before the puzzle row above it.
+    listInScreenOrder(centralWidget());
 }
 
 void ZorMain::connectMenus()
