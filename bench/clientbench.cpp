@@ -4,10 +4,11 @@
 // with the probe plugin (clientprobe.cpp) inside, which times what reaches the screen.
 // It prints, for each: start-up to the first painted window (median of several starts, and
 // for the client the median of each start's ratio to the bare program's start just before it),
-// memory after the idle time, and at each talk rate the CPU per 1,000 lines, the
-// line-to-screen delay p50/p99 and the event loop's stall p99, and for the client the delay
-// from the host's announcement of a puzzle or an answer to its panel's paint; then the client's memory
-// growth per round of opening and closing every dialog. Run by hand; it asserts nothing.
+// memory after the idle time (counted from when the chat log is on screen), and at each talk
+// rate the CPU per 1,000 lines, the line-to-screen delay p50/p99 and the event loop's stall
+// p99 and max, and for the client the delay from the host's announcement of a puzzle or an
+// answer to its panel's paint; then the client's memory growth per round of opening and
+// closing every dialog. Run by hand; it asserts nothing.
 //
 //   zorbix-bench-client [--rates 50,500,1000] [--seconds 10] [--idle 30] [--starts 5]
 //       [--dialog-rounds 20] [--bots 10] [--client PATH] [--platform offscreen|xcb] [--client-cpu N] [--bare-cpu N] [--host-cpu N] [--bots-cpu N]
@@ -211,6 +212,7 @@ struct Window
     double p50Ms = 0;
     double p99Ms = 0;
     double stall99Ms = 0;
+    double stallMaxMs = 0;
 };
 
 // From a bot hearing a puzzle or an answer to the client's panel showing it.
@@ -488,8 +490,18 @@ bool Bench::startPrograms()
 {
     m_client = std::make_unique<ProgramRun>(m_options.client, QStringLiteral("client"), m_options.platform);
     m_bare = std::make_unique<ProgramRun>(QStringLiteral(ZORBIX_BARE_PROGRAM), QStringLiteral("bare"), m_options.platform);
-    return m_client->start(clientEnvironment(clientHome(m_dir)), m_options.clientCores)
-        && m_bare->start(bareEnvironment(true), m_options.bareCores);
+    if (!m_client->start(clientEnvironment(clientHome(m_dir)), m_options.clientCores)
+        || !m_bare->start(bareEnvironment(true), m_options.bareCores))
+        return false;
+    // The client shows its main window, and the chat log in it, only when its splash closes:
+    // lines talked before would be counted late by the time the splash stays.
+    for (ProgramRun* run : {m_client.get(), m_bare.get()}) {
+        if (!run->ask("onscreen", "onscreen")) {
+            std::fprintf(stderr, "zorbix-bench-client: the chat log of %s never showed\n", qPrintable(run->label()));
+            return false;
+        }
+    }
+    return true;
 }
 
 void Bench::idle()
@@ -517,6 +529,7 @@ std::optional<Window> Bench::finishWindow(ProgramRun& run, double cpuBefore, dou
     window.p50Ms = double(valueOf(*answer, "p50")) / 1e6;
     window.p99Ms = double(valueOf(*answer, "p99")) / 1e6;
     window.stall99Ms = double(valueOf(*answer, "stall99")) / 1e6;
+    window.stallMaxMs = double(valueOf(*answer, "stallmax")) / 1e6;
     return window;
 }
 
@@ -708,6 +721,8 @@ void Bench::print() const
                   delay(row.bare, row.sent, row.bare.p99Ms));
         printPair(QStringLiteral("  event-loop stall p99, ms"), figure(row.client.stall99Ms, 2),
                   figure(row.bare.stall99Ms, 2));
+        printPair(QStringLiteral("  event-loop stall max, ms"), figure(row.client.stallMaxMs, 2),
+                  figure(row.bare.stallMaxMs, 2));
         printPair(QStringLiteral("  puzzle/answer to panel: shown of announced"),
                   QStringLiteral("%1/%2").arg(row.panels.shown).arg(row.panels.announced), QString());
         printPair(QStringLiteral("  puzzle/answer to panel p50 / max, ms"),

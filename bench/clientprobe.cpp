@@ -3,7 +3,8 @@
 // zorbix-bench-client loads into the real client (and into its bare baseline) with
 // QT_QPA_GENERIC_PLUGINS=zorbixprobe. It changes nothing in the program; it watches:
 // - the first window painted (the start-up time, stamped right after that paint pass);
-// - the list named ChatBox: each line inserted, and the paint that first shows it. A line
+// - the list named ChatBox: its first paint (the client's main window shows it only once its
+//   splash has closed), each line inserted, and the paint that first shows it. A line
 //   stamped by a bench bot ("NAME: index sendTimeNs") gives its line-to-screen delay;
 // - the puzzle and answer panels (CurQLab, CurALab): each paint that shows a new caption,
 //   which the bench matches with the moment a bot heard the host announce it;
@@ -29,6 +30,7 @@
 
 #include <chrono>
 #include <deque>
+#include <utility>
 #include <vector>
 #include <malloc.h>
 
@@ -106,6 +108,8 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
+        if (!m_chatLogOnScreen && isChatLogPart(watched))
+            chatLogOnScreen();
         if (watched == m_viewport)
             shown();
         else if (const char panel = panelOf(watched))
@@ -156,6 +160,28 @@ private:
         say(report);
     }
 
+    static bool isChatLogPart(const QObject* watched)
+    {
+        return watched->parent() && watched->parent()->objectName() == QLatin1String("ChatBox");
+    }
+
+    void chatLogOnScreen()
+    {
+        m_chatLogOnScreen = true;
+        if (std::exchange(m_onScreenAsked, false))
+            say("onscreen");
+    }
+
+    // Answered once the chat log has been painted: lines that come before are not on screen
+    // however fast the program is.
+    void askOnScreen()
+    {
+        if (m_chatLogOnScreen)
+            say("onscreen");
+        else
+            m_onScreenAsked = true;
+    }
+
     void firstPaint()
     {
         m_firstPaintSeen = true;
@@ -170,6 +196,8 @@ private:
             const QByteArray& command = words.constFirst();
             if (command == "start" && words.size() == 3)
                 start(words.at(1).toLongLong(), words.at(2).toLongLong());
+            else if (command == "onscreen")
+                askOnScreen();
             else if (command == "status")
                 say("status " + QByteArray::number(m_shownInWindow));
             else if (command == "stop")
@@ -352,6 +380,8 @@ private:
 
     QLocalSocket m_link;
     bool m_firstPaintSeen = false;
+    bool m_chatLogOnScreen = false;
+    bool m_onScreenAsked = false;
     QString m_lastPuzzle;
     QString m_lastAnswer;
     std::vector<PanelShown> m_panelsShown;

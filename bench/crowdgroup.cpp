@@ -38,7 +38,8 @@ constexpr quint8 ReplyType = 0x90;
 constexpr quint8 PingType = 0x20;
 const QByteArrayView Talking = packets::Talking;
 const QByteArrayView RefusedNotice = "Slow down";
-const QByteArrayView ShedNotice = "too slow";
+// Talk left out for a reader behind, whichever reason it gives (the host, or the connection).
+const QByteArrayView ShedNotice = "not sent to you: ";
 
 // The texts of an Unsolicited body, read in place. Most of what the players receive is
 // talk, so this path allocates nothing; every other message goes through the protocol's

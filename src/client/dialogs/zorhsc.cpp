@@ -86,9 +86,10 @@ void ZorHsc::refreshTable()
     m_ui.UserList->clear();
     if (count > 1) {
         for (int i = 0; i <= count - 1; i += 2) {
+            const QString name = trimTrailing(GetField(table, i));
             const QString score = GetField(table, i + 1);
-            m_ui.UserList->addItem(
-                scoreLine(trimTrailing(GetField(table, i)), trimTrailing(score)));
+            m_ui.UserList->addItem(asOneLine(scoreLine(name, trimTrailing(score))));
+            m_ui.HSGraph->setLabelText(asOneLine(name));
             m_ui.HSGraph->setGraphData(leadingNumber(score));
         }
     }

@@ -73,7 +73,7 @@ void ZorUsr::refreshList()
         return;
     }
     for (int i = 0; i < count; ++i)
-        m_ui.Userbox->addItem(trimTrailing(GetField(users, i)));
+        m_ui.Userbox->addItem(asOneLine(trimTrailing(GetField(users, i))));
 }
 
 } // namespace zorbix

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/chatlog.h"
 
+#include "shared/fieldtext.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCache>
@@ -28,32 +30,6 @@ QPointer<QListWidget>& chatLog()
 {
     static QPointer<QListWidget> list;
     return list;
-}
-
-// The characters that force a new line (Unicode's mandatory breaks: line feed, vertical
-// tab, form feed, carriage return, next line, line and paragraph separators).
-bool breaksTheLine(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// One text is one line of the log, whatever it holds: a line break inside it would let
-// another player's talk pose as a line of its own, a host notice say.
-QString asOneLine(QString text)
-{
-    std::replace_if(text.begin(), text.end(), breaksTheLine, u' ');
-    return text;
 }
 
 // A row's text as the row shows it, elided to the room for it.

@@ -1,7 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/fieldtext.h"
 
+#include <algorithm>
+
 namespace zorbix {
+
+namespace {
+
+// The characters that force a new line (Unicode's mandatory breaks: line feed, vertical
+// tab, form feed, carriage return, next line, line and paragraph separators).
+bool breaksTheLine(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 int FieldCount(const QString& text)
 {
@@ -46,6 +70,14 @@ QString trimTrailing(const QString& text)
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
+}
+
+// One text is one line of a list, whatever it holds: a line break inside it would let another
+// player's talk pose as a line of its own, a host notice say, and a list row shows one line.
+QString asOneLine(QString text)
+{
+    std::replace_if(text.begin(), text.end(), breaksTheLine, u' ');
+    return text;
 }
 
 } // namespace zorbix

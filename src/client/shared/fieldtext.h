@@ -18,5 +18,8 @@ QString GetField(const QString& text, int n);
 bool SameText(const QString& a, const QString& b);
 // The text without its trailing blanks; leading blanks stay.
 QString trimTrailing(const QString& text);
+// The text as one line: each character in it that would start a new line (line feed,
+// carriage return, next line, ...) is a blank. Every line a list shows goes through it.
+QString asOneLine(QString text);
 
 } // namespace zorbix

@@ -12,6 +12,7 @@
 #include "shared/placement.h"
 #include "shared/twips.h"
 #include "widgets/artwork.h"
+#include "widgets/screenorder.h"
 #include "widgets/standinfonts.h"
 
 #include <QApplication>
@@ -123,6 +124,8 @@ ZorMain::ZorMain(QWidget* parent)
     m_ui.menubar->setFont(menuFont);
     applyStandInFonts(this);
     giveDesignClientSize();
+    m_designTalkTop = m_ui.TalkPan->y();
+    keepEveryControlInSight();
     describeControls();
 
     connect(m_ui.ChatBox, &QListWidget::currentRowChanged, this, &ZorMain::clearChatSelection);
@@ -158,6 +161,8 @@ void ZorMain::describeControls()
         QStringLiteral("Talk to the other players; a line that is the answer wins the round. "
                        "Enter sends it, Page Up and Page Down scroll the chat log."));
     m_ui.menubar->setAccessibleName(QStringLiteral("Menus"));
+    // The window definition makes the answer row before the puzzle row above it.
+    listInScreenOrder(centralWidget());
 }
 
 void ZorMain::connectMenus()
@@ -182,6 +187,20 @@ void ZorMain::giveDesignClientSize()
 {
     resize(DesignClientSize.width(),
            DesignClientSize.height() + m_ui.menubar->heightForWidth(DesignClientSize.width()));
+}
+
+// The layout keeps the rows' heights and gives the talk area what is left: a window smaller
+// than its design squeezes the chat log and the talk line out of sight and cuts the text
+// fields short, so the player cannot make it smaller. A font change gives the rows more or
+// less room and leaves the window as it is (a larger font shortens the chat log); the
+// window's least size then follows the rows, with the talk area at its designed height,
+// but never above the size the window has had since.
+void ZorMain::keepEveryControlInSight()
+{
+    const int rowsGrowth = m_ui.TalkPan->y() - m_designTalkTop;
+    const QSize client(DesignClientSize.width(), DesignClientSize.height() + rowsGrowth);
+    const QSize needed(client.width(), client.height() + m_ui.menubar->heightForWidth(client.width()));
+    setMinimumSize(needed.boundedTo(size().expandedTo(minimumSize())));
 }
 
 void ZorMain::showPuzzle(const QString& puzzle)
@@ -247,6 +266,7 @@ void ZorMain::setRowFont(RoundRow row, const QFont& font, const QColor& colour)
     label->setFont(font);
     fitRowToCaption(row);
     applyVerticalChain(row);
+    keepEveryControlInSight();
     applyLayout();
 }
 
@@ -365,6 +385,7 @@ void ZorMain::paintEvent(QPaintEvent* event)
 void ZorMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    keepEveryControlInSight();
     applyLayout();
 }
 

@@ -93,6 +93,7 @@ private:
     void describeControls();
     bool scrollChat(const QEvent* event);
     void giveDesignClientSize();
+    void keepEveryControlInSight();
     void clearChatSelection();
     void repaintControls();
     Panel3D* rowLabel(RoundRow row) const;
@@ -108,6 +109,7 @@ private:
     bool m_repaintingControls = false;
     bool m_layoutReady = false;
     std::array<float, 12> m_metrics{};
+    int m_designTalkTop; // the talk area's top in the window definition, in pixels
 };
 
 } // namespace zorbix

@@ -15,7 +15,37 @@ namespace zorbix {
 namespace {
 
 // Head room above the tallest bar so that its value label stays inside the plot.
-constexpr double LabelHeadRoom = 1.35;
+constexpr double LabelHeadRoom = 1.6;
+
+// A bar is narrower than most names: they stand upright under the bars, in a smaller face
+// than the values, and one longer than the room for it is cut short.
+constexpr double NamePointSize = 8;
+constexpr int Upright = -90;
+
+void nameBarsUpright(QBarCategoryAxis& axis)
+{
+    QFont font = axis.labelsFont();
+    font.setPointSizeF(NamePointSize);
+    axis.setLabelsFont(font);
+    axis.setLabelsAngle(Upright);
+}
+
+// The axis shows each name once, so every bar's must differ from the others'.
+QStringList barNames(qsizetype count, const QStringList& labels)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString number = QString::number(i + 1);
+        const QString label = labels.value(i);
+        if (label.isEmpty())
+            names.append(number);
+        else if (names.contains(label))
+            names.append(QStringLiteral("%1 (%2)").arg(label, number));
+        else
+            names.append(label);
+    }
+    return names;
+}
 
 } // namespace
 
@@ -39,6 +69,7 @@ BarChartView::BarChartView(QWidget* parent)
     // The bars carry their values; the value axis keeps only its grid, which a small
     // graph has no room to label.
     m_valueAxis->setLabelsVisible(false);
+    nameBarsUpright(*m_pointAxis);
     m_chart->legend()->hide();
     m_chart->setMargins(QMargins(2, 2, 2, 2));
     m_chart->setBackgroundRoundness(0);
@@ -51,15 +82,17 @@ BarChartView::BarChartView(QWidget* parent)
     layout->addWidget(view);
 }
 
-void BarChartView::showBars(const QList<double>& values)
+void BarChartView::showBars(const QList<double>& values, const QStringList& labels)
 {
-    QStringList points;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        points.append(QString::number(i + 1));
     m_bars->remove(0, m_bars->count());
     m_bars->append(values);
-    m_pointAxis->setCategories(points);
+    m_pointAxis->setCategories(barNames(values.size(), labels));
     fitValueAxis(values);
+}
+
+QStringList BarChartView::names() const
+{
+    return m_pointAxis->categories();
 }
 
 QList<double> BarChartView::values() const

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph control's picture drawn with Qt Charts: one bar per value, each labelled with
-// its value, the value axis kept as a grid. Made through the library's one entry point,
+// its value and named on the axis under it, the value axis kept as a grid. Made through the library's one entry point,
 // zorbix_makeBarChart (see widgets/barchart.h).
 #pragma once
 
@@ -21,10 +21,11 @@ public:
     explicit BarChartView(QWidget* parent = nullptr);
 
     QWidget* widget() override { return this; }
-    void showBars(const QList<double>& values) override;
+    void showBars(const QList<double>& values, const QStringList& labels) override;
 
-    // The values the bars show, in order.
+    // The values the bars show, in order, and the names under them.
     QList<double> values() const;
+    QStringList names() const;
     QChart* chart() const { return m_chart; }
 
 private:

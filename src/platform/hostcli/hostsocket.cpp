@@ -4,9 +4,11 @@
 #include "hostcli/certificatepin.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/networktransport.h"
+#include "hostcli/responsivewait.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QSignalBlocker>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -36,9 +38,9 @@ QList<QHostAddress> loopbackAddresses(const QString& host)
     return allLoopback ? addresses : QList<QHostAddress>{};
 }
 
-int milliseconds(std::chrono::seconds duration)
+int milliseconds(std::chrono::milliseconds duration)
 {
-    return int(std::chrono::milliseconds(duration).count());
+    return int(duration.count());
 }
 
 int millisecondsLeft(const QDeadlineTimer& deadline)
@@ -179,6 +181,7 @@ bool HostSocket::handshaken(LinkProblem& problem)
 
 std::optional<protocol::HostMessage> HostSocket::receive(const Wait& wait)
 {
+    std::optional<ResponsiveWait> meanwhile;
     for (;;) {
         if (std::optional<protocol::HostMessage> message = nextBuffered())
             return message;
@@ -192,8 +195,21 @@ std::optional<protocol::HostMessage> HostSocket::receive(const Wait& wait)
             m_failure = QStringLiteral("the host did not answer within %1 s").arg(wait.limit.count());
             return std::nullopt;
         }
-        m_socket->waitForReadyRead(millisecondsLeft(wait.deadline));
+        if (waitSlice(wait) || !ResponsiveWait::inApplicationThread())
+            continue;
+        // The host is slower than a frame: from now on the windows paint between slices.
+        if (!meanwhile)
+            meanwhile.emplace();
+        meanwhile->paintMeanwhile();
     }
+}
+
+// The socket's signals are held back meanwhile: a slice that runs out is no error of the
+// connection's, and what a slice reads is taken by receive() itself.
+bool HostSocket::waitSlice(const Wait& wait)
+{
+    const QSignalBlocker quiet(m_socket.get());
+    return m_socket->waitForReadyRead(std::min(milliseconds(ResponsiveWait::Slice), millisecondsLeft(wait.deadline)));
 }
 
 std::optional<protocol::HostMessage> HostSocket::nextBuffered()

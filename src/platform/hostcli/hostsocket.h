@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The connection under the network transport: one socket to the host, plain TCP (to
 // loopback only) or TLS with the certificate held to its pin, frames sent at once, and the
-// host's messages received with a bounded wait on the socket itself, never on the event loop.
+// host's messages received with a bounded wait on the socket itself, not on the event loop:
+// while the host is slow the program's windows paint between slices of it, and nothing else
+// of the program runs (responsivewait.h).
 // A connection made again while the player plays on is opened without waiting. A plain link
 // never builds a TLS socket, which would load OpenSSL for nothing.
 #pragma once
@@ -85,6 +87,8 @@ private:
     bool prepareTls(LinkProblem& problem);
     bool handshaken(LinkProblem& problem);
     void sendFrame(const QByteArray& frame);
+    // Waits for bytes for a slice of the time left; true when some came.
+    bool waitSlice(const Wait& wait);
 
     const ConnectionProfile& m_profile;
     CertificatePin& m_pin;

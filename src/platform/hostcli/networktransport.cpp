@@ -2,7 +2,9 @@
 // The transport over a logged-in connection. Calls: one request with a fresh id, then the
 // socket is read until the reply with that id comes; whatever else arrives meanwhile goes
 // straight to the backend's events, whose notifier holds it back until the routine has
-// returned. Between calls the socket's readyRead hands messages on as they come.
+// returned. One call at a time: while it waits the windows paint, and a call made from a
+// handler that runs meanwhile fails. Between calls the socket's readyRead hands messages on
+// as they come.
 //
 // A connection that drops (closed without a word from the host, or silent past the reply
 // timeout) is made again while the login has a token to log in with; a host that said why
@@ -163,6 +165,13 @@ std::optional<protocol::Reply> NetworkTransport::call(Request request)
 {
     if (m_state != State::Connected)
         return std::nullopt;
+    // The windows paint while a call waits, and a queued handler of the program's may run
+    // then and call again: that call would take the waiting one's answer off the socket.
+    if (m_inCall) {
+        qWarning().noquote() << QStringLiteral("hostcli: a call made while another waits for %1 fails")
+                                    .arg(m_profile.describeHost());
+        return std::nullopt;
+    }
     std::optional<protocol::Reply> reply;
     {
         const QScopedValueRollback inCall(m_inCall, true);

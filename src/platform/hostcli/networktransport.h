@@ -2,7 +2,8 @@
 // The network host behind makeNetworkTransport: the connection (hostsocket.h: TLS, plain
 // TCP to loopback only) with the host's certificate held to its pin (certificatepin.h), the
 // greeting and the login (loginconversation.h), then synchronous requests that wait on the
-// socket, never on the event loop. A connection that drops while logged in is made again
+// socket, not on the event loop (while the host is slow the windows paint, and nothing else
+// of the program runs: responsivewait.h). A connection that drops while logged in is made again
 // without a word to the client (resumption.h); only when that fails does "Connection down"
 // follow. This header says how long the host is given to answer; the profile says how long
 // it is given to come back.

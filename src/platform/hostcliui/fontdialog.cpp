@@ -3,6 +3,7 @@
 
 #include "hostcli/handles.h"
 #include "hostcli/hostcli.h"
+#include "hostcliui/accesskeys.h"
 #include "hostcliui/fontrecordqt.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ FontDialog::FontDialog(QWidget* parent)
       m_italicBox(checkBox(tr("&Italic"), QStringLiteral("italicBox"), this)),
       m_underlineBox(checkBox(tr("&Underline"), QStringLiteral("underlineBox"), this)),
       m_strikeBox(checkBox(tr("S&trikethrough"), QStringLiteral("strikeBox"), this)),
-      m_colourButton(new QPushButton(tr("&Colour..."), this)), m_preview(new QLabel(this))
+      m_colourButton(new QPushButton(tr("Co&lour..."), this)), m_preview(new QLabel(this))
 {
     setWindowTitle(tr("Font"));
     m_faceBox->setObjectName(QStringLiteral("faceBox"));
@@ -75,6 +76,7 @@ FontDialog::FontDialog(QWidget* parent)
     form->addRow(tr("Colour:"), m_colourButton);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    giveAccessKeys(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_preview, 1);

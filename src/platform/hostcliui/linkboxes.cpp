@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcliui/linkboxes.h"
 
+#include "hostcliui/accesskeys.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace hostcli {
 
@@ -24,26 +29,93 @@ QString sentence(const QString& clause)
     return text.endsWith(u'.') ? text : text + u'.';
 }
 
-// Plain text as paragraphs of rich text, with every fingerprint in a fixed-width face so
-// that it can be compared digit by digit.
+const QRegularExpression& fingerprintPattern()
+{
+    static const QRegularExpression fingerprint(QStringLiteral("SHA256:([0-9A-Fa-f]+)"));
+    return fingerprint;
+}
+
+// A path, as the library writes them: from a "/" after a blank (or the start) to the next blank.
+const QRegularExpression& pathPattern()
+{
+    static const QRegularExpression path(QStringLiteral("(?:^|(?<=\\s))/\\S+"));
+    return path;
+}
+
+// The blank before a path within a line.
+const QRegularExpression& blankBeforePath()
+{
+    static const QRegularExpression blank(QStringLiteral("(?<=\\S) (?=/\\S)"));
+    return blank;
+}
+
+// A fingerprint in a fixed-width face, its digits in groups of four for the eye. The groups
+// are set apart by the spacing after each group's last digit, not by blanks, so that the
+// fingerprint copied from the box is the one the host's operator has.
+QString fingerprintHtml(const QString& digits)
+{
+    QString html = QStringLiteral("<code>SHA256:");
+    for (qsizetype at = 0; at < digits.size(); at += 4) {
+        const QString group = digits.mid(at, 4);
+        if (at + 4 >= digits.size()) {
+            html += group;
+            break;
+        }
+        html += group.chopped(1) + QStringLiteral("<span style=\"letter-spacing:0.6em\">%1</span>").arg(group.back());
+    }
+    return html + QStringLiteral("</code>");
+}
+
+// A paragraph's HTML: line breaks kept, fingerprints grouped, and each path on a line of its
+// own, where it is never broken (text wraps after a "/", which splits a path at its root).
+QString paragraphHtml(const QString& paragraph)
+{
+    QString escaped = paragraph.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+    escaped.replace(blankBeforePath(), QStringLiteral("<br>"));
+    QString html;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : fingerprintPattern().globalMatch(escaped)) {
+        html += escaped.mid(done, match.capturedStart() - done) + fingerprintHtml(match.captured(1));
+        done = match.capturedEnd();
+    }
+    return QStringLiteral("<p>%1</p>").arg(html + escaped.mid(done));
+}
+
+// Plain text as paragraphs of rich text.
 QString paragraphs(const QString& text)
 {
-    static const QRegularExpression fingerprint(QStringLiteral("(SHA256:[0-9A-Fa-f]+)"));
     QStringList html;
-    for (const QString& paragraph : text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
-        QString escaped = paragraph.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
-        escaped.replace(fingerprint, QStringLiteral("<code>\\1</code>"));
-        html << QStringLiteral("<p>%1</p>").arg(escaped);
-    }
+    for (const QString& paragraph : text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+        html << paragraphHtml(paragraph);
     return html.join(QString());
 }
 
-// A path or a fingerprint in the box can be copied to act on it (a wrapped line copies whole).
-void letTextBeCopied(QMessageBox& box)
+// The room on one line of the label that each path and each fingerprint needs whole.
+int widestWholeItem(const QLabel& label, const QString& text)
+{
+    int widest = 0;
+    for (const QRegularExpressionMatch& path : pathPattern().globalMatch(text))
+        widest = std::max(widest, label.fontMetrics().horizontalAdvance(path.captured()));
+    for (const QRegularExpressionMatch& fingerprint : fingerprintPattern().globalMatch(text)) {
+        QTextDocument shown;
+        shown.setDocumentMargin(0);
+        shown.setDefaultFont(label.font());
+        shown.setHtml(fingerprintHtml(fingerprint.captured(1)));
+        widest = std::max(widest, int(std::ceil(shown.idealWidth())));
+    }
+    return widest;
+}
+
+// A path or a fingerprint in the box can be copied to act on it (a wrapped line copies
+// whole), and the box is wide enough for each to stand whole on one line.
+void letTextBeCopied(QMessageBox& box, const QString& text)
 {
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!informative)
+        return;
+    informative->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    informative->setMinimumWidth(widestWholeItem(*informative, text));
 }
 
 QString headline(const LinkReport& report)
@@ -79,11 +151,12 @@ std::unique_ptr<QMessageBox> makeLinkBox(const LinkReport& report)
     box->setTextFormat(Qt::RichText);
     box->setText(QStringLiteral("<b>%1</b>").arg(headline(report).toHtmlEscaped()));
     const LinkProblem& problem = report.problem;
-    box->setInformativeText(
-        paragraphs(QStringList{sentence(problem.reason), sentence(problem.advice), problem.detail}.join(
-            QStringLiteral("\n\n"))));
-    letTextBeCopied(*box);
+    const QString said =
+        QStringList{sentence(problem.reason), sentence(problem.advice), problem.detail}.join(QStringLiteral("\n\n"));
+    box->setInformativeText(paragraphs(said));
+    letTextBeCopied(*box, said);
     box->setStandardButtons(QMessageBox::Ok);
+    giveAccessKeys(*box);
     if (report.stage == LinkReport::Stage::Ended) {
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         ok->setEnabled(false);
@@ -103,16 +176,17 @@ std::unique_ptr<QMessageBox> makeTrustBox(const TrustQuestion& question)
                      .arg(QApplication::translate("hostcli", "This computer has not connected to %1 before.")
                               .arg(question.host)
                               .toHtmlEscaped()));
-    box->setInformativeText(paragraphs(
-        QApplication::translate("hostcli",
-                                "The host's certificate has the fingerprint\n%1\n\n"
-                                "If the host's operator told you a fingerprint, check that it is this one. "
-                                "Trust this host from now on? The answer is kept in %2.")
-            .arg(question.fingerprint, question.knownHosts)));
-    letTextBeCopied(*box);
+    const QString said = QApplication::translate("hostcli",
+                                                 "The host's certificate has the fingerprint\n%1\n\n"
+                                                 "If the host's operator told you a fingerprint, check that it is "
+                                                 "this one. Trust this host from now on? The answer is kept in %2.")
+                             .arg(question.fingerprint, question.knownHosts);
+    box->setInformativeText(paragraphs(said));
+    letTextBeCopied(*box, said);
     QPushButton* trust = box->addButton(QApplication::translate("hostcli", "&Trust and connect"), QMessageBox::AcceptRole);
     trust->setObjectName(QStringLiteral("TrustButton"));
     QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+    giveAccessKeys(*box);
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     return box;

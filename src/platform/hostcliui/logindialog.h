@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The login dialog of a network host: the user name, the password (never shown) and
-// "Remember me". The client installs it as hostcli's credentials source; it runs modally
-// before the client's windows exist.
+// "Remember me", each with its access key, under a title the desktop does not cut. The
+// client installs it as hostcli's credentials source; it runs modally before the client's
+// windows exist.
 #pragma once
 
 #include "hostcli/credentials.h"
@@ -25,6 +26,7 @@ public:
     Credentials credentials() const;
 
 private:
+    void fitTitle();
     void updateOkButton();
 
     QLabel* m_notice;

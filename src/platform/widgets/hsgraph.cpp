@@ -19,11 +19,19 @@ HSGraph::HSGraph(QWidget* parent) : QWidget(parent), m_picture(makeBarChart(this
 void HSGraph::setThisPoint(int point)
 {
     m_data.resize(std::max(point, 1) - 1);
+    m_labels.resize(m_data.size());
 }
 
 void HSGraph::setGraphData(double value)
 {
     m_data.append(value);
+    m_labels.resize(m_data.size());
+}
+
+void HSGraph::setLabelText(const QString& text)
+{
+    m_labels.resize(m_data.size());
+    m_labels.append(text);
 }
 
 void HSGraph::refresh()
@@ -41,8 +49,9 @@ void HSGraph::setDrawMode(int mode)
 void HSGraph::draw()
 {
     m_shown = m_data;
+    m_shownLabels = m_labels.mid(0, m_data.size());
     if (m_picture)
-        m_picture->showBars(m_shown);
+        m_picture->showBars(m_shown, m_shownLabels);
 }
 
 } // namespace zorbix

@@ -16,6 +16,12 @@ bool LogThrottle::admit(const QString& key, qint64 nowMs)
 {
     const QString& counted = m_windows.contains(key) || m_windows.size() < m_keys ? key : OtherKeys;
     auto window = m_windows.find(counted);
+    // A window that has ended starts again; what it left out waits for the next summaries.
+    if (window != m_windows.end() && nowMs - window->startMs >= m_windowMs) {
+        if (window->leftOut > 0)
+            m_ended.append({counted, window->leftOut});
+        *window = Window{nowMs, 0, 0};
+    }
     if (window == m_windows.end())
         window = m_windows.insert(counted, Window{nowMs, 0, 0});
     if (window->logged < m_linesPerWindow && counted == key) {
@@ -28,7 +34,7 @@ bool LogThrottle::admit(const QString& key, qint64 nowMs)
 
 QList<LogThrottle::Summary> LogThrottle::takeSummaries(qint64 nowMs)
 {
-    QList<Summary> summaries;
+    QList<Summary> summaries = std::exchange(m_ended, {});
     for (auto window = m_windows.begin(); window != m_windows.end();) {
         if (nowMs - window->startMs < m_windowMs) {
             ++window;
@@ -44,7 +50,7 @@ QList<LogThrottle::Summary> LogThrottle::takeSummaries(qint64 nowMs)
 
 qint64 LogThrottle::nextDueMs() const
 {
-    qint64 due = -1;
+    qint64 due = m_ended.isEmpty() ? -1 : 0;
     for (const Window& window : m_windows) {
         const qint64 end = window.startMs + m_windowMs;
         due = due < 0 ? end : std::min(due, end);

@@ -50,6 +50,7 @@ private:
     const qint64 m_windowMs;
     const int m_keys;
     QHash<QString, Window> m_windows;
+    QList<Summary> m_ended; // of windows that ended while a new one began
 };
 
 } // namespace zorbix::server

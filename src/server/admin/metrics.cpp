@@ -136,6 +136,9 @@ QByteArray prometheusText(const Metrics& metrics, const Gauges& gauges, const QB
                    metrics.requestSeconds);
     text.counter("database_write_failures_total", "Writes to the database that failed.",
                  metrics.databaseWriteFailures);
+    text.counter("connections_unlogged_total",
+                 "Connections the log only counted, past the first few from an address in a minute.",
+                 gauges.connectionsUnlogged);
     text.counter("accept_errors_total", "Connections that could not be accepted, such as for want of file descriptors.",
                  metrics.acceptErrors);
     return text.take();

@@ -84,6 +84,7 @@ struct Gauges
     qsizetype connections = 0;
     qsizetype playersConnected = 0; // logged in
     qint64 queuedOutputBytes = 0;
+    quint64 connectionsUnlogged = 0; // a counter kept elsewhere: connections the log only counted
 };
 
 // The text format of Prometheus (version 0.0.4): every family with its HELP and TYPE,

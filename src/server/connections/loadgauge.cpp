@@ -5,18 +5,6 @@
 
 namespace zorbix::server {
 
-LoadGauge::LoadGauge(qint64 busyTurnNs, qint64 busyOutputBytes)
-    : m_busyTurnNs(busyTurnNs), m_busyOutputBytes(busyOutputBytes)
-{
-}
-
-bool LoadGauge::isBusy(qint64 cpuNowNs, qint64 queuedOutput) const
-{
-    if (queuedOutput > m_busyOutputBytes)
-        return true;
-    return m_turnStartNs && cpuNowNs - *m_turnStartNs > m_busyTurnNs;
-}
-
 qint64 threadCpuNs()
 {
     timespec now{};

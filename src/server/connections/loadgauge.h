@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether the host's loop is falling behind: the CPU time its current turn has used
-// passes a limit (the turn is carrying more talk than a turn should), or the output
-// waiting in its queues passes a share of the budget for all of them. While it is busy,
-// talk is refused rather than taken on. Plain arithmetic on the figures it is given.
+// Whether the host's loop is falling behind: the CPU time its current turn has used passes
+// a limit (the turn is carrying more talk than a turn should). While it is busy, talk is
+// refused rather than taken on. Output waiting for readers is no part of it: what a reader
+// leaves unread is that reader's cost (its talk is left out, and past the budget for all
+// output the slowest is cut off), never a reason to refuse another player's line. Plain
+// arithmetic on the figures it is given.
 #pragma once
 
 #include <QtGlobal>
@@ -13,15 +15,14 @@ namespace zorbix::server {
 class LoadGauge
 {
 public:
-    LoadGauge(qint64 busyTurnNs, qint64 busyOutputBytes);
+    explicit LoadGauge(qint64 busyTurnNs) : m_busyTurnNs(busyTurnNs) {}
 
     void turnStarts(qint64 cpuNs) { m_turnStartNs = cpuNs; }
     void turnEnds() { m_turnStartNs.reset(); }
-    bool isBusy(qint64 cpuNowNs, qint64 queuedOutput) const;
+    bool isBusy(qint64 cpuNowNs) const { return m_turnStartNs && cpuNowNs - *m_turnStartNs > m_busyTurnNs; }
 
 private:
     qint64 m_busyTurnNs;
-    qint64 m_busyOutputBytes;
     std::optional<qint64> m_turnStartNs;
 };
 

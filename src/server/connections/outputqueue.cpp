@@ -24,17 +24,25 @@ void OutputQueue::push(const QByteArray& frame)
     m_bytes += frame.size();
 }
 
-std::size_t OutputQueue::sendable() const
+std::vector<QByteArray> OutputQueue::takeFrom(quint64 mark)
 {
     const quint64 first = m_pushed - m_count;
-    if (m_holdFrom <= first)
-        return 0;
-    return std::size_t(std::min<quint64>(m_count, m_holdFrom - first));
+    const std::size_t from = std::size_t(std::clamp(mark, first, m_pushed) - first);
+    std::vector<QByteArray> taken;
+    taken.reserve(m_count - from);
+    for (std::size_t i = from; i < m_count; ++i) {
+        m_bytes -= at(i).size();
+        taken.push_back(std::move(at(i)));
+        at(i) = QByteArray();
+    }
+    m_pushed -= m_count - from;
+    m_count = from;
+    return taken;
 }
 
 std::size_t OutputQueue::gather(std::span<iovec> pieces) const
 {
-    const std::size_t count = std::min(sendable(), pieces.size());
+    const std::size_t count = std::min(m_count, pieces.size());
     for (std::size_t i = 0; i < count; ++i) {
         const QByteArray& frame = at(i);
         const qsizetype skip = i == 0 ? m_offset : 0;

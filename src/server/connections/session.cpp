@@ -27,11 +27,15 @@ constexpr std::size_t PiecesPerWrite = 1024;
 
 const QByteArrayView ProtocolError = "protocol error";
 
-QByteArray talkLeftOutNotice(quint64 lines)
+// A reader hears of the talk it missed at most this often, however often it falls behind.
+constexpr qint64 LeftOutNoticeEveryMs = 5000;
+
+// Why is what was true when the lines were left out: the reader's connection did not take
+// them, or the host did not get to writing them.
+QByteArray talkLeftOutNotice(quint64 lines, QByteArrayView why)
 {
-    const QByteArray count = QByteArray::number(lines);
-    return lines == 1 ? QByteArrayLiteral("1 line of talk was not sent to you: your connection is too slow.")
-                      : count + " lines of talk were not sent to you: your connection is too slow.";
+    const QByteArray count = lines == 1 ? QByteArrayLiteral("1 line of talk was") : QByteArray::number(lines) + " lines of talk were";
+    return count + " not sent to you: " + why.toByteArray() + '.';
 }
 
 } // namespace
@@ -47,10 +51,12 @@ Session::Session(quint64 serial, std::unique_ptr<Connection> connection, const H
       m_clock(clock),
       m_owner(owner),
       m_loop(loop),
+      m_told(loop.connectionLog().admits(m_peerAddress, ConnectionLog::Kind::Connection)),
       m_decoder(protocol::MaxFrameToHost),
       m_budget(settings.frameBurst, settings.framesPerSecond)
 {
-    qCInfo(lcSession).noquote() << who() << "connected";
+    if (m_told)
+        qCInfo(lcSession).noquote() << who() << "connected";
     if (!m_loop.add(*this)) {
         qCWarning(lcSession).noquote() << who() << "cannot be watched; closing";
         m_loop.abortLater(*this);
@@ -75,14 +81,16 @@ void Session::accept(game::PlayerId player, const QByteArray& account, const QBy
     m_state = State::Playing;
     sendMessage(protocol::LoginResult{protocol::LoginStatus::Accepted, token});
     m_loop.startKeepAlive(*this);
-    qCInfo(lcSession).noquote() << who() << "logged in";
+    if (m_told)
+        qCInfo(lcSession).noquote() << who() << "logged in";
     // Requests sent behind the login have waited; they are read in the loop's next turn.
     m_loop.inputReady(*this);
 }
 
 void Session::refuse()
 {
-    qCInfo(lcSession).noquote() << who() << "login refused";
+    if (m_told)
+        qCInfo(lcSession).noquote() << who() << "login refused";
     m_closeReason = CloseReason::LoginRefused;
     sendMessage(protocol::LoginResult{protocol::LoginStatus::Refused, {}});
     end();
@@ -93,20 +101,25 @@ void Session::send(const QByteArray& frame, Delivery delivery)
     if (m_state == State::Ending || m_state == State::Finished)
         return;
     if (delivery == Delivery::Droppable && isBehind()) {
-        ++m_talkLeftOut;
+        ++(m_writable ? m_leftOutWhileHostBusy : m_leftOutWhileSlow);
         return;
     }
     m_output.push(frame);
     m_loop.outputQueued(*this, frame.size());
-    if (m_output.bytes() > m_settings.maxQueuedOutput) {
-        qCWarning(lcSession).noquote() << who() << "reads too slowly; closing";
+    if (queuedOutput() > m_settings.maxQueuedOutput) {
+        if (m_told)
+            qCWarning(lcSession).noquote() << who() << "reads too slowly; closing";
         cutOff();
     }
 }
 
+// The held frames stay counted as this session's output: they are memory all the same.
 void Session::holdOutput(quint64 mark, quint64 untilWrite)
 {
-    m_output.holdFrom(mark);
+    for (QByteArray& frame : m_output.takeFrom(mark)) {
+        m_heldBytes += frame.size();
+        m_held.push_back(std::move(frame));
+    }
     m_heldUntilWrite = std::max(m_heldUntilWrite, untilWrite);
 }
 
@@ -115,7 +128,9 @@ void Session::writesSettled(quint64 upTo)
     if (m_heldUntilWrite == 0 || m_heldUntilWrite > upTo)
         return;
     m_heldUntilWrite = 0;
-    m_output.release();
+    m_heldBytes = 0;
+    for (const QByteArray& frame : std::exchange(m_held, {}))
+        m_output.push(frame);
     m_loop.outputWaiting(*this);
 }
 
@@ -126,21 +141,21 @@ void Session::cutOff()
     m_loop.abortLater(*this);
 }
 
-// Behind: the system's buffer for this reader is full, or its output is held for a write,
-// and the host holds a backlog; or the reader holds more than its share of the output the
-// host may keep for everyone.
+// Behind: the system's buffer for this reader is full and the host holds a backlog for it;
+// or the reader holds more than its share of the output the host may keep for everyone.
+// Output held for a write is not waiting on the reader.
 bool Session::isBehind() const
 {
     const qint64 queued = m_output.bytes();
-    const bool waiting = !m_writable || m_heldUntilWrite != 0;
-    return (waiting && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
+    return (!m_writable && queued >= m_settings.talkBacklog) || queued >= m_loop.talkShare();
 }
 
 void Session::close(CloseReason why, QByteArrayView text)
 {
     if (m_state == State::Ending || m_state == State::Finished)
         return;
-    qCInfo(lcSession).noquote() << who() << "closing:" << text;
+    if (m_told)
+        qCInfo(lcSession).noquote() << who() << "closing:" << text;
     sendMessage(protocol::Closing{text.toByteArray()});
     m_closeReason = why;
     end();
@@ -256,7 +271,7 @@ Session::Output Session::flushOutput()
         return Output::Gone;
     if (!m_writable)
         return Output::Blocked;
-    if (m_output.hasSendable()) {
+    if (!m_output.isEmpty()) {
         std::array<iovec, PiecesPerWrite> pieces;
         const std::size_t count = m_output.gather(pieces);
         const IoResult result = m_connection->write(std::span(pieces.data(), count));
@@ -270,24 +285,20 @@ Session::Output Session::flushOutput()
             m_writable = false;
             return Output::Blocked;
         }
-        if (m_output.hasSendable())
+        if (!m_output.isEmpty())
             return Output::More;
     }
     if (m_output.isEmpty())
         afterDrained();
-    return m_output.hasSendable() ? Output::More : Output::Drained;
+    return m_output.isEmpty() ? Output::Drained : Output::More;
 }
 
 // A reader that has caught up hears how much talk it missed; a closing connection ends
 // its stream once its last frame is out.
 void Session::afterDrained()
 {
-    if (m_talkLeftOut > 0 && m_state != State::Ending) {
-        const QByteArray notice = talkLeftOutNotice(m_talkLeftOut);
-        m_talkLeftOut = 0;
-        sendMessage(protocol::Unsolicited{packets::Talking, notice});
+    if (tellTalkLeftOut())
         return;
-    }
     if (m_state == State::Ending && !m_outputShut) {
         m_outputShut = true;
         m_connection->shutdownOutput();
@@ -383,11 +394,31 @@ void Session::handleMessage(const protocol::Pong&)
         refuseFrame(FrameRefusal::OutOfOrder);
 }
 
+// While this player's answers wait for a write, a later answer waits behind them, so that
+// its answers keep their order; what the game sends meanwhile does not wait.
 void Session::answer(const Request& request)
 {
     if (m_state != State::Playing || !m_player)
         return refuseFrame(FrameRefusal::OutOfOrder);
+    const quint64 mark = m_output.mark();
     sendMessage(m_owner.request(*m_player, request));
+    if (m_heldUntilWrite != 0)
+        holdOutput(mark, m_heldUntilWrite);
+}
+
+bool Session::tellTalkLeftOut()
+{
+    if (m_state == State::Ending || m_leftOutWhileSlow + m_leftOutWhileHostBusy == 0)
+        return false;
+    const qint64 nowMs = m_clock.nowMs();
+    if (m_lastLeftOutNoticeMs && nowMs - *m_lastLeftOutNoticeMs < LeftOutNoticeEveryMs)
+        return false;
+    m_lastLeftOutNoticeMs = nowMs;
+    if (const quint64 slow = std::exchange(m_leftOutWhileSlow, 0))
+        sendMessage(protocol::Unsolicited{packets::Talking, talkLeftOutNotice(slow, "your connection is too slow")});
+    if (const quint64 busy = std::exchange(m_leftOutWhileHostBusy, 0))
+        sendMessage(protocol::Unsolicited{packets::Talking, talkLeftOutNotice(busy, "the host is too busy")});
+    return true;
 }
 
 void Session::refuseFrame(FrameRefusal fault)
@@ -413,7 +444,8 @@ void Session::finish()
     m_state = State::Finished;
     m_loop.detach(*this);
     m_output.clear();
-    qCInfo(lcSession).noquote() << who() << "disconnected";
+    if (m_told)
+        qCInfo(lcSession).noquote() << who() << "disconnected";
     m_owner.sessionEnded(*this);
     m_loop.retire(*this);
 }

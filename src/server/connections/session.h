@@ -23,6 +23,7 @@
 #include <QHostAddress>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <variant>
 
 namespace zorbix::server {
@@ -75,8 +76,9 @@ public:
     void send(const QByteArray& frame, Delivery delivery = Delivery::Kept);
     // Where the next frame queued will be.
     quint64 outputMark() const { return m_output.mark(); }
-    // The frames from the mark on, and every one queued after them, wait until the
-    // storage's writes up to that number are settled (see writesSettled).
+    // The frames queued from the mark on (a request's answer and what it told this player)
+    // wait until the storage's writes up to that number are settled (see writesSettled),
+    // with the answers to this player's later requests; what else is queued meanwhile goes.
     void holdOutput(quint64 mark, quint64 untilWrite);
     // The storage's writes up to that number are on disk, or their players told that
     // they are not: held output that waited for them goes.
@@ -97,7 +99,7 @@ public:
     Input serveInput(qint64* wakeAtMs);
     Output flushOutput();
     void ping();
-    qint64 queuedOutput() const { return m_output.bytes(); }
+    qint64 queuedOutput() const { return m_output.bytes() + m_heldBytes; }
     bool isFinished() const { return m_state == State::Finished; }
     bool isWritable() const { return m_writable; }
     int descriptor() const;
@@ -135,6 +137,8 @@ private:
         send(protocol::toFrame(message, m_version));
     }
     void afterDrained();
+    // Tells the reader of the talk it missed, unless it was told a moment ago; whether it was.
+    bool tellTalkLeftOut();
     // Closes with "protocol error", counting the frame's fault.
     void refuseFrame(FrameRefusal fault);
     void end();
@@ -150,6 +154,7 @@ private:
     const game::Clock& m_clock;
     SessionOwner& m_owner;
     SessionLoop& m_loop;
+    const bool m_told; // its comings and goings are logged line by line
     LoopEntry m_loopEntry;
 
     State m_state = State::AwaitingHello;
@@ -160,8 +165,15 @@ private:
     protocol::FrameDecoder m_decoder;
     FrameBudget m_budget;
     OutputQueue m_output;
-    quint64 m_talkLeftOut = 0; // lines of talk not sent while this reader was behind
-    quint64 m_heldUntilWrite = 0; // the write the held output waits for; 0: none
+    // Lines of talk not sent while this reader was behind: its connection full, or the host
+    // not getting to it; told at most every few seconds.
+    quint64 m_leftOutWhileSlow = 0;
+    quint64 m_leftOutWhileHostBusy = 0;
+    std::optional<qint64> m_lastLeftOutNoticeMs;
+    // The answers that wait for the write numbered m_heldUntilWrite (0: none), in order.
+    std::vector<QByteArray> m_held;
+    qint64 m_heldBytes = 0;
+    quint64 m_heldUntilWrite = 0;
     quint32 m_lastPing = 0;
     quint16 m_version = protocol::Version;
     std::optional<game::PlayerId> m_player;

@@ -37,7 +37,7 @@ void eraseOne(std::vector<T*>& items, T* item)
 
 LoadGauge gaugeFor(const HostSettings& settings)
 {
-    return LoadGauge(std::chrono::nanoseconds(settings.busyTurn).count(), settings.maxQueuedOutputInAll / 2);
+    return LoadGauge(std::chrono::nanoseconds(settings.busyTurn).count());
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void SessionLoop::settingsChanged()
 
 bool SessionLoop::isBusy() const
 {
-    return m_gauge.isBusy(threadCpuNs(), m_queuedOutput);
+    return m_gauge.isBusy(threadCpuNs());
 }
 
 qint64 SessionLoop::talkShare() const

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "connections/alarm.h"
+#include "connections/connectionlog.h"
 #include "connections/eventpoll.h"
 #include "connections/expirylist.h"
 #include "connections/loadgauge.h"
@@ -64,6 +65,9 @@ public:
     // Too busy to take on talk.
     bool isBusy() const;
     qint64 queuedOutput() const { return m_queuedOutput; }
+    // What the log says of the connections.
+    ConnectionLog& connectionLog() { return m_connectionLog; }
+    const ConnectionLog& connectionLog() const { return m_connectionLog; }
     // The output a reader may hold before talk to it is left out, for the budget of all
     // output to be shared: unbounded while the host holds little.
     qint64 talkShare() const;
@@ -111,6 +115,7 @@ private:
 
     const HostSettings& m_settings;
     AlarmClock& m_clock;
+    ConnectionLog m_connectionLog{m_clock};
     EventPoll m_poll;
     LoadGauge m_gauge;
     bool m_turnScheduled = false;

@@ -154,6 +154,7 @@ QByteArray Server::metricsText(const QByteArray& version) const
     gauges.connections = m_sessions.size();
     gauges.playersConnected = m_players.size();
     gauges.queuedOutputBytes = m_loop.queuedOutput();
+    gauges.connectionsUnlogged = m_loop.connectionLog().leftOut();
     return prometheusText(m_metrics, gauges, version);
 }
 
@@ -214,7 +215,8 @@ void Server::admit(qintptr descriptor)
 // A plain connection is told why; a TLS one is cut before its handshake costs anything.
 void Server::turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason)
 {
-    qCInfo(lcServer).noquote() << "turned away" << connection->peerAddress().toString() << "-" << reason;
+    if (m_loop.connectionLog().admits(connection->peerAddress(), ConnectionLog::Kind::TurnedAway))
+        qCInfo(lcServer).noquote() << "turned away" << connection->peerAddress().toString() << "-" << reason;
     m_metrics.connectionsTurnedAway.add(limit);
     if (m_tls)
         return;

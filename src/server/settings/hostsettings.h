@@ -52,8 +52,8 @@ struct HostSettings
     // A reader this far behind (and with the kernel's buffer full) gets no talk until it
     // catches up; other messages still queue.
     qint64 talkBacklog = 64 * 1024;
-    // All connections' queued output together; past it the slowest readers are cut off,
-    // and past half of it talk is refused.
+    // All connections' queued output together; past a quarter of it each reader keeps only
+    // its share in talk, past all of it the slowest readers are cut off.
     qint64 maxQueuedOutputInAll = 64 << 20;
     // The kernel's own buffer for a connection's output, fixed rather than grown to
     // megabytes, so that a slow reader's backlog shows in maxQueuedOutput soon enough.

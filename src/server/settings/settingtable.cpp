@@ -170,8 +170,8 @@ QList<Setting> makeTable()
                [](auto& s) -> auto& { return s.host.maxQueuedOutput; }),
         number(limits, QStringLiteral("max-output-total"), QStringLiteral("MIB"), reload, 1, 1024 * 1024, KiB * KiB,
                QStringLiteral("MiB of output all slow readers together may leave unread: past a quarter of it each "
-                              "keeps only its share in talk, past half of it talk is refused, past all of it the "
-                              "readers furthest behind are closed first."),
+                              "keeps only its share in talk, past all of it the readers furthest behind are closed "
+                              "first."),
                [](auto& s) -> auto& { return s.host.maxQueuedOutputInAll; }),
         number(limits, QStringLiteral("talk-backlog"), kib, reload, 1, 1024 * 1024, KiB,
                QStringLiteral("KiB of output a slow reader may leave unread before talk to it is left out."),

@@ -78,25 +78,34 @@ void TestZorHsc::showsTheTableAsListAndGraph_data()
     QTest::addColumn<QByteArray>("scores");
     QTest::addColumn<QStringList>("expectedLines");
     QTest::addColumn<QList<double>>("expectedGraph");
+    QTest::addColumn<QStringList>("expectedNames");
     QTest::newRow("two entries") << QByteArray("abcd\t120\tefg\t95")
                                  << QStringList{"abcd" + blanks(26) + "120",
                                                 "efg" + blanks(27) + "95"}
-                                 << QList<double>{120, 95};
-    QTest::newRow("empty") << QByteArray() << QStringList{} << QList<double>{};
-    QTest::newRow("no tab") << QByteArray("abcd") << QStringList{} << QList<double>{};
+                                 << QList<double>{120, 95} << QStringList{"abcd", "efg"};
+    QTest::newRow("empty") << QByteArray() << QStringList{} << QList<double>{} << QStringList{};
+    QTest::newRow("no tab") << QByteArray("abcd") << QStringList{} << QList<double>{} << QStringList{};
     QTest::newRow("odd field count")
         << QByteArray("abcd\t120\tefg")
-        << QStringList{"abcd" + blanks(26) + "120", "efg" + blanks(27)} << QList<double>{120, 0};
+        << QStringList{"abcd" + blanks(26) + "120", "efg" + blanks(27)} << QList<double>{120, 0}
+        << QStringList{"abcd", "efg"};
     QTest::newRow("30-character name")
-        << (name30 + "\t7").toLatin1() << QStringList{name30 + "7"} << QList<double>{7};
+        << (name30 + "\t7").toLatin1() << QStringList{name30 + "7"} << QList<double>{7} << QStringList{name30};
     QTest::newRow("31-character name")
-        << (name31 + "\t7").toLatin1() << QStringList{name31 + " 7"} << QList<double>{7};
+        << (name31 + "\t7").toLatin1() << QStringList{name31 + " 7"} << QList<double>{7} << QStringList{name31};
     QTest::newRow("score with letters")
-        << QByteArray("ab\t12abc") << QStringList{"ab" + blanks(28) + "12abc"} << QList<double>{12};
+        << QByteArray("ab\t12abc") << QStringList{"ab" + blanks(28) + "12abc"} << QList<double>{12}
+        << QStringList{"ab"};
     QTest::newRow("trailing blanks go, leading stay")
-        << QByteArray("ab  \t 5  ") << QStringList{"ab" + blanks(28) + " 5"} << QList<double>{5};
+        << QByteArray("ab  \t 5  ") << QStringList{"ab" + blanks(28) + " 5"} << QList<double>{5}
+        << QStringList{"ab"};
     QTest::newRow("score without a number")
-        << QByteArray("ab\tnone") << QStringList{"ab" + blanks(28) + "none"} << QList<double>{0};
+        << QByteArray("ab\tnone") << QStringList{"ab" + blanks(28) + "none"} << QList<double>{0}
+        << QStringList{"ab"};
+    // As the chat log shows them: a character that starts a new line is a blank.
+    QTest::newRow("line break in a name")
+        << QByteArray("a\xc2\x85" "b\t5") << QStringList{"a b" + blanks(27) + "5"} << QList<double>{5}
+        << QStringList{"a b"};
 }
 
 void TestZorHsc::showsTheTableAsListAndGraph()
@@ -104,10 +113,12 @@ void TestZorHsc::showsTheTableAsListAndGraph()
     QFETCH(QByteArray, scores);
     QFETCH(QStringList, expectedLines);
     QFETCH(QList<double>, expectedGraph);
+    QFETCH(QStringList, expectedNames);
     m_fake->values[ScoresName] = scores;
     QVERIFY(activate(m_high));
     QCOMPARE(lines(), expectedLines);
     QCOMPARE(graph()->values(), expectedGraph);
+    QCOMPARE(graph()->labels(), expectedNames);
     QCOMPARE(graph()->drawMode(), HSGraph::DrawWithData);
 }
 
@@ -134,7 +145,7 @@ void TestZorHsc::reactivationRewritesFromPointOne()
 void TestZorHsc::scoresStartAtOneX()
 {
     m_fake->values[ScoresName] =
-        QByteArray("iiii\t120\tWWWWWWWW\t95\tm\t77\t") + QByteArray("\xc6gir \xd8ster\t40\t") +
+        QByteArray("iiii\t120\tWWWWWWWW\t95\tm\t77\t") + QStringLiteral(u"Ægir Øster\t40\t").toUtf8() +
         QByteArray("Mm_.,;:!|\t12");
     QVERIFY(activate(m_high));
     auto* list = m_high->findChild<QListWidget*>(QStringLiteral("UserList"));

@@ -102,6 +102,7 @@ private slots:
     void messageBoxIsNamed();
     void textFieldsAreLabelledByTheirPanels_data();
     void textFieldsAreLabelledByTheirPanels();
+    void rowsAreListedInTheOrderTheyShow();
     void wholeGameFromTheKeyboard_data();
     void wholeGameFromTheKeyboard();
 
@@ -235,6 +236,22 @@ void TestAccessibility::textFieldsAreLabelledByTheirPanels()
     const QString shown = static_cast<zorbix::Panel3D*>(control(field))->caption();
     QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()), shown);
     QVERIFY(!text->text(QAccessible::Description).isEmpty());
+}
+
+// The window definition makes the answer row first; a screen reader meets the rows as the
+// player sees them, from the top.
+void TestAccessibility::rowsAreListedInTheOrderTheyShow()
+{
+    loadWindow();
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(m_window->centralWidget());
+    QStringList rows;
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface* row = area->child(i);
+        rows << row->text(QAccessible::Name);
+        QCOMPARE(area->indexOfChild(row), i);
+        QCOMPARE(row->parent()->object(), m_window->centralWidget());
+    }
+    QCOMPARE(rows, (QStringList{"Current Zorbix", "Current Answer", "Talk"}));
 }
 
 void TestAccessibility::wholeGameFromTheKeyboard_data()

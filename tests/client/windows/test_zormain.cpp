@@ -107,6 +107,9 @@ private slots:
     void menuItemsGiveTheirCommands();
     void resizeBeforeCaptureChangesNothing();
     void resizeKeepsTalkAreaAtBottom();
+    void windowIsNeverTooSmallForItsControls_data();
+    void windowIsNeverTooSmallForItsControls();
+    void largerRowFontKeepsTheWindowAtLeastAsLarge();
     void metricsSixAndNineKeptWhole();
     void pageKeysInTheTalkLineScrollTheChat();
 
@@ -606,6 +609,61 @@ void TestZorMain::resizeKeepsTalkAreaAtBottom()
     QCOMPARE(chat.height(), talkPan.height() - 120.0 - 390.0);
     QCOMPARE(talk.top(), talkPan.height() - 435.0);
     QCOMPARE(chat.width(), talkPan.width() - 240.0);
+}
+
+void TestZorMain::windowIsNeverTooSmallForItsControls_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("300 x 150") << QSize(300, 150);
+    QTest::newRow("narrow") << QSize(100, 400);
+    QTest::newRow("low") << QSize(800, 100);
+}
+
+// However small the player drags the window, the talk area keeps its designed height below
+// the rows, with the chat log and the talk line whole inside it.
+void TestZorMain::windowIsNeverTooSmallForItsControls()
+{
+    QFETCH(QSize, asked);
+    showWindow();
+    m_window->captureLayout();
+    m_window->resize(asked);
+    QTRY_COMPARE(m_window->width(), std::max(asked.width(), m_window->minimumWidth()));
+    QCOMPARE(m_window->height(), std::max(asked.height(), m_window->minimumHeight()));
+    const WidgetGeometry talkPan(control("TalkPan"));
+    QVERIFY(talkPan.windowClientWidth() >= 7035.0);
+    QVERIFY(talkPan.height() >= 1515.0);
+    QCOMPARE(talkPan.windowClientHeight() - (talkPan.top() + talkPan.height()), 90.0);
+    for (const char* name : {"ChatBox", "TalkText"}) {
+        const WidgetGeometry part(control(name));
+        QVERIFY2(part.top() >= 0 && part.top() + part.height() <= talkPan.height(), name);
+        QVERIFY2(part.left() + part.width() <= talkPan.width(), name);
+    }
+    QVERIFY(WidgetGeometry(control("ChatBox")).height() >= 1005.0);
+}
+
+// A larger font leaves the window's size and shortens the chat log, as the font commands
+// do; the window keeps at least that size, and once it has been made larger than the rows
+// and the designed talk area need, it can be made smaller again down to what they need.
+void TestZorMain::largerRowFontKeepsTheWindowAtLeastAsLarge()
+{
+    showWindow();
+    m_window->captureLayout();
+    const QSize design = m_window->size();
+    QFont larger = m_window->rowFont(zorbix::RoundRow::Puzzle);
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    const int rowBefore = control("CurQPan")->height();
+    m_window->setRowFont(zorbix::RoundRow::Puzzle, larger, Qt::black);
+    const int grown = control("CurQPan")->height() - rowBefore;
+    QVERIFY(grown > 0);
+    QCOMPARE(m_window->size(), design);
+    QCOMPARE(m_window->minimumSize(), design);
+    QVERIFY(WidgetGeometry(control("TalkPan")).height() < 1515.0);
+
+    m_window->resize(design.width(), design.height() + grown + 50);
+    QTRY_COMPARE(m_window->height(), design.height() + grown + 50);
+    m_window->resize(design.width(), 100);
+    QTRY_COMPARE(m_window->height(), design.height() + grown);
+    QCOMPARE(WidgetGeometry(control("TalkPan")).height(), 1515.0);
 }
 
 // Where a pixel is not a whole number of twips (a 110-dpi screen) the captured distances

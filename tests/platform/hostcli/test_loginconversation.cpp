@@ -4,16 +4,11 @@
 // library connects again and speaks version 1 with it. Either way the client's texts are
 // UTF-8, and the wire carries them as the version does. A connection made again after a
 // drop speaks the version the lost one spoke.
-#include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
-#include "support/linkrecorder.h"
-#include "support/networkprofile.h"
-#include "scriptedhost.h"
+#include "support/scriptedconnection.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 using namespace hostcli;
 namespace protocol = zorbix::protocol;
@@ -23,24 +18,9 @@ class TestLoginConversation : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void speaksTheVersionTheHostAgreesTo_data();
     void speaksTheVersionTheHostAgreesTo();
-
-private:
-    QThread m_thread;
-    std::unique_ptr<QTemporaryDir> m_home;
 };
-
-void TestLoginConversation::cleanup()
-{
-    setCredentialsSource({});
-    m_thread.quit();
-    m_thread.wait();
-    m_home.reset();
-    qunsetenv("HOSTCLI_HOME");
-}
 
 // A password login greets the host, then asks for the password with no connection open,
 // and greets again on a new one: the version a host turned away is not offered again, nor
@@ -63,39 +43,26 @@ void TestLoginConversation::speaksTheVersionTheHostAgreesTo()
     QFETCH(QList<quint16>, offered);
     QFETCH(QString, hostReads);
     QFETCH(QString, clientSees);
-    auto* host = new ScriptedHost(hostSpeaks, "a session token");
-    host->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, host, &QObject::deleteLater);
-    m_thread.start();
-    quint16 port = 0;
-    QMetaObject::invokeMethod(host, &ScriptedHost::listen, Qt::BlockingQueuedConnection, &port);
-    QVERIFY(port != 0);
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("HOSTCLI_HOME", QFile::encodeName(m_home->path()));
-    QVERIFY(writeDefaultProfile(m_home->path(), NetworkProfile(port, QStringLiteral("alice"), false)));
-    setCredentialsSource([](const LoginQuestion& question) -> std::optional<Credentials> {
-        return Credentials{question.user, "any password", false};
-    });
-    LinkRecorder link;
-    QVERIFY(link.registered());
+    ScriptedConnection connection(hostSpeaks, "a session token");
+    QVERIFY(connection.connected());
+    ScriptedHost& host = connection.host();
 
-    QCOMPARE(hostcli::connect("default"), True);
     const QByteArray line = QStringLiteral(u"żółw, café").toUtf8();
     std::array<char, 100> reply{};
     Swrtdpk("sau:tlkout", True, line.constData(), True, reply);
-    QCOMPARE(host->written(), QList<QByteArray>{hostReads.toUtf8()});
-    host->push(protocol::Unsolicited{"sa:tlking", QStringLiteral(u"BOB: żółw, café").toUtf8()});
-    QTRY_COMPARE(link.sequence, QStringList{clientSees});
+    QCOMPARE(host.written(), QList<QByteArray>{hostReads.toUtf8()});
+    host.push(protocol::Unsolicited{"sa:tlking", QStringLiteral(u"BOB: żółw, café").toUtf8()});
+    QTRY_COMPARE(connection.link().sequence, QStringList{clientSees});
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lost: the host closed the connection; reconnecting")));
-    host->push(QByteArray(), true);
-    QTRY_COMPARE(host->offered(), offered);
+    host.push(QByteArray(), true);
+    QTRY_COMPARE(host.offered(), offered);
     // A call fails at once until the connection is made again; the first one after it is read.
     QVERIFY(QTest::qWaitFor([&] {
         Swrtdpk("sau:tlkout", True, line.constData(), True, reply);
-        return host->written().size() == 2;
+        return host.written().size() == 2;
     }));
-    QCOMPARE(host->written().last(), hostReads.toUtf8());
+    QCOMPARE(host.written().last(), hostReads.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestLoginConversation)

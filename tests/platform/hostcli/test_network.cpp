@@ -433,7 +433,9 @@ void TestNetwork::firstSightOfACertificateIsAskedAboutBeforeAnyPassword()
     QCOMPARE(knownHosts.find(Loopback, m_host->port()).has_value(), trusted);
     // Refused, the host heard no login at all.
     QTRY_VERIFY(m_host->log().contains("disconnected"));
-    QCOMPARE(m_host->log().contains("logged in"), trusted);
+    // Trusted, the login is on a later connection than the one that ended: its line may
+    // still be on its way.
+    QTRY_COMPARE(m_host->log().contains("logged in"), trusted);
     QVERIFY(!m_host->log().contains("login refused"));
 }
 

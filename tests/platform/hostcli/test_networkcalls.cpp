@@ -3,34 +3,25 @@
 // that the host answers while the call blocks on the socket: what arrives during a call
 // comes after it, in order; pings are answered; a call without an answer, a closing
 // host and a broken stream each end in one "Connection down", told to the player first.
-// The scripted host gives no session token, as hosts before it did: nothing is tried again.
 #include "hostcli/callback.h"
-#include "hostcli/credentials.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/linkreport.h"
 #include "hostcli/networktransport.h"
-#include "protocol/framedecoder.h"
 #include "protocol/message.h"
-#include "support/linkrecorder.h"
-#include "support/networkprofile.h"
 #include "support/notificationlog.h"
-#include "scriptedhost.h"
+#include "support/scriptedconnection.h"
 
-#include <QDir>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QtEndian>
 
 using namespace hostcli;
 namespace protocol = zorbix::protocol;
 
 namespace {
+
+const QByteArray Burst = ScriptedHost::Burst;
+const QByteArray Silent = ScriptedHost::Silent;
 
 QByteArray lengthOnly(quint32 length)
 {
@@ -57,72 +48,49 @@ private slots:
     void endOfTheStreamGivesConnectionDownOnce();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_home;
-    QThread m_thread;
-    ScriptedHost* m_host = nullptr;
-    quint16 m_port = 0;
-    std::unique_ptr<LinkRecorder> m_link;
+    ScriptedHost& host() { return m_connection->host(); }
+    LinkRecorder& link() { return m_connection->link(); }
+
+    std::unique_ptr<ScriptedConnection> m_connection;
 };
 
 void TestNetworkCalls::init()
 {
-    m_host = new ScriptedHost;
-    m_host->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_host, &QObject::deleteLater);
-    m_thread.start();
-    QMetaObject::invokeMethod(m_host, &ScriptedHost::listen, Qt::BlockingQueuedConnection, &m_port);
-    QVERIFY(m_port != 0);
-
-    m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
-    qputenv("HOSTCLI_HOME", QFile::encodeName(m_home->path()));
-    QVERIFY(writeDefaultProfile(m_home->path(), NetworkProfile(m_port, QStringLiteral("alice"), false)));
-    setCredentialsSource([](const LoginQuestion& question) -> std::optional<Credentials> {
-        return Credentials{question.user, "any password", false};
-    });
-
-    m_link = std::make_unique<LinkRecorder>();
-    QVERIFY(m_link->registered());
-    QCOMPARE(hostcli::connect("default"), True);
+    m_connection = std::make_unique<ScriptedConnection>();
+    QVERIFY(m_connection->connected());
 }
 
 void TestNetworkCalls::cleanup()
 {
-    m_link.reset();
-    setCredentialsSource({});
-    m_thread.quit();
-    m_thread.wait();
-    m_host = nullptr;
-    m_home.reset();
-    qunsetenv("HOSTCLI_HOME");
+    m_connection.reset();
 }
 
 void TestNetworkCalls::whatArrivesDuringACallComesAfterItInOrder()
 {
     QCOMPARE(Sreadpkv(Burst.constData()), QByteArray("value"));
 
-    QVERIFY(m_link->sequence.isEmpty());
-    QTRY_COMPARE(m_link->sequence, (QStringList{"x:one 1", "x:two 2", "x:three 3"}));
-    QTRY_COMPARE(m_host->pongs(), QList<quint32>{7});
+    QVERIFY(link().sequence.isEmpty());
+    QTRY_COMPARE(link().sequence, (QStringList{"x:one 1", "x:two 2", "x:three 3"}));
+    QTRY_COMPARE(host().pongs(), QList<quint32>{7});
     // The connection goes on.
     QCOMPARE(Sreadpkv("x:next"), QByteArray("x:next"));
 }
 
 void TestNetworkCalls::whatArrivesBetweenCallsComesThroughTheEventLoop()
 {
-    m_host->push(protocol::toFrame(protocol::Unsolicited{"sa:tlking", "BOB: hi"})
+    host().push(protocol::toFrame(protocol::Unsolicited{"sa:tlking", "BOB: hi"})
                      + protocol::toFrame(protocol::Unsolicited{"sa:word", "DRICE\t5 letters"}),
                  false);
 
-    QTRY_COMPARE(m_link->sequence, (QStringList{"sa:tlking BOB: hi", "sa:word DRICE\t5 letters"}));
+    QTRY_COMPARE(link().sequence, (QStringList{"sa:tlking BOB: hi", "sa:word DRICE\t5 letters"}));
 }
 
 void TestNetworkCalls::pingBetweenCallsIsAnswered()
 {
-    m_host->push(protocol::toFrame(protocol::Ping{41}), false);
+    host().push(protocol::toFrame(protocol::Ping{41}), false);
 
-    QTRY_COMPARE(m_host->pongs(), QList<quint32>{41});
-    QVERIFY(m_link->sequence.isEmpty());
+    QTRY_COMPARE(host().pongs(), QList<quint32>{41});
+    QVERIFY(link().sequence.isEmpty());
 }
 
 void TestNetworkCalls::callWithoutAnAnswerFailsAndTheConnectionIsDown()
@@ -130,17 +98,17 @@ void TestNetworkCalls::callWithoutAnAnswerFailsAndTheConnectionIsDown()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^hostcli: connection to 127\\.0\\.0\\.1:%1 lost: the host did "
                                                            "not answer within %2 s$")
-                                                .arg(m_port)
+                                                .arg(m_connection->port())
                                                 .arg(ReplyTimeout.count())));
     QCOMPARE(Sreadpkv(Silent.constData()), QByteArray());
     const QStringList told{QStringLiteral("told: the host did not answer within %1 s").arg(ReplyTimeout.count()),
                            QString::fromLatin1(ConnectionDown)};
-    QTRY_COMPARE(m_link->sequence, told);
+    QTRY_COMPARE(link().sequence, told);
 
     // Later calls fail at once and raise nothing more.
     QCOMPARE(readpk("sau:extgam", 0), False);
     deliverPendingNotifications();
-    QCOMPARE(m_link->sequence, told);
+    QCOMPARE(link().sequence, told);
 }
 
 void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce_data()
@@ -167,18 +135,18 @@ void TestNetworkCalls::endOfTheStreamGivesConnectionDownOnce()
     const QByteArray packet = protocol::toFrame(protocol::Unsolicited{"sa:tlking", "BOB: bye"});
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("hostcli: connection to 127.0.0.1:%1 lost: %2")
-                                                      .arg(m_port)
+                                                      .arg(m_connection->port())
                                                       .arg(reason)));
-    m_host->push(packet + bytes, true);
+    host().push(packet + bytes, true);
 
     const QStringList seen{"sa:tlking BOB: bye", "told: " + reason, QString::fromLatin1(ConnectionDown)};
-    QTRY_COMPARE(m_link->sequence, seen);
+    QTRY_COMPARE(link().sequence, seen);
     QCOMPARE(Sreadpkv("x:next"), QByteArray());
     deliverPendingNotifications();
-    QCOMPARE(m_link->sequence, seen);
-    QCOMPARE(m_link->reports.constFirst().stage, LinkReport::Stage::Ended);
-    QCOMPARE(m_link->reports.constFirst().host, QStringLiteral("127.0.0.1:%1").arg(m_port));
-    QVERIFY(!m_link->reports.constFirst().problem.advice.isEmpty());
+    QCOMPARE(link().sequence, seen);
+    QCOMPARE(link().reports.constFirst().stage, LinkReport::Stage::Ended);
+    QCOMPARE(link().reports.constFirst().host, QStringLiteral("127.0.0.1:%1").arg(m_connection->port()));
+    QVERIFY(!link().reports.constFirst().problem.advice.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNetworkCalls)

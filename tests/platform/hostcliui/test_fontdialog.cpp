@@ -7,6 +7,7 @@
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
 #include "hostcliui/fontdialog.h"
+#include "support/accesskeys.h"
 #include "support/fontrecords.h"
 #include "support/modalanswer.h"
 
@@ -29,6 +30,7 @@ private slots:
     void dialogReadsAndFillsRecord();
     void dialogSizeTravelsInTenths();
     void dialogReadsAnyNonZeroFlagAsOn();
+    void everyControlHasItsOwnAccessKey();
     void dlgfontRunsTheInstalledDialogOverItsOwner_data();
     void dlgfontRunsTheInstalledDialogOverItsOwner();
 };
@@ -118,6 +120,14 @@ void TestFontDialog::dialogReadsAnyNonZeroFlagAsOn()
     FontRecord filled;
     dialog.fillRecord(filled);
     QCOMPARE(filled.int16At(40), qint16(-1));
+}
+
+void TestFontDialog::everyControlHasItsOwnAccessKey()
+{
+    FontDialog dialog;
+    dialog.show();
+    const AccessKeys keys = accessKeysOf(dialog);
+    QVERIFY2(keys.complete(), qPrintable(keys.faults()));
 }
 
 void TestFontDialog::dlgfontRunsTheInstalledDialogOverItsOwner_data()

@@ -21,6 +21,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace hostcli;
 
@@ -29,6 +31,39 @@ namespace {
 const QByteArray Password = "correct horse battery";
 const QString Trusted = QStringLiteral("SHA256:") + QString(64, u'1');
 const QString Offered = QStringLiteral("SHA256:") + QString(64, u'2');
+const QString Fingerprint = QStringLiteral("SHA256:77b6f0bbb709e809702ac0e1e19a9039ae05bf1a821fbf4424fa20091497045f");
+const QString KnownHostsFile = QStringLiteral("/home/ann/.local/share/hostcli/known_hosts");
+
+// What the box's informative text shows, as a document: its plain text is what is copied.
+struct Shown
+{
+    explicit Shown(const QMessageBox& box) { document.setHtml(box.informativeText()); }
+
+    QString text() const { return document.toPlainText(); }
+    // The digits of the fingerprint at offset that are set apart from the digit after them.
+    QList<int> gapsAfter(qsizetype offset) const
+    {
+        QList<int> gaps;
+        const QString digits = Fingerprint.mid(7);
+        for (int i = 0; i < digits.size(); ++i) {
+            QTextCursor cursor(const_cast<QTextDocument*>(&document));
+            cursor.setPosition(int(offset) + 7 + i + 1);
+            if (cursor.charFormat().fontLetterSpacing() > 0)
+                gaps << i + 1;
+        }
+        return gaps;
+    }
+
+    QTextDocument document;
+};
+
+QList<int> everyFourthDigitButTheLast()
+{
+    QList<int> gaps;
+    for (int digit = 4; digit < 64; digit += 4)
+        gaps << digit;
+    return gaps;
+}
 
 } // namespace
 
@@ -44,6 +79,9 @@ private slots:
     void endedBoxIsNotClosedByAnEnterMeantForTheTalkLine();
     void changedCertificateBoxShowsBothFingerprints();
     void trustQuestionOffersTrustOrCancel();
+    void fingerprintIsGroupedForTheEyeAndCopiedWhole();
+    void aPathStandsWholeOnALineOfItsOwn();
+    void everyButtonHasAnAccessKey();
     void boxesAreOffUnderOffscreenOrWhenTurnedOff_data();
     void boxesAreOffUnderOffscreenOrWhenTurnedOff();
     void withoutBoxesAConnectBehavesAsItAlwaysDid();
@@ -122,26 +160,68 @@ void TestLinkBoxes::changedCertificateBoxShowsBothFingerprints()
     const std::unique_ptr<QMessageBox> box = makeLinkBox(report);
 
     QCOMPARE(box->icon(), QMessageBox::Critical);
-    QVERIFY2(box->informativeText().contains(
-                 QStringLiteral("<p>Trusted: <code>%1</code><br>Offered: <code>%2</code></p>").arg(Trusted, Offered)),
-             qPrintable(box->informativeText()));
+    const Shown shown(*box);
+    QVERIFY2(shown.text().contains(QStringLiteral("Trusted: %1\nOffered: %2").arg(Trusted, Offered)),
+             qPrintable(shown.text()));
     QVERIFY(box->informativeText().endsWith(QStringLiteral("<p>Or someone is pretending to be it.</p>")));
 }
 
 void TestLinkBoxes::trustQuestionOffersTrustOrCancel()
 {
-    const std::unique_ptr<QMessageBox> box =
-        makeTrustBox({"game.example.org:7780", Trusted, "/home/ann/.local/share/hostcli/known_hosts"});
+    const std::unique_ptr<QMessageBox> box = makeTrustBox({"game.example.org:7780", Trusted, KnownHostsFile});
 
     QVERIFY(box->text().contains(QStringLiteral("game.example.org:7780")));
-    QVERIFY(box->informativeText().contains(QStringLiteral("<code>%1</code>").arg(Trusted)));
-    QVERIFY(box->informativeText().contains(QStringLiteral("/home/ann/.local/share/hostcli/known_hosts")));
+    QVERIFY(Shown(*box).text().contains(Trusted));
+    QVERIFY(Shown(*box).text().contains(KnownHostsFile));
     auto* trust = box->findChild<QPushButton*>(QStringLiteral("TrustButton"));
     QVERIFY(trust);
     QCOMPARE(box->buttonRole(trust), QMessageBox::AcceptRole);
     // Enter and Esc both decline: trusting takes a deliberate click.
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
     QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
+}
+
+// Its digits in groups of four, set apart by spacing: selected and copied, it is the
+// fingerprint the operator has, without blanks.
+void TestLinkBoxes::fingerprintIsGroupedForTheEyeAndCopiedWhole()
+{
+    const std::unique_ptr<QMessageBox> box = makeTrustBox({"game.example.org:7780", Fingerprint, KnownHostsFile});
+
+    const Shown shown(*box);
+    const qsizetype at = shown.text().indexOf(Fingerprint);
+    QVERIFY2(at >= 0, qPrintable(shown.text()));
+    QCOMPARE(shown.gapsAfter(at), everyFourthDigitButTheLast());
+    QVERIFY(box->informativeText().contains(QStringLiteral("<code>SHA256:")));
+    // It does not wrap, so the box is made wide enough for it.
+    const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(informative->minimumWidth() > informative->fontMetrics().horizontalAdvance(Fingerprint));
+}
+
+// Text wraps after a "/": a path in a sentence would be split at its root ("of /" and the
+// rest below). It starts a line of its own, in a box wide enough for it.
+void TestLinkBoxes::aPathStandsWholeOnALineOfItsOwn()
+{
+    const QString path = QStringLiteral("/home/ann/.local/share/hostcli/a-rather-long-folder-name/connections.ini");
+    const std::unique_ptr<QMessageBox> box = makeLinkBox(
+        {LinkReport::Stage::Connecting, "game.example.org:7780",
+         {"cannot reach the host: Connection refused", "check host= and port= in [default] of " + path, {}}});
+
+    QVERIFY2(Shown(*box).text().contains("of\n" + path + '.'), qPrintable(Shown(*box).text()));
+    const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(informative->minimumWidth() >= informative->fontMetrics().horizontalAdvance(path + '.'));
+}
+
+void TestLinkBoxes::everyButtonHasAnAccessKey()
+{
+    const std::unique_ptr<QMessageBox> trust = makeTrustBox({"game.example.org:7780", Fingerprint, KnownHostsFile});
+    const std::unique_ptr<QMessageBox> link =
+        makeLinkBox({LinkReport::Stage::Connecting, "game.example.org:7780", {"no home directory", {}, {}}});
+
+    QStringList texts;
+    for (const QMessageBox* box : {trust.get(), link.get()})
+        for (const QAbstractButton* button : box->buttons())
+            texts << button->text();
+    QCOMPARE(texts, (QStringList{"&Trust and connect", "&Cancel", "&OK"}));
 }
 
 void TestLinkBoxes::boxesAreOffUnderOffscreenOrWhenTurnedOff_data()

@@ -7,10 +7,12 @@
 #include "hostcli/livebackend.h"
 #include "hostcli/tokenfile.h"
 #include "hostcliui/logindialog.h"
+#include "support/accesskeys.h"
 #include "support/hostprocess.h"
 #include "support/modalanswer.h"
 #include "support/networkprofile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -39,6 +41,10 @@ private slots:
     void cleanup();
 
     void loginDialogOffersWhatTheLoginNeeds();
+    void everyControlHasItsOwnAccessKey();
+    void altRTicksRememberMeAndTypesNothing();
+    void titleHasRoomForTheHostsName_data();
+    void titleHasRoomForTheHostsName();
     void loginDialogAsksForThePassword();
     void cancelledLoginDialogFailsTheConnection();
 
@@ -105,6 +111,54 @@ void TestLoginDialog::loginDialogOffersWhatTheLoginNeeds()
     QCOMPARE(given.user, QStringLiteral("carol"));
     QCOMPARE(given.password, QByteArray("secret words"));
     QVERIFY(!given.remember);
+}
+
+void TestLoginDialog::everyControlHasItsOwnAccessKey()
+{
+    LoginDialog dialog({QStringLiteral("example:7780"), QStringLiteral("bob"), false, {}});
+    dialog.show();
+    const AccessKeys keys = accessKeysOf(dialog);
+    QVERIFY2(keys.complete(), qPrintable(keys.faults()));
+    QCOMPARE(keys.controls.value(u'r'), QStringList{"RememberMe"});
+}
+
+// Alt+R once typed an "r" into the password.
+void TestLoginDialog::altRTicksRememberMeAndTypesNothing()
+{
+    LoginDialog dialog({QStringLiteral("example:7780"), QStringLiteral("bob"), false, {}});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
+    QCOMPARE(QApplication::focusWidget(), password);
+
+    QTest::keyClick(password, Qt::Key_R, Qt::AltModifier);
+
+    // A button's access key clicks it the way a mouse does, pressed for a moment.
+    QTRY_VERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("RememberMe"))->isChecked());
+    QVERIFY(password->text().isEmpty());
+}
+
+void TestLoginDialog::titleHasRoomForTheHostsName_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("loopback") << QStringLiteral("127.0.0.1:22780");
+    QTest::newRow("a long name") << QStringLiteral("zorbix.games.a-rather-long-domain-name.example.org:22780");
+}
+
+// The desktop draws the title in its own bold face and cuts it where the window is too
+// narrow ("Log in to 1…0.1:22780"): the dialog is as wide as the title in the bold
+// application face, and the room of the title bar's icon and buttons.
+void TestLoginDialog::titleHasRoomForTheHostsName()
+{
+    QFETCH(QString, host);
+    LoginDialog dialog({host, QStringLiteral("bob"), false, {}});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    QVERIFY(dialog.windowTitle().contains(host));
+    QVERIFY(dialog.width() >= title.horizontalAdvance(dialog.windowTitle()) + 8 * title.height());
 }
 
 void TestLoginDialog::loginDialogAsksForThePassword()

@@ -18,6 +18,7 @@ private slots:
     void rewritingFromPointOneReplacesTheData();
     void currentPointLaterThanWrittenDataPadsWithZero();
     void emptyDataDrawsNoBars();
+    void pointsAreShownByTheNamesGivenThem();
 };
 
 namespace {
@@ -81,6 +82,26 @@ void TestHSGraph::emptyDataDrawsNoBars()
     graph.refresh();
     graph.setDrawMode(HSGraph::DrawWithData);
     QVERIFY(graph.values().isEmpty());
+}
+
+void TestHSGraph::pointsAreShownByTheNamesGivenThem()
+{
+    HSGraph graph;
+    graph.setThisPoint(1);
+    graph.setLabelText(QStringLiteral("ann"));
+    graph.setGraphData(120);
+    graph.setGraphData(95); // no name
+    graph.setLabelText(QStringLiteral("carol"));
+    graph.setGraphData(40);
+    graph.setLabelText(QStringLiteral("named, no value"));
+    graph.setDrawMode(HSGraph::DrawWithData);
+    QCOMPARE(graph.labels(), (QStringList{"ann", "", "carol"}));
+
+    // Written again from point 1, the names go with the values.
+    graph.setThisPoint(1);
+    graph.setGraphData(7);
+    graph.refresh();
+    QCOMPARE(graph.labels(), QStringList{QString()});
 }
 
 // Qt Charts comes with the first graph (the high scores dialog), not with the program.

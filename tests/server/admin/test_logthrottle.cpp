@@ -15,6 +15,7 @@ class LogThrottleTest : public QObject
 private slots:
     void firstLinesThenOneSummaryAWindow();
     void sourcesPastTheBoundAreCountedTogether();
+    void sourceBackAfterItsWindowIsToldAgain();
 };
 
 void LogThrottleTest::firstLinesThenOneSummaryAWindow()
@@ -49,6 +50,22 @@ void LogThrottleTest::sourcesPastTheBoundAreCountedTogether()
     QCOMPARE(summaries.at(0).key, QStringLiteral("a"));
     QCOMPARE(summaries.at(1).key, LogThrottle::OtherKeys);
     QCOMPARE(summaries.at(1).leftOut, 500u);
+}
+
+// A window's end is seen by the next event too, not only by the summaries: what the ended
+// window left out is told, and the source is told line by line again.
+void LogThrottleTest::sourceBackAfterItsWindowIsToldAgain()
+{
+    LogThrottle throttle(1, 60s, 16);
+    QVERIFY(throttle.admit("a", 0));
+    QVERIFY(!throttle.admit("a", 1));
+    QVERIFY(!throttle.admit("a", 2));
+    QVERIFY(throttle.admit("a", 61'000));
+    QCOMPARE(throttle.nextDueMs(), 0);
+    const QList<LogThrottle::Summary> summaries = throttle.takeSummaries(61'001);
+    QCOMPARE(summaries.size(), 1);
+    QCOMPARE(summaries.first().leftOut, 2u);
+    QVERIFY(!throttle.admit("a", 61'002));
 }
 
 QTEST_APPLESS_MAIN(LogThrottleTest)

@@ -243,6 +243,8 @@ public:
     {
         const quint32 id = std::visit([](const auto& r) { return r.id; }, request);
         requests.append({player, id});
+        if (whileAnswering)
+            whileAnswering(id);
         return {id, 0, "answered"};
     }
     void sessionEnded(Session& session) override
@@ -257,6 +259,7 @@ public:
     QList<std::pair<game::PlayerId, quint32>> requests;
     QList<Ended> ended;
     std::function<void(Session&)> whenEnded;
+    std::function<void(quint32 id)> whileAnswering; // inside the request, before its answer
     Metrics figures;
 };
 

@@ -47,7 +47,8 @@ private slots:
     void goodbyeGoesOutBeforeTheStreamEnds_data();
     void goodbyeGoesOutBeforeTheStreamEnds();
     void talkToAReaderBehindIsLeftOutAndCounted();
-    void heldOutputWaitsForItsWrite();
+    void talkLeftOutByABusyHostIsToldSoAndSeldom();
+    void heldAnswerWaitsForItsWriteWhileTheGameGoesOn();
     void readerLeavingTooMuchUnreadIsCutOff();
 };
 
@@ -250,26 +251,79 @@ void SessionTest::talkToAReaderBehindIsLeftOutAndCounted()
     QCOMPARE(player.all<Unsolicited>().last(), (Unsolicited{packets::Talking, "BOB: hello"}));
 }
 
-// Frames queued from the mark on wait, in order, until the write they wait for is settled.
-void SessionTest::heldOutputWaitsForItsWrite()
+// A reader whose connection takes all it is sent, but who holds more than its share of the
+// output the host keeps for everyone, misses talk because of the host, and is told so; and
+// however often that happens, it is told at most once every few seconds.
+void SessionTest::talkLeftOutByABusyHostIsToldSoAndSeldom()
+{
+    LoopFixture host;
+    host.settings.maxQueuedOutputInAll = 4096; // a share of a quarter of it: 1 KiB
+    host.start();
+    Player player;
+    Session& session = host.open(player);
+    QVERIFY(host.logIn(session, player, 1));
+    const QByteArray talk = toFrame(Unsolicited{packets::Talking, "BOB: hello"});
+    const auto leaveOut = [&](int lines) {
+        for (quint32 id = 1; id <= 8; ++id)
+            session.send(replyFrame(id));
+        for (int line = 0; line < lines; ++line)
+            session.send(talk, Delivery::Droppable);
+    };
+    const auto notices = [&] {
+        QList<QByteArray> told;
+        for (const Unsolicited& message : player.all<Unsolicited>())
+            told.append(message.value);
+        return told;
+    };
+    leaveOut(3);
+    QVERIFY(session.isWritable());
+    QVERIFY(QTest::qWaitFor([&] { return !notices().isEmpty(); }, WaitMs));
+    QCOMPARE(notices(), QList<QByteArray>{"3 lines of talk were not sent to you: the host is too busy."});
+
+    leaveOut(2);
+    QVERIFY(player.waitFor<Reply>(16));
+    settle();
+    QCOMPARE(notices().size(), 1);
+    host.clock.advance(5000);
+    leaveOut(1);
+    QVERIFY(QTest::qWaitFor([&] { return notices().size() == 2; }, WaitMs));
+    QCOMPARE(notices().last(), QByteArray("3 lines of talk were not sent to you: the host is too busy."));
+}
+
+// A request's answer, and what it told its player, wait for the write it made; what the game
+// sends meanwhile does not, and the player's later answers keep their place behind them.
+void SessionTest::heldAnswerWaitsForItsWriteWhileTheGameGoesOn()
 {
     LoopFixture host;
     host.start();
     Player player;
     Session& session = host.open(player);
     QVERIFY(host.logIn(session, player, 1));
-    session.send(replyFrame(1, 10));
-    session.holdOutput(session.outputMark(), 5);
-    session.send(replyFrame(2, 10));
-    session.send(replyFrame(3, 10));
-    QVERIFY(player.waitFor<Reply>());
+    const QByteArray scored = toFrame(Unsolicited{packets::Talking, "you scored"});
+    const QByteArray puzzle = toFrame(Unsolicited{packets::Word, "TPLANE\t6 letters"});
+    host.owner.whileAnswering = [&](quint32 id) {
+        if (id != 2)
+            return;
+        const quint64 mark = session.outputMark();
+        session.send(scored);
+        session.holdOutput(mark, 5);
+    };
+    player.send(Read{2, packets::Users});
+    settle();
+    session.send(puzzle);
+    player.send(Read{3, packets::Users});
+    QVERIFY(player.waitFor<Unsolicited>());
+    settle();
+    QCOMPARE(player.all<Unsolicited>(), (QList<Unsolicited>{{packets::Word, "TPLANE\t6 letters"}}));
+    QCOMPARE(idsOf(player.all<Reply>()), QList<quint32>{});
+
     session.writesSettled(4);
     settle();
-    QCOMPARE(idsOf(player.all<Reply>()), QList<quint32>{1});
-
+    QCOMPARE(idsOf(player.all<Reply>()), QList<quint32>{});
     session.writesSettled(5);
-    QVERIFY(player.waitFor<Reply>(3));
-    QCOMPARE(idsOf(player.all<Reply>()), (QList<quint32>{1, 2, 3}));
+    QVERIFY(player.waitFor<Reply>(2));
+    QCOMPARE(idsOf(player.all<Reply>()), (QList<quint32>{2, 3}));
+    QCOMPARE(player.all<Unsolicited>().last(), (Unsolicited{packets::Talking, "you scored"}));
 }
 
 // Cut off after the step that queued too much, without its goodbye, and deleted after the turn.

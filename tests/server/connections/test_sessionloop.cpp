@@ -45,6 +45,7 @@ private slots:
     void slowestReaderIsCutPastTheOutputBudget();
     void sessionEndedInATurnIsDeletedAfterItOnce();
     void sessionsStillOpenGoWithTheLoop();
+    void connectionChurnIsToldInAFewLinesAndASummary();
 };
 
 void SessionLoopTest::initTestCase()
@@ -310,6 +311,40 @@ void SessionLoopTest::sessionsStillOpenGoWithTheLoop()
     QCOMPARE(playing.deletions(), 1);
     QVERIFY(host.owner.ended.isEmpty());
     QVERIFY(playing.streamEnded());
+}
+
+
+namespace {
+QStringList heard;
+} // namespace
+
+// A client that connects again and again fills no log: its first few connections in a
+// minute are told line by line, the rest counted and told in one line once it is over.
+void SessionLoopTest::connectionChurnIsToldInAFewLinesAndASummary()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("zorbix.host*.info=false\nzorbix.host.session.info=true"));
+    heard.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { heard.append(line); });
+    LoopFixture host;
+    host.start();
+    constexpr int Connections = 50;
+    for (int i = 0; i < Connections; ++i) {
+        Player player;
+        host.open(player);
+        settle();
+    }
+    QTRY_COMPARE(host.owner.ended.size(), Connections);
+    host.clock.advance(60'000);
+    settle();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QStringLiteral("zorbix.host*.info=false"));
+
+    QCOMPARE(heard.filter(QStringLiteral(" connected")).size(), 3);
+    QCOMPARE(heard.filter(QStringLiteral(" disconnected")).size(), 3);
+    QCOMPARE(heard.filter(QStringLiteral("... and 47 more connections from ")).size(), 1);
+    QCOMPARE(heard.size(), 7);
+    QCOMPARE(host.loop->connectionLog().leftOut(), quint64(Connections - 3));
 }
 
 QTEST_GUILESS_MAIN(SessionLoopTest)

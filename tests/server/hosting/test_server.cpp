@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSslSocket>
 #include <QTemporaryDir>
@@ -188,7 +189,8 @@ private slots:
     void latin1PeerPlaysARoundWithAUtf8Peer();
     void slowReaderMissesTalkButNotTheGame_data();
     void slowReaderMissesTalkButNotTheGame();
-    void winnerWaitingForItsPointsMissesTalkButStays();
+    void winnerWaitingForItsPointsHearsTheGameOnTime();
+    void readersWhoNeverReadCannotGetHonestTalkRefused();
     void readerLeavingTooMuchUnreadIsCutOff();
     void slowestReaderIsCutFirstPastTheOutputBudget();
     void lastToConnectIsServedUnderOverload();
@@ -651,14 +653,15 @@ void ServerTest::slowReaderMissesTalkButNotTheGame()
     QCOMPARE(carl.read(packets::Users)->text, QByteArray("ann\tbob\tcarl"));
 }
 
-// While another program holds the write lock, the winner's output waits for its points:
-// talk to it beyond its backlog is left out, as for a slow reader, and it is not cut off for
-// output it could not have read; once the points are written it hears all the rest.
-void ServerTest::winnerWaitingForItsPointsMissesTalkButStays()
+// While another program holds the write lock, only the winner's answer waits for its
+// points: the talk, the next puzzle and its hints reach the winner as they reach everyone,
+// and the answer follows once the points are written.
+void ServerTest::winnerWaitingForItsPointsHearsTheGameOnTime()
 {
     HostSettings settings = floodSettings();
     settings.talkBacklog = 16 * 1024;
     settings.maxQueuedOutput = 128 * 1024;
+    settings.game.pauseMs = 200;
     Host host(m_prepared.file(), settings, Host::Writes::OnStorageThread);
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
@@ -677,10 +680,12 @@ void ServerTest::winnerWaitingForItsPointsMissesTalkButStays()
         QSqlQuery query(holder);
         QVERIFY(query.exec("BEGIN IMMEDIATE"));
         QVERIFY(query.exec("INSERT INTO words (word) VALUES ('zebra')"));
+        const qsizetype puzzlesBefore = bob.unsolicited(packets::Word).size();
         won = bob.writeLater(packets::TalkOut, " Planet ");
         QCOMPARE(carl.waitForUnsolicited(packets::GotAnswer), QByteArray("bob\tPLANET"));
         QVERIFY(flood(ann, line, sent));
-        QCOMPARE(carl.unsolicited(packets::Talking).count("ANN: " + line), sent);
+        QVERIFY(bob.waitUntil([&] { return bob.unsolicited(packets::Talking).count("ANN: " + line) == sent; }));
+        QVERIFY(bob.waitUntil([&] { return bob.unsolicited(packets::Word).size() > puzzlesBefore; }));
         QVERIFY(!bob.take<Reply>([won](const Reply& reply) { return reply.id == won; }));
         QVERIFY(query.exec("ROLLBACK"));
     }
@@ -689,11 +694,47 @@ void ServerTest::winnerWaitingForItsPointsMissesTalkButStays()
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 
     QCOMPARE(bob.replyTo(won)->result, 1);
-    QVERIFY(bob.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value.contains("too slow"); }));
-    QVERIFY(bob.unsolicited(packets::Talking).count("ANN: " + line) < sent);
+    QVERIFY(containing(bob.unsolicited(packets::Talking), "not sent to you").isEmpty());
     QVERIFY(containing(bob.unsolicited(packets::Talking), "could not be saved").isEmpty());
     QVERIFY(!bob.isClosed());
     QCOMPARE(bob.read(packets::Users)->text, QByteArray("ann\tbob\tcarl"));
+}
+
+// Readers who never read hold their replies in the host, past half of the budget for all
+// output: that is their own cost. An honest player's talk is still relayed, none refused.
+void ServerTest::readersWhoNeverReadCannotGetHonestTalkRefused()
+{
+    HostSettings settings = floodSettings();
+    settings.maxQueuedOutput = 8 << 20;
+    settings.maxQueuedOutputInAll = 400 * 1024;
+    Host host(m_prepared.file(), settings);
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    TestClient bob;
+    TestClient carl;
+    TestClient dave;
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
+    QVERIFY(dave.join(host.port(), Dave));
+    carl.stopReading();
+    dave.stopReading();
+    const auto queued = [&host] {
+        const QRegularExpression gauge(QStringLiteral("\\nzorbix_host_output_queue_bytes (\\d+)\\n"));
+        return gauge.match(QString::fromUtf8(host.server->metricsText("test"))).captured(1).toLongLong();
+    };
+    // Each holds less than the budget, and so stays; both together, more than half of it.
+    const auto pastHalf = [&] { return queued() > settings.maxQueuedOutputInAll * 5 / 8; };
+    const auto carlPastAQuarter = [&] { return queued() > settings.maxQueuedOutputInAll * 5 / 16; };
+    requestUnread(carl, 40'000, carlPastAQuarter);
+    requestUnread(dave, 40'000, pastHalf);
+    QVERIFY(ann.waitUntil(pastHalf));
+    QVERIFY(!carl.isClosed() && !dave.isClosed());
+
+    for (int i = 0; i < 30; ++i)
+        QCOMPARE(ann.write(packets::TalkOut, "honest line " + QByteArray::number(i))->result, 0);
+    QVERIFY(bob.waitUntil([&] { return bob.unsolicited(packets::Talking).contains("ANN: honest line 29"); }));
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(bob.unsolicited(packets::Talking).contains("ANN: honest line " + QByteArray::number(i)));
+    QVERIFY(containing(ann.unsolicited(packets::Talking), "Slow down").isEmpty());
 }
 
 void ServerTest::readerLeavingTooMuchUnreadIsCutOff()

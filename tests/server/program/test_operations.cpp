@@ -757,6 +757,10 @@ QTEST_GUILESS_MAIN(OperationsTest)
 // log (and a count in the metrics), not one a second.
 void OperationsTest::descriptorsRunningOutAreKeptForPlayersAndLoggedOnce()
 {
+#ifdef ZORBIX_SANITIZED
+    QSKIP("UBSan reads memory through a pipe, which a host out of descriptors cannot open: its reports would be "
+          "its own");
+#endif
     HostProcess host(newDataFolder());
     QVERIFY2(host.serve({}, {"--admin-listen", "127.0.0.1:0", "--max-per-address", "1000"}), host.log().constData());
     const rlimit limit{192, 192};
