@@ -67,7 +67,7 @@ public:
         number(std::underlying_type_t<E>(value));
     }
     void flag(bool value) { number(quint8(value ? 1 : 0)); }
-    void text(const QByteArray& value, qsizetype max) { field(textToWire(untilNul(value), max, m_version)); }
+    void text(const QByteArray& value, qsizetype max) { field(textToWire(value, max, m_version)); }
     void bytes(const QByteArray& value, qsizetype max)
     {
         const QByteArrayView kept = untilNul(value);

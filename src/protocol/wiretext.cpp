@@ -46,15 +46,17 @@ QByteArrayView utf8Prefix(QByteArrayView text, qsizetype max)
     return text.first(end);
 }
 
-QByteArray textToWire(QByteArrayView text, qsizetype max, quint16 version)
+QByteArray textToWire(const QByteArray& text, qsizetype max, quint16 version)
 {
-    if (version == Latin1Version && !isAscii(text)) {
-        const QByteArray latin1 = latin1Of(text);
+    const qsizetype nul = text.indexOf('\0');
+    const QByteArray whole = nul < 0 ? text : text.first(nul);
+    if (version == Latin1Version && !isAscii(whole)) {
+        const QByteArray latin1 = latin1Of(whole);
         return latin1.first(std::min(latin1.size(), max));
     }
-    if (text.isValidUtf8())
-        return utf8Prefix(text, max).toByteArray();
-    return utf8Prefix(QString::fromUtf8(text).toUtf8(), max).toByteArray();
+    if (!whole.isValidUtf8())
+        return utf8Prefix(QString::fromUtf8(whole).toUtf8(), max).toByteArray();
+    return whole.size() <= max ? whole : utf8Prefix(whole, max).toByteArray();
 }
 
 std::optional<QByteArray> textFromWire(QByteArrayView bytes, quint16 version)

@@ -20,8 +20,8 @@ inline constexpr quint16 Latin1Version = 1;
 QByteArrayView utf8Prefix(QByteArrayView text, qsizetype max);
 
 // The text (UTF-8; anything that is not stands as U+FFFD) as the version writes it, cut
-// to at most max bytes.
-QByteArray textToWire(QByteArrayView text, qsizetype max, quint16 version);
+// at a NUL and to at most max bytes; the text itself, shared, when it goes as it is.
+QByteArray textToWire(const QByteArray& text, qsizetype max, quint16 version);
 // The bytes of a text read in the version, as UTF-8; nullopt when they are not text of
 // that version (version 2 and later: not UTF-8).
 std::optional<QByteArray> textFromWire(QByteArrayView bytes, quint16 version);
