@@ -158,6 +158,8 @@ private:
     LoopEntry m_loopEntry;
 
     State m_state = State::AwaitingHello;
+    // Beside the state, which a delivery reads too: one cache line for both, per recipient.
+    quint16 m_version = protocol::Version;
     bool m_handshaken = false;
     bool m_readable = true; // until a read says otherwise
     bool m_writable = true; // until a write says otherwise
@@ -175,7 +177,6 @@ private:
     qint64 m_heldBytes = 0;
     quint64 m_heldUntilWrite = 0;
     quint32 m_lastPing = 0;
-    quint16 m_version = protocol::Version;
     std::optional<game::PlayerId> m_player;
     QByteArray m_account;
     CloseReason m_closeReason = CloseReason::ClientLeft;
