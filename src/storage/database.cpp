@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QStringList>
 #include <atomic>
 #include <utility>
 
@@ -221,16 +222,55 @@ std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& v
     return std::optional<QSqlQuery>(std::move(query));
 }
 
-bool Database::executeBatch(const QString& sql, const QVariantList& values)
+bool Database::executeBatch(const QString& sql, const QList<QVariantList>& columns)
 {
     QSqlQuery query(m_db);
     if (!query.prepare(sql)) {
         failed("prepare", sql, query.lastError());
         return false;
     }
-    query.addBindValue(values);
+    for (const QVariantList& values : columns)
+        query.addBindValue(values);
     if (!query.execBatch()) {
         failed("run", sql, query.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool Database::insertRows(const QString& head, int columns, const QVariantList& values, const QString& tail)
+{
+    const QString row = u'(' + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    const auto statement = [&](qsizetype rows) {
+        return head + QStringLiteral(" VALUES ") + QStringList(rows, row).join(QStringLiteral(", ")) + u' ' + tail;
+    };
+    const qsizetype perStatement = RowsPerInsert * columns;
+    // The statement of a whole batch is prepared once, for every batch but the last.
+    QSqlQuery whole(m_db);
+    bool wholePrepared = false;
+    for (qsizetype at = 0; at < values.size(); at += perStatement) {
+        const qsizetype count = std::min(perStatement, values.size() - at);
+        const bool isWhole = count == perStatement;
+        QSqlQuery part(m_db);
+        const QString sql = isWhole && wholePrepared ? QString() : statement(count / columns);
+        wholePrepared = wholePrepared || isWhole;
+        if (!insertBatch(isWhole ? whole : part, sql, values.cbegin() + at, count))
+            return false;
+    }
+    return true;
+}
+
+// sql is empty for a query prepared already.
+bool Database::insertBatch(QSqlQuery& query, const QString& sql, QVariantList::const_iterator from, qsizetype count)
+{
+    if (!sql.isEmpty() && !query.prepare(sql)) {
+        failed("prepare", sql.left(200), query.lastError());
+        return false;
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        query.bindValue(int(i), *(from + i));
+    if (!query.exec()) {
+        failed("run", query.lastQuery().left(200), query.lastError());
         return false;
     }
     return true;

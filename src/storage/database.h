@@ -58,9 +58,17 @@ public:
     // an engine whose connection can go away, a lost connection is made again and the
     // query tried once more.
     std::optional<QSqlQuery> execute(const QString& sql, const QVariantList& values = {});
-    // The query of one placeholder, prepared once and run for each of the values; false (and
-    // a warning) on failure. For many rows at once, inside inTransaction.
-    bool executeBatch(const QString& sql, const QVariantList& values);
+    // The query prepared once and run for each row: columns holds the values of each
+    // placeholder, in order, one for each row. False (and a warning) on failure. For many
+    // rows at once, inside inTransaction.
+    bool executeBatch(const QString& sql, const QList<QVariantList>& columns);
+    // Rows of `columns` values each, the values one row after another, inserted with one
+    // statement for every RowsPerInsert of them rather than one for each: head names the
+    // table and its columns ("INSERT INTO words (language, word)"), tail ends the
+    // statement ("ON CONFLICT DO NOTHING"). False (and a warning) on failure. For many rows
+    // at once, inside inTransaction: a server's round trip a row would take minutes.
+    bool insertRows(const QString& head, int columns, const QVariantList& values, const QString& tail);
+    static constexpr qsizetype RowsPerInsert = 2000;
     // Runs work in one transaction: committed when work and the commit succeed, else rolled
     // back. work reports its own failure through error.
     bool inTransaction(const std::function<bool()>& work, QString* error = nullptr);
@@ -78,6 +86,7 @@ private:
     bool answers();
     void subscribe();
     std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values);
+    bool insertBatch(QSqlQuery& query, const QString& sql, QVariantList::const_iterator from, qsizetype count);
     void failed(const char* what, const QString& sql, const QSqlError& error);
     void close();
 

@@ -456,7 +456,7 @@ void TestStorage::lockByAnotherProcessIsReportedAsLocked()
     {
         OtherConnection other(m_target);
         // Another program that keeps the file to itself while it writes.
-        QVERIFY(other.run({"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "INSERT INTO words VALUES ('melon')"}));
+        QVERIFY(other.run({"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "INSERT INTO words (word) VALUES ('melon')"}));
         QVERIFY(!database.open(m_target, &error));
         QVERIFY2(error.contains(m_path) && error.contains("locked by another process"), qPrintable(error));
         QVERIFY2(!error.contains("damaged"), qPrintable(error));
@@ -549,7 +549,7 @@ void TestStorage::importsTheCommonWordLists()
     QVERIFY(words.size() > 1000);
     QVERIFY(words.contains("house"));
     for (const QByteArray& word : words)
-        QVERIFY2(Dictionary::isWord(word), word.constData());
+        QVERIFY2(Language::english().isWord(word), word.constData());
 }
 
 void TestStorage::sysopWordPersists()
@@ -590,7 +590,7 @@ void TestStorage::importsTheLargerWordLists()
     QVERIFY(words.size() > 50'000);
     QVERIFY(words.contains("recital"));
     for (const QByteArray& word : words)
-        QVERIFY2(Dictionary::isWord(word), word.constData());
+        QVERIFY2(Language::english().isWord(word), word.constData());
 }
 
 // The game takes the larger list at its start and at a reload; words imported meanwhile
@@ -763,7 +763,7 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
     {
         OtherConnection other(m_target);
         QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
-                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words (word) VALUES ('zebra')"}));
         for (int i = 1; i <= Wins; ++i)
             QVERIFY(store.roundEnded(solvedBy(i % 2 ? "alice" : "bob", i)));
         QVERIFY(queue.pending() > 0);
@@ -815,7 +815,7 @@ void TestStorage::queuedStoreReadsTheListsAndTeachesOnce()
     {
         OtherConnection other(m_target);
         QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE word_stats IN EXCLUSIVE MODE"}
-                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words (word) VALUES ('zebra')"}));
         for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 3), unsolved("lemon"),
                                          solvedBy("bob", 4, "lemon", 2, 8'000, 1), unsolved("cider")})
             QVERIFY(store.roundEnded(round));
@@ -846,7 +846,7 @@ void TestStorage::fullQueueRefusesAtOnce()
     QueuedGameStore store(database, queue, QStringLiteral("this-run"));
     OtherConnection other(m_target);
     QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
-                                   : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+                                   : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words (word) VALUES ('zebra')"}));
     for (int i = 0; i < Capacity; ++i)
         QVERIFY(store.roundEnded(solvedBy("alice", 1)));
     QVERIFY(!store.roundEnded(solvedBy("alice", 100)));

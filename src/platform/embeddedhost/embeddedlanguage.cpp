@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "embeddedhost/embeddedlanguage.h"
+
+#include "game/language.h"
+#include "storage/debianwordlists.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QSettings>
+
+namespace hostcli {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLanguage, "zorbix.embedded")
+
+// "de-CH" is German; "nb" stays Norwegian Bokmål, "no" becomes it.
+QByteArray codeOf(const QString& name)
+{
+    const QByteArray code = QLocale(name).bcp47Name().section(u'-', 0, 0).toLatin1();
+    return zorbix::game::Language::find(code) ? code : QByteArray();
+}
+
+} // namespace
+
+QString embeddedSettingsPath(const QString& home)
+{
+    return QDir(home).filePath(QStringLiteral("embedded/embedded.ini"));
+}
+
+QByteArray configuredLanguage(const QString& home)
+{
+    const QSettings settings(embeddedSettingsPath(home), QSettings::IniFormat);
+    return settings.value(QStringLiteral("language")).toString().trimmed().toLatin1();
+}
+
+QByteArray chooseLanguage(const QByteArray& configured, const QStringList& locale,
+                          const std::function<bool(const QByteArray&)>& installed)
+{
+    const QByteArray english = zorbix::game::Language::english().code();
+    if (!configured.isEmpty()) {
+        const QByteArray code = codeOf(QString::fromLatin1(configured));
+        if (!code.isEmpty() && (code == english || installed(code)))
+            return code;
+        qCWarning(lcLanguage).noquote() << "the language" << configured
+                                        << "has no word lists installed here; playing in the locale's language";
+    }
+    for (const QString& name : locale) {
+        const QByteArray code = codeOf(name);
+        if (code == english || (!code.isEmpty() && installed(code)))
+            return code;
+    }
+    return english;
+}
+
+QByteArray playersLanguage(const QString& home)
+{
+    return chooseLanguage(configuredLanguage(home), QLocale::system().uiLanguages(), [](const QByteArray& code) {
+        const zorbix::storage::DebianWordLists* lists = zorbix::storage::debianWordListsOf(code);
+        return lists && lists->isInstalled();
+    });
+}
+
+} // namespace hostcli
