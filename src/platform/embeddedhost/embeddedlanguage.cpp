@@ -15,10 +15,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLanguage, "zorbix.embedded")
 
-// "de-CH" is German; "nb" stays Norwegian Bokmål, "no" becomes it.
+// "de-CH" is German; "nb" stays Norwegian Bokmål, "no" becomes it. A name Qt does not know
+// is the C locale, which is no language.
 QByteArray codeOf(const QString& name)
 {
-    const QByteArray code = QLocale(name).bcp47Name().section(u'-', 0, 0).toLatin1();
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C)
+        return {};
+    const QByteArray code = locale.bcp47Name().section(u'-', 0, 0).toLatin1();
     return zorbix::game::Language::find(code) ? code : QByteArray();
 }
 
@@ -44,7 +48,7 @@ QByteArray chooseLanguage(const QByteArray& configured, const QStringList& local
         if (!code.isEmpty() && (code == english || installed(code)))
             return code;
         qCWarning(lcLanguage).noquote() << "the language" << configured
-                                        << "has no word lists installed here; playing in the locale's language";
+                                        << "of embedded.ini is none of the game's, or its word lists are not installed; playing in the locale's language";
     }
     for (const QString& name : locale) {
         const QByteArray code = codeOf(name);
