@@ -12,8 +12,11 @@ namespace {
 // At most two slots in three are taken, so that a search ends within a few slots.
 constexpr std::size_t FirstSlots = 1024;
 
+// In UTF-8 a byte apart need not be a letter apart ("ßß"): only ASCII is read byte by byte.
 bool hasTwoDifferentLetters(const QByteArray& word)
 {
+    if (std::all_of(word.cbegin(), word.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::any_of(word.cbegin(), word.cend(), [&](char c) { return c != word.front(); });
     const QString letters = QString::fromUtf8(word);
     return std::any_of(letters.cbegin(), letters.cend(), [&](QChar c) { return c != letters.front(); });
 }
@@ -52,19 +55,20 @@ void WordSet::grow()
     }
 }
 
-void WordSet::insert(QByteArrayView word)
+bool WordSet::insert(QByteArrayView word)
 {
     if (word.isEmpty() || word.size() > 255)
-        return;
+        return false;
     if (std::size_t(m_count + 1) * 3 > m_slots.size() * 2)
         grow();
     const std::size_t slot = slotOf(word);
     if (m_slots[slot] != 0)
-        return;
+        return false;
     m_slots[slot] = quint32(m_block.size()) + 1;
     m_block.append(char(word.size()));
     m_block.append(word);
     ++m_count;
+    return true;
 }
 
 bool WordSet::contains(QByteArrayView word) const
@@ -73,6 +77,13 @@ bool WordSet::contains(QByteArrayView word) const
 }
 
 Dictionary::Dictionary(Language language) : m_language(std::move(language)) {}
+
+void Dictionary::reserve(qsizetype words)
+{
+    m_matches.reserve(words);
+    m_dealt.reserve(words);
+    m_dealable.reserve(words);
+}
 
 bool Dictionary::addCommon(const QByteArray& word)
 {

@@ -34,8 +34,8 @@ public:
     WordSet() = default;
     explicit WordSet(const QList<QByteArray>& words);
 
-    // Words of up to 255 bytes; one there already is not added again.
-    void insert(QByteArrayView word);
+    // Words of up to 255 bytes; one there already is not added again. True when it was added.
+    bool insert(QByteArrayView word);
     bool contains(const QByteArray& word) const override { return contains(QByteArrayView(word)); }
     bool contains(QByteArrayView word) const;
     qsizetype size() const { return m_count; }
@@ -56,6 +56,8 @@ public:
     explicit Dictionary(Language language = Language::english());
 
     const Language& language() const { return m_language; }
+    // Room for that many words of the common list, made at once rather than as they come.
+    void reserve(qsizetype words);
 
     // A normalized word of the common list, dealt from now on (a retired one comes back).
     // False when it is not a word of the language, or dealt already.

@@ -10,6 +10,7 @@ namespace zorbix::game {
 Dictionary Game::State::dictionaryOf(const Language& language, const QList<QByteArray>& common, Store& store)
 {
     Dictionary dictionary(language);
+    dictionary.reserve(common.size());
     for (const QByteArray& word : common)
         dictionary.addCommon(word);
     dictionary.setLarger(store.largerList());

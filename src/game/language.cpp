@@ -189,20 +189,30 @@ bool Language::isLetter(QChar c) const
 
 Language::Fault Language::faultOf(const QByteArray& normalized) const
 {
+    if (m_plainAscii) {
+        if (!std::all_of(normalized.cbegin(), normalized.cend(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            return Fault::NotLetters;
+        return lengthFault(normalized.size());
+    }
     if (!normalized.isValidUtf8())
         return Fault::NotLetters;
     return faultOf(QString::fromUtf8(normalized));
+}
+
+Language::Fault Language::lengthFault(qsizetype letters)
+{
+    if (letters < kShortestWord)
+        return Fault::TooShort;
+    if (letters > kLongestWord)
+        return Fault::TooLong;
+    return Fault::None;
 }
 
 Language::Fault Language::faultOf(const QString& word) const
 {
     if (!std::all_of(word.cbegin(), word.cend(), [this](QChar c) { return isLetter(c); }))
         return Fault::NotLetters;
-    if (word.size() < kShortestWord)
-        return Fault::TooShort;
-    if (word.size() > kLongestWord)
-        return Fault::TooLong;
-    return Fault::None;
+    return lengthFault(word.size());
 }
 
 QByteArray Language::reason(Fault fault) const

@@ -65,7 +65,6 @@ public:
     // What a player typed, as it is compared: blanks around it gone, NFC, lowered with the
     // language's casing. Text that is no UTF-8 is taken as it is, lowered in ASCII.
     QByteArray normalized(QByteArrayView typed) const;
-    QString normalizedText(const QString& typed) const;
     // A normalized word in the form it is compared and looked up in. The form a word list
     // stores is that of the language's own rule; a host that folds digraphs folds that again.
     QByteArray matchForm(const QByteArray& normalized) const;
@@ -73,7 +72,6 @@ public:
     QByteArray upper(const QByteArray& text) const;
 
     Fault faultOf(const QByteArray& normalized) const;
-    Fault faultOf(const QString& normalized) const;
     bool isWord(const QByteArray& normalized) const { return faultOf(normalized) == Fault::None; }
     // Why a text with that fault is not a word, as a clause: "a word has at least 4 letters".
     QByteArray reason(Fault fault) const;
@@ -82,7 +80,10 @@ private:
     Language(const char* code, Rule rule, QString alphabet, bool capitalisesNouns = false,
              QList<std::pair<QChar, QString>> digraphs = {});
 
+    QString normalizedText(const QString& typed) const;
+    Fault faultOf(const QString& normalized) const;
     bool isLetter(QChar c) const;
+    static Fault lengthFault(qsizetype letters);
     QString withoutAccents(const QString& word) const;
     QString withDigraphs(QString word) const;
 

@@ -38,9 +38,16 @@ QByteArray wordAt(const QSqlQuery& query, int column)
     return query.value(column).toString().toUtf8();
 }
 
-bool hasCapitalAfter(const QString& text, qsizetype from)
+// text is UTF-8; plain ASCII, most of every list, is read without decoding.
+bool hasCapitalAfter(const QByteArray& text, qsizetype from)
 {
-    return std::any_of(text.cbegin() + std::min(from, text.size()), text.cend(), [](QChar c) { return c.isUpper(); });
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(text.cbegin(), text.cend(), isAscii)) {
+        return std::any_of(text.cbegin() + std::min(from, text.size()), text.cend(),
+                           [](char c) { return c >= 'A' && c <= 'Z'; });
+    }
+    const QString letters = QString::fromUtf8(text);
+    return std::any_of(letters.cbegin() + std::min(from, letters.size()), letters.cend(), [](QChar c) { return c.isUpper(); });
 }
 
 // The larger list as it stood when the lookup was made. The list is only ever added to, each
@@ -127,13 +134,13 @@ struct GameStore::LineRule
 std::optional<QByteArray> GameStore::wordOfLine(const game::Language& language, QByteArrayView line,
                                                 bool foldCapitals, qsizetype longest)
 {
-    const QString text = (line.isValidUtf8() ? QString::fromUtf8(line) : QString::fromLatin1(line)).trimmed();
+    const QByteArray text = line.isValidUtf8() ? line.trimmed().toByteArray() : QString::fromLatin1(line).trimmed().toUtf8();
     if (!foldCapitals && hasCapitalAfter(text, language.capitalisesNouns() ? 1 : 0))
         return std::nullopt;
-    const QString word = language.normalizedText(text);
-    if (language.faultOf(word) != game::Language::Fault::None || word.size() > longest)
+    const QByteArray word = language.normalized(text);
+    if (!language.isWord(word) || game::characterCount(word) > longest)
         return std::nullopt;
-    return word.toUtf8();
+    return word;
 }
 
 GameStore::GameStore(Database& database, game::Language language)
@@ -180,21 +187,17 @@ std::optional<GameStore::Imported> GameStore::importWords(WordList list, const Q
     return importLines(list, paths, LineRule{true}, error);
 }
 
-// The words go in batches as they are read, so that a list of millions is never held whole.
-// The larger list keeps each word's match form under the language's own rule, and the
-// database keeps each word once.
+// The words go in batches as they are read, so that a list of millions is never held whole
+// (only a compact set of those sent, as the lists overlap). The larger list keeps each
+// word's match form under the language's own rule.
 bool GameStore::insertLines(WordList list, const QStringList& paths, const LineRule& rule, qsizetype* lines,
                             QString* error)
 {
     const game::Language ownRule = m_language.withDigraphsFolded(false);
-    const QString head = QStringLiteral("INSERT INTO %1 (language, word)").arg(tableOf(list));
-    const QString tail = QStringLiteral("ON CONFLICT DO NOTHING");
-    QVariantList batch;
-    const auto flush = [&] {
-        const bool stored = m_db.insertRows(head, 2, batch, tail);
-        batch.clear();
-        return stored;
-    };
+    Database::RowInserter rows(m_db, QStringLiteral("INSERT INTO %1 (language, word)").arg(tableOf(list)), 2,
+                               QStringLiteral("ON CONFLICT DO NOTHING"));
+    const QVariant language = code();
+    game::WordSet sent;
     for (const QString& path : paths) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -209,14 +212,14 @@ bool GameStore::insertLines(WordList list, const QStringList& paths, const LineR
             const std::optional<QByteArray> word = wordOfLine(m_language, line, rule.foldCapitals, rule.longest);
             if (!word)
                 continue;
-            batch << code() << textOf(list == WordList::Larger ? ownRule.matchForm(*word) : *word);
-            if (batch.size() >= 2 * Database::RowsPerInsert && !flush()) {
+            const QByteArray stored = list == WordList::Larger ? ownRule.matchForm(*word) : *word;
+            if (sent.insert(stored) && !rows.add({language, textOf(stored)})) {
                 report(error, QStringLiteral("cannot store the words"));
                 return false;
             }
         }
     }
-    if (!flush()) {
+    if (!rows.finish()) {
         report(error, QStringLiteral("cannot store the words"));
         return false;
     }
@@ -250,17 +253,20 @@ std::optional<GameStore::Imported> GameStore::importLines(WordList list, const Q
     return imported;
 }
 
+// Whether the list has a word is asked at every start: counting a list of millions would not do.
 bool GameStore::importWordListsIfEmpty(WordList list, const QStringList& paths, QString* error)
 {
-    const std::optional<qsizetype> words = count(list);
-    if (!words) {
+    std::optional<QSqlQuery> query =
+        m_db.execute(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE language = ?)").arg(tableOf(list)), {code()});
+    if (!query || !query->next()) {
         report(error, QStringLiteral("cannot read the table %1").arg(tableOf(list)));
         return false;
     }
+    const bool filled = query->value(0).toBool();
     const DebianWordLists* debian = debianWordListsOf(m_language.code());
     const LineRule rule{false, list == WordList::Common && debian ? debian->longestCommonWord
                                                                   : game::Language::kLongestWord};
-    return *words > 0 || importLines(list, paths, rule, error).has_value();
+    return filled || importLines(list, paths, rule, error).has_value();
 }
 
 GameStore::Added GameStore::addToCommonList(const QByteArray& word)
@@ -386,7 +392,7 @@ QList<QByteArray> GameStore::wordsOf(const QString& select)
 std::optional<QList<QByteArray>> GameStore::words(Database& database, const QByteArray& language)
 {
     std::optional<QSqlQuery> query = database.execute(
-        QStringLiteral("SELECT word FROM words WHERE language = ? ORDER BY %1").arg(database.insertionOrder()),
+        database.wordsInInsertionOrder(),
         {QString::fromLatin1(language)});
     if (!query)
         return std::nullopt;

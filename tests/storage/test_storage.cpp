@@ -1068,12 +1068,13 @@ void TestStorage::largerListInMemoryIsInMatchForm()
     QCOMPARE((*strict)->size(), 2);
 }
 
-// Batches of Database::RowsPerInsert rows; a word again in a later batch is not new.
+// Several of either engine's batches of rows (hundreds, or a thousand); a word again in a
+// later batch is not new.
 void TestStorage::importOfManyBatchesCountsEachWordOnce()
 {
     QByteArray lines;
     QList<QByteArray> words;
-    for (int i = 0; i < 2 * int(Database::RowsPerInsert) + 500; ++i) {
+    for (int i = 0; i < 2'500; ++i) {
         QByteArray word = "word";
         for (int n = i; n > 0 || word.size() == 4; n /= 26)
             word.append(char('a' + n % 26));

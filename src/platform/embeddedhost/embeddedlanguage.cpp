@@ -5,6 +5,7 @@
 #include "storage/debianwordlists.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QSettings>
@@ -35,6 +36,9 @@ QString embeddedSettingsPath(const QString& home)
 
 QByteArray configuredLanguage(const QString& home)
 {
+    // Most players have no such file: the start does not pay for reading none.
+    if (!QFile::exists(embeddedSettingsPath(home)))
+        return {};
     const QSettings settings(embeddedSettingsPath(home), QSettings::IniFormat);
     return settings.value(QStringLiteral("language")).toString().trimmed().toLatin1();
 }
