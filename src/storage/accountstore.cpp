@@ -130,8 +130,9 @@ QByteArray AccountStore::issueToken(const QByteArray& name, qint64 nowSecs)
     const std::optional<Account> account = find(name);
     if (!account)
         return {};
-    const auto [token, write] = newToken(name, account->hash, nowSecs);
-    return m_db.inTransaction([&] { return write(m_db); }) ? token : QByteArray();
+    // Not a structured binding: clang does not let a lambda take one.
+    const std::pair<QByteArray, Write> issued = newToken(name, account->hash, nowSecs);
+    return m_db.inTransaction([&] { return issued.second(m_db); }) ? issued.first : QByteArray();
 }
 
 std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs)
