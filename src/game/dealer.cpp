@@ -3,6 +3,8 @@
 
 #include "game/dictionary.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -113,14 +115,16 @@ bool Dealer::isRecent(const QByteArray& word, qint64 window) const
 // is not.
 std::optional<QByteArray> Dealer::scramble(const QByteArray& word)
 {
-    QByteArray puzzle = word;
-    for (qsizetype i = puzzle.size() - 1; i > 0; --i)
-        std::swap(puzzle[i], puzzle[qsizetype(m_random.below(quint32(i + 1)))]);
-    const QByteArray start = puzzle;
+    QString letters = QString::fromUtf8(word);
+    for (qsizetype i = letters.size() - 1; i > 0; --i)
+        std::swap(letters[i], letters[qsizetype(m_random.below(quint32(i + 1)))]);
+    const QString start = letters;
+    QByteArray puzzle = letters.toUtf8();
     while (m_dictionary.contains(puzzle)) {
-        std::next_permutation(puzzle.begin(), puzzle.end());
-        if (puzzle == start)
+        std::next_permutation(letters.begin(), letters.end());
+        if (letters == start)
             return std::nullopt;
+        puzzle = letters.toUtf8();
     }
     return puzzle;
 }

@@ -18,8 +18,8 @@ class Dictionary;
 
 struct Deal
 {
-    QByteArray word;
-    QByteArray puzzle; // the word's letters in another order, never a word itself
+    QByteArray word;   // UTF-8, normalized
+    QByteArray puzzle; // the word's letters (characters) in another order, never a word itself
 };
 
 class Dealer

@@ -21,8 +21,8 @@ Settings sane(Settings settings)
 } // namespace
 
 Game::State::State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)
-    : clock(clock), store(store), sink(sink), settings(sane(settings)),
-      dictionary(dictionaryOf(store.words(), store)), records(store.wordRecords()),
+    : clock(clock), store(store), sink(sink), settings(sane(settings)), language(this->settings.gameLanguage()),
+      dictionary(dictionaryOf(language, store.words(), store)), records(store.wordRecords()),
       dealer(dictionary, records, random, this->settings),
       leaveNotices(this->settings.leaveNoticeDelayMs)
 {

@@ -39,7 +39,7 @@ void Game::State::startRound(qint64 nowMs)
         stop();
         return;
     }
-    round.emplace(*deal, nowMs, settings.roundMsFor(deal->word.size()));
+    round.emplace(*deal, language, nowMs, settings.roundMsFor(characterCount(deal->word)));
     solved.reset();
     phase = Phase::Playing;
     if (observer)
@@ -49,10 +49,10 @@ void Game::State::startRound(qint64 nowMs)
 
 void Game::State::timeOut(qint64 nowMs)
 {
-    send(roster.everyone(), message::answer, round->word().toUpper());
+    send(roster.everyone(), message::answer, round->shownWord());
     if (const std::optional<Streak::Ended> ended = streak.lost())
         send(roster.everyone(), message::talking,
-             notices::streakEnded(ended->player.toUpper(), ended->rounds));
+             notices::streakEnded(language.upper(ended->player), ended->rounds));
     learnUnsolved();
     if (observer)
         observer->roundUnsolved();

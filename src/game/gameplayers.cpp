@@ -11,7 +11,7 @@ PlayerId Game::State::attach(const QByteArray& name, bool sysop)
 {
     const PlayerId id = ++lastId;
     const QByteArray shown = withControlsBlanked(name);
-    players.insert(id, Player{shown, shown.toUpper(), sysop,
+    players.insert(id, Player{shown, language.upper(shown), sysop,
                               FloodLimiter(settings.floodLines, settings.floodWindowMs)});
     return id;
 }
@@ -70,7 +70,7 @@ Change Game::State::leave(PlayerId id)
 void Game::State::announceLeavesDue(qint64 nowMs)
 {
     for (const QByteArray& name : leaveNotices.takeDue(nowMs))
-        send(roster.everyone(), message::talking, name.toUpper() + " has left the game.");
+        send(roster.everyone(), message::talking, language.upper(name) + " has left the game.");
 }
 
 QList<QByteArray> Game::State::playersInGame() const

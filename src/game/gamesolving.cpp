@@ -21,7 +21,7 @@ std::optional<Said> Game::State::judge(PlayerId id, const QByteArray& guess, qin
         if (round->isAnswer(guess, dictionary))
             return solve(id, guess, nowMs);
         if (round->isClose(guess) && !dictionary.contains(guess)) {
-            tell(id, message::talking, guess.toUpper() + " is close!");
+            tell(id, message::talking, language.upper(guess) + " is close!");
             return Said::NotTheAnswer;
         }
     }
@@ -38,7 +38,9 @@ Said Game::State::solve(PlayerId id, const QByteArray& guess, qint64 nowMs)
     const Streak::Won won = streak.won(player.name);
     const RoundRecord record = solvedRecord(player.name, won.rounds, nowMs);
     const bool stored = learn(record);
-    send(roster.everyoneBut(id), message::gotAnswer, player.name + '\t' + guess.toUpper());
+    // The word itself shows as it is written, accents and all, however it was typed.
+    const QByteArray answer = round->isTheWord(guess) ? round->shownWord() : language.upper(guess);
+    send(roster.everyoneBut(id), message::gotAnswer, player.name + '\t' + answer);
     tellTheSolve(id, record, won, stored);
     solved = SolvedRound{*round, id, player.shout};
     if (observer)
@@ -57,7 +59,7 @@ void Game::State::tellTheSolve(PlayerId id, const RoundRecord& record, const Str
     send(roster.everyone(), message::talking, notices::solvedIn(shout, record.solveMs));
     if (won.ended)
         send(roster.everyone(), message::talking,
-             notices::streakEnded(won.ended->player.toUpper(), won.ended->rounds));
+             notices::streakEnded(language.upper(won.ended->player), won.ended->rounds));
     if (won.rounds >= 2)
         send(roster.everyone(), message::talking, notices::inARow(shout, won.rounds));
     tell(id, message::talking,

@@ -129,7 +129,7 @@ struct Game::State
     std::optional<qint64> nextRoundDueMs() const;
 
     // gamewords.cpp
-    static Dictionary dictionaryOf(const QList<QByteArray>& common, Store& store);
+    static Dictionary dictionaryOf(const Language& language, const QList<QByteArray>& common, Store& store);
     Change addWord(PlayerId id, const QByteArray& typed);
     std::optional<notices::Refusal> refusal(const Player& player, const QByteArray& word) const;
     void addWords(const QList<QByteArray>& words);
@@ -141,6 +141,7 @@ struct Game::State
     MessageSink& sink;
     GameObserver* observer = nullptr;
     const Settings settings;
+    const Language language;
     Dictionary dictionary;
     WordRecords records;
     Dealer dealer;

@@ -41,7 +41,7 @@ Said Game::State::talk(PlayerId id, const QByteArray& typed)
     if (!withinFloodLimit(id, player, nowMs))
         return Said::NotTheAnswer;
     const QByteArray line = withControlsBlanked(typed);
-    const QByteArray guess = Dictionary::normalized(line);
+    const QByteArray guess = language.normalized(line);
     if (guess.isEmpty())
         return Said::NotTheAnswer;
     talkHeard = true;
@@ -51,11 +51,12 @@ Said Game::State::talk(PlayerId id, const QByteArray& typed)
     return Said::NotTheAnswer;
 }
 
-// The client's talk line holds no more: a longer line is not one of its players'. It is
-// refused before anything else, so it neither wins nor counts towards the flood limit.
+// The client's talk line holds no more characters: a longer line is not one of its
+// players'. It is refused before anything else, so it neither wins nor counts towards the
+// flood limit.
 bool Game::State::refuseLongLine(PlayerId id, const QByteArray& line)
 {
-    if (line.size() <= settings.longestTalkLine)
+    if (characterCount(line) <= settings.longestTalkLine)
         return false;
     tell(id, message::talking,
          "That line is too long: " + QByteArray::number(settings.longestTalkLine) +

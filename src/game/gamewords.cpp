@@ -7,9 +7,10 @@
 namespace zorbix::game {
 
 // common is the store's common list, read already.
-Dictionary Game::State::dictionaryOf(const QList<QByteArray>& common, Store& store)
+Dictionary Game::State::dictionaryOf(const Language& language, const QList<QByteArray>& common, Store& store)
 {
-    Dictionary dictionary;
+    Dictionary dictionary(language);
+    dictionary.reserve(common.size());
     for (const QByteArray& word : common)
         dictionary.addCommon(word);
     dictionary.setLarger(store.largerList());
@@ -23,12 +24,12 @@ Change Game::State::addWord(PlayerId id, const QByteArray& typed)
     const Player* player = find(id);
     if (!player)
         return Change::None;
-    const QByteArray word = Dictionary::normalized(typed);
+    const QByteArray word = language.normalized(typed);
     std::optional<notices::Refusal> why = refusal(*player, word);
     if (!why && !store.addWord(word))
         why = notices::Refusal::NotSaved;
     if (why) {
-        tell(id, message::talking, notices::wordRefused(*why, word));
+        tell(id, message::talking, notices::wordRefused(*why, word, language));
         return Change::None;
     }
     dictionary.addCommon(word);
@@ -42,7 +43,7 @@ std::optional<notices::Refusal> Game::State::refusal(const Player& player,
 {
     if (!player.sysop)
         return notices::Refusal::NotSysop;
-    if (!Dictionary::isWord(word))
+    if (!language.isWord(word))
         return notices::Refusal::NotAWord;
     if (dictionary.isDealt(word))
         return notices::Refusal::InDictionary;
@@ -61,7 +62,7 @@ qsizetype Game::State::reloadWords()
     const QList<QByteArray> common = store.words();
     if (common.isEmpty())
         return 0;
-    dictionary = dictionaryOf(common, store);
+    dictionary = dictionaryOf(language, common, store);
     startWithNewWords();
     return common.size();
 }

@@ -39,17 +39,17 @@ QByteArray tooLate(const QByteArray& solver)
     return "Too late: " + solver + " got it first.";
 }
 
-QByteArray wordRefused(Refusal refusal, const QByteArray& word)
+QByteArray wordRefused(Refusal refusal, const QByteArray& word, const Language& language)
 {
-    const Dictionary::Fault fault = Dictionary::faultOf(word);
+    const Language::Fault fault = language.faultOf(word);
     if (refusal == Refusal::NotSysop)
         return QByteArrayLiteral("Only a sysop can add words.");
-    const bool nameIt = fault != Dictionary::Fault::NotLetters && !word.isEmpty();
+    const bool nameIt = fault != Language::Fault::NotLetters && !word.isEmpty();
     const QByteArray notAdded =
-        (nameIt ? word.toUpper() : QByteArrayLiteral("The word")) + " was not added: ";
+        (nameIt ? language.upper(word) : QByteArrayLiteral("The word")) + " was not added: ";
     switch (refusal) {
     case Refusal::NotAWord:
-        return notAdded + Dictionary::reason(fault) + '.';
+        return notAdded + language.reason(fault) + '.';
     case Refusal::InDictionary:
         return notAdded + "it is in the dictionary already.";
     case Refusal::NotSaved:

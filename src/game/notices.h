@@ -4,7 +4,7 @@
 // not added. Names come in capitals, as the chat log shows them.
 #pragma once
 
-#include "game/dictionary.h"
+#include "game/language.h"
 
 #include <QByteArray>
 
@@ -25,12 +25,13 @@ QByteArray tooLate(const QByteArray& solver);
 
 enum class Refusal {
     NotSysop,
-    NotAWord, // see the word's Dictionary::Fault
+    NotAWord, // see the word's Language::Fault
     InDictionary,
     NotSaved,
 };
-// Why a sysop's word was not added. The word is named only when it is made of letters a-z:
-// the player's other bytes are not sent back, and an empty word has no name.
-QByteArray wordRefused(Refusal refusal, const QByteArray& word);
+// Why a sysop's word was not added. The word is named only when it is made of the
+// language's letters: the player's other characters are not sent back, and an empty word
+// has no name.
+QByteArray wordRefused(Refusal refusal, const QByteArray& word, const Language& language);
 
 } // namespace zorbix::game::notices

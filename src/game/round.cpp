@@ -10,14 +10,14 @@ namespace zorbix::game {
 
 namespace {
 
-bool sameLetters(QByteArray a, QByteArray b)
+QString sortedLetters(const QByteArray& utf8)
 {
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b;
+    QString letters = QString::fromUtf8(utf8);
+    std::sort(letters.begin(), letters.end());
+    return letters;
 }
 
-bool oneSubstitutionOrSwap(const QByteArray& a, const QByteArray& b)
+bool oneSubstitutionOrSwap(const QString& a, const QString& b)
 {
     const auto first = std::mismatch(a.cbegin(), a.cend(), b.cbegin()).first - a.cbegin();
     if (first == a.size())
@@ -30,7 +30,7 @@ bool oneSubstitutionOrSwap(const QByteArray& a, const QByteArray& b)
 }
 
 // longer is exactly one letter longer than shorter.
-bool oneInsertion(const QByteArray& shorter, const QByteArray& longer)
+bool oneInsertion(const QString& shorter, const QString& longer)
 {
     const auto first =
         std::mismatch(shorter.cbegin(), shorter.cend(), longer.cbegin()).first - shorter.cbegin();
@@ -39,8 +39,10 @@ bool oneInsertion(const QByteArray& shorter, const QByteArray& longer)
 
 } // namespace
 
-Round::Round(const Deal& deal, qint64 startMs, qint64 lengthMs)
-    : m_word(deal.word), m_puzzle(deal.puzzle.toUpper()), m_startMs(startMs), m_lengthMs(lengthMs)
+Round::Round(const Deal& deal, const Language& language, qint64 startMs, qint64 lengthMs)
+    : m_language(&language), m_word(deal.word), m_letters(QString::fromUtf8(deal.word)),
+      m_match(language.matchForm(deal.word)), m_sortedMatch(sortedLetters(m_match)),
+      m_puzzle(language.upper(deal.puzzle)), m_startMs(startMs), m_lengthMs(lengthMs)
 {
 }
 
@@ -71,32 +73,35 @@ QByteArray Round::wordMessage() const
 QByteArray Round::answerPanel() const
 {
     if (m_hintsShown == 0)
-        return QByteArray::number(m_word.size()) + " letters";
-    QByteArray panel(m_word.size() * 2 - 1, ' ');
-    for (qsizetype i = 0; i < m_word.size(); ++i)
-        panel[i * 2] = '_';
-    panel[0] = char(m_word.front() - 'a' + 'A');
+        return QByteArray::number(m_letters.size()) + " letters";
+    QByteArrayList letters(m_letters.size(), QByteArrayLiteral("_"));
+    letters.front() = m_language->upper(QString(m_letters.front()).toUtf8());
     if (m_hintsShown >= 2)
-        panel[panel.size() - 1] = char(m_word.back() - 'a' + 'A');
-    return panel;
+        letters.back() = m_language->upper(QString(m_letters.back()).toUtf8());
+    return letters.join(' ');
 }
 
 bool Round::isAnswer(const QByteArray& guess, const Dictionary& dictionary) const
 {
+    if (guess == m_word)
+        return true;
     // The letters first: the dictionary may have to look the word up in the store.
-    return guess == m_word || (guess.size() == m_word.size() && sameLetters(guess, m_word) &&
-                               dictionary.contains(guess));
+    const QByteArray match = m_language->matchForm(guess);
+    return match == m_match
+        || (match.size() == m_match.size() && sortedLetters(match) == m_sortedMatch && dictionary.contains(guess));
 }
 
 bool Round::isClose(const QByteArray& guess) const
 {
-    switch (guess.size() - m_word.size()) {
+    const QString letters = QString::fromUtf8(m_language->matchForm(guess));
+    const QString word = QString::fromUtf8(m_match);
+    switch (letters.size() - word.size()) {
     case 0:
-        return oneSubstitutionOrSwap(guess, m_word);
+        return oneSubstitutionOrSwap(letters, word);
     case 1:
-        return oneInsertion(m_word, guess);
+        return oneInsertion(word, letters);
     case -1:
-        return oneInsertion(guess, m_word);
+        return oneInsertion(letters, word);
     default:
         return false;
     }

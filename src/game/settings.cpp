@@ -12,4 +12,9 @@ qint64 Settings::roundMsFor(qsizetype letters) const
     return std::clamp<qint64>(roundBaseMs + roundMsPerLetter * letters, 1, longest);
 }
 
+Language Settings::gameLanguage() const
+{
+    return Language::find(language).value_or(Language::english()).withDigraphsFolded(foldDigraphs);
+}
+
 } // namespace zorbix::game

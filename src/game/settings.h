@@ -3,14 +3,20 @@
 // players. Alone here so that a host's settings carry them without the game itself.
 #pragma once
 
+#include "game/language.h"
 #include "protocol/packets.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace zorbix::game {
 
 struct Settings
 {
+    // The BCP-47 code of the game's language (language.h): its words, letters and casing.
+    QByteArray language = QByteArrayLiteral("en");
+    // Letters with a two-letter spelling count as it (German: ä = ae, ö = oe, ü = ue, ß = ss).
+    bool foldDigraphs = false;
     // A round lasts roundBaseMs plus roundMsPerLetter for each letter of its word, and at
     // most longestRoundMs; its hints fall at a third and two thirds of that time.
     qint64 roundBaseMs = 20'000;
@@ -24,12 +30,15 @@ struct Settings
     int idleRoundsBeforePause = 5; // 0: never pause
     int floodLines = 5;            // more than this many lines ...
     qint64 floodWindowMs = 3'000;  // ... within this window are dropped
-    int longestTalkLine = packets::TalkLineRoom; // bytes; a longer line is refused with a notice
+    int longestTalkLine = packets::TalkLineRoom; // characters; a longer line is refused with a notice
     // A player who leaves and is back within this time is announced neither way, so that
     // logging in again and again cannot flood the others with notices.
     qint64 leaveNoticeDelayMs = 5'000;
 
     qint64 roundMsFor(qsizetype letters) const;
+    // The language with its digraphs folded or not; English for a code the table does not
+    // hold (a host checks its setting before).
+    Language gameLanguage() const;
 };
 
 } // namespace zorbix::game

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QStringList>
 #include <atomic>
 #include <utility>
 
@@ -54,9 +55,9 @@ QString Database::location() const
     return m_engine ? m_engine->location() : QString();
 }
 
-QString Database::insertionOrder() const
+QString Database::wordsInInsertionOrder() const
 {
-    return m_engine->insertionOrder();
+    return m_engine->wordsInInsertionOrder();
 }
 
 bool Database::open(std::unique_ptr<Engine> engine, QString* error)
@@ -221,19 +222,77 @@ std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& v
     return std::optional<QSqlQuery>(std::move(query));
 }
 
-bool Database::executeBatch(const QString& sql, const QVariantList& values)
+bool Database::executeBatch(const QString& sql, const QList<QVariantList>& columns)
 {
     QSqlQuery query(m_db);
     if (!query.prepare(sql)) {
         failed("prepare", sql, query.lastError());
         return false;
     }
-    query.addBindValue(values);
+    for (const QVariantList& values : columns)
+        query.addBindValue(values);
     if (!query.execBatch()) {
         failed("run", sql, query.lastError());
         return false;
     }
     return true;
+}
+
+Database::RowInserter::RowInserter(Database& database, QString head, int columns, QString tail)
+    : m_db(database), m_head(std::move(head)), m_columns(columns), m_rows(database.m_engine->rowsPerInsert()),
+      m_tail(std::move(tail)), m_whole(database.m_db)
+{
+    m_values.reserve(m_rows * columns);
+}
+
+QString Database::RowInserter::statement(qsizetype rows) const
+{
+    const QString row = u'(' + QStringList(m_columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    return m_head + QStringLiteral(" VALUES ") + QStringList(rows, row).join(QStringLiteral(", ")) + u' ' + m_tail;
+}
+
+bool Database::RowInserter::add(const QVariantList& row)
+{
+    m_values.append(row);
+    if (m_values.size() < m_rows * m_columns)
+        return true;
+    const bool prepare = !m_wholePrepared;
+    m_wholePrepared = true;
+    return insert(m_whole, prepare);
+}
+
+bool Database::RowInserter::finish()
+{
+    if (m_values.isEmpty())
+        return true;
+    QSqlQuery rest(m_db.m_db);
+    return insert(rest, true);
+}
+
+bool Database::RowInserter::insert(QSqlQuery& query, bool prepare)
+{
+    if (prepare && !query.prepare(statement(m_values.size() / m_columns))) {
+        m_db.failed("prepare", m_head, query.lastError());
+        return false;
+    }
+    for (qsizetype i = 0; i < m_values.size(); ++i)
+        query.bindValue(int(i), m_values.at(i));
+    m_values.clear();
+    if (!query.exec()) {
+        m_db.failed("run", m_head, query.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool Database::insertRows(const QString& head, int columns, const QVariantList& values, const QString& tail)
+{
+    RowInserter rows(*this, head, columns, tail);
+    for (qsizetype at = 0; at < values.size(); at += columns) {
+        if (!rows.add(values.mid(at, columns)))
+            return false;
+    }
+    return rows.finish();
 }
 
 void Database::failed(const char* what, const QString& sql, const QSqlError& error)

@@ -51,16 +51,47 @@ public:
     void listen(const QStringList& channels, std::function<void(const QString&, const QString&)> heard);
     // Wakes the listeners of the channel once the current transaction commits.
     bool notify(const QString& channel, const QString& payload);
-    // An ORDER BY expression for the words table: the order they were added in.
-    QString insertionOrder() const;
+    // The engine's statement for a language's common list in the order it was filled.
+    QString wordsInInsertionOrder() const;
 
     // The query run with the values bound in order; nothing (and a warning) on failure. On
     // an engine whose connection can go away, a lost connection is made again and the
     // query tried once more.
     std::optional<QSqlQuery> execute(const QString& sql, const QVariantList& values = {});
-    // The query of one placeholder, prepared once and run for each of the values; false (and
-    // a warning) on failure. For many rows at once, inside inTransaction.
-    bool executeBatch(const QString& sql, const QVariantList& values);
+    // The query prepared once and run for each row: columns holds the values of each
+    // placeholder, in order, one for each row. False (and a warning) on failure. For many
+    // rows at once, inside inTransaction.
+    bool executeBatch(const QString& sql, const QList<QVariantList>& columns);
+    // Rows inserted with one statement for every few hundred or thousand of them (as suits
+    // the engine) rather than one for each, the statement of a whole batch prepared once: head names the table and its
+    // columns ("INSERT INTO words (language, word)"), tail ends the statement ("ON CONFLICT
+    // DO NOTHING"). For many rows at once, inside inTransaction: a server's round trip a
+    // row would take minutes for a list of millions.
+    class RowInserter
+    {
+    public:
+        RowInserter(Database& database, QString head, int columns, QString tail);
+        // The row's values, as many as the columns; false (and a warning) when the batch it
+        // completed failed.
+        bool add(const QVariantList& row);
+        // Inserts the rows still held; false on failure.
+        bool finish();
+
+    private:
+        QString statement(qsizetype rows) const;
+        bool insert(QSqlQuery& query, bool prepare);
+
+        Database& m_db;
+        QString m_head;
+        int m_columns;
+        qsizetype m_rows; // in a whole batch
+        QString m_tail;
+        QSqlQuery m_whole;
+        bool m_wholePrepared = false;
+        QVariantList m_values;
+    };
+    // Rows of `columns` values each, the values one row after another, through a RowInserter.
+    bool insertRows(const QString& head, int columns, const QVariantList& values, const QString& tail);
     // Runs work in one transaction: committed when work and the commit succeed, else rolled
     // back. work reports its own failure through error.
     bool inTransaction(const std::function<bool()>& work, QString* error = nullptr);

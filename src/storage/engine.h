@@ -41,8 +41,11 @@ public:
     // Whether the connection can go away under a running host (a database server can; a
     // file cannot), so that a failure is worth a new connection.
     virtual bool canLoseConnection() const = 0;
-    // The order in which words were added, as an ORDER BY expression on the words table.
-    virtual QString insertionOrder() const = 0;
+    // The statement that reads a language's common list (its one value) in the order the
+    // words were added, where the engine keeps that order.
+    virtual QString wordsInInsertionOrder() const = 0;
+    // How many rows one statement inserts of many (Database::RowInserter).
+    virtual qsizetype rowsPerInsert() const = 0;
     // The statement, with the channel and the payload bound, that wakes the other
     // connections listening on that channel at the commit; empty when the engine has none.
     virtual QString notifyStatement() const = 0;

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's words, rounds and scores in the host's Database: the common and the larger word
-// list and their filling from word list files, retired words, what each word's rounds have
-// taught, and each player's points, best streak and fastest solve. Shared by the embedded
-// host, the network host's storage thread and the admin commands.
+// The game's words, rounds and scores in the host's Database, of one language: the common
+// and the larger word list and their filling from word list files, retired words, what
+// each word's rounds have taught, and each player's points, best streak and fastest solve.
+// Shared by the embedded host, the network host's storage thread and the admin commands.
+// Words are stored as UTF-8 text, normalized (game/language.h); the larger list's in their
+// match form under the language's own rule.
 #pragma once
 
 #include "game/dictionary.h"
+#include "game/language.h"
 #include "game/store.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace zorbix::storage {
@@ -22,6 +27,7 @@ struct EndedRound
     QString host;
     qint64 number = 0;
     game::RoundRecord record;
+    QByteArray language = game::Language::english().code();
 };
 
 class GameStore final : public game::Store
@@ -53,27 +59,45 @@ public:
         std::optional<qint64> fastestSolveMs;
     };
 
-    // database is open, and outlives the store.
-    explicit GameStore(Database& database);
+    // database is open, and outlives the store. A language that folds its digraphs reads
+    // the larger list so; it is stored under the language's own rule all the same.
+    explicit GameStore(Database& database, game::Language language = game::Language::english());
 
-    // Debian's lists of common English words (scowl sizes 10 and 20).
-    static QStringList commonWordLists();
-    // Debian's larger lists: wamerican, and scowl sizes 35, 40 and 50.
-    static QStringList largerWordLists();
+    const game::Language& language() const { return m_language; }
+    Database& database() { return m_db; }
 
-    // Adds the words of the files, one a line, to the list: those of 4 to 15 letters a-z once
-    // blanks are trimmed and capitals folded. All or nothing, in one transaction. New words
-    // of the common list wake the listening hosts to read the words again.
+    // Debian's lists of the language's common words (English: scowl sizes 10 and 20), or
+    // none (debianwordlists.h).
+    static QStringList commonWordLists(const game::Language& language = game::Language::english());
+    // Debian's larger lists (English: wamerican, and scowl sizes 35, 40 and 50).
+    static QStringList largerWordLists(const game::Language& language = game::Language::english());
+
+    // Adds the words of the files, one a line, in UTF-8 or else Latin-1, to the list: those of
+    // 4 to 15 letters of the language once blanks are trimmed and capitals folded. All or
+    // nothing, in one transaction. New words of the common list wake the listening hosts to
+    // read the words again.
     std::optional<Imported> importWords(WordList list, const QStringList& paths,
                                         QString* error = nullptr);
-    // Fills a list that is empty from word lists such as Debian's, whose lines in capitals are
-    // names: only the words of 4 to 15 small letters a-z. Does nothing to a list that is not
-    // empty; all or nothing.
+    // Fills a list that is empty from word lists such as Debian's, whose lines with a capital
+    // are names (in a language that capitalises its nouns, only those with a capital beyond
+    // the first letter): only the words of 4 to 15 letters, and a common list of a language
+    // but English only its short words (debianwordlists.h). Does nothing to a list that is
+    // not empty; all or nothing.
     bool importWordListsIfEmpty(WordList list, const QStringList& paths, QString* error = nullptr);
     std::optional<qsizetype> count(WordList list);
+    // The word a list's line gives, normalized: UTF-8 or else Latin-1, with its capitals
+    // folded, or else taken for a name's (but a noun's first letter where the language
+    // capitalises nouns); nothing for a line that is no word of at most longest letters.
+    static std::optional<QByteArray> wordOfLine(const game::Language& language, QByteArrayView line,
+                                                bool foldCapitals, qsizetype longest = game::Language::kLongestWord);
+    // How many words each language has in the list, by language code.
+    std::optional<QHash<QByteArray, qsizetype>> countsByLanguage(WordList list);
 
-    // A new or restored word is announced to the listening hosts.
+    // A new or restored word is announced to the listening hosts, with its language.
     Added addToCommonList(const QByteArray& word);
+    // The payload of that announcement, and back: the language and the word.
+    static QString wordNotice(const QByteArray& language, const QByteArray& word);
+    static std::optional<std::pair<QByteArray, QByteArray>> wordOfNotice(const QString& payload);
     // The word is no longer dealt (from a host's next start); it still wins as an answer.
     Retired retire(const QByteArray& word);
     // The common list's words among kept are dealt, the others retired, in one
@@ -90,9 +114,13 @@ public:
     static bool recordRound(Database& database, const EndedRound& ended, qint64 nowSecs);
     // Forgets ended rounds older than RoundMemorySecs.
     static bool forgetOldRounds(Database& database, qint64 nowSecs);
-    static std::optional<QList<game::ScoreEntry>> topScores(Database& database, int count);
-    // The common list in the order it was filled.
-    static std::optional<QList<QByteArray>> words(Database& database);
+    static std::optional<QList<game::ScoreEntry>> topScores(Database& database, const QByteArray& language,
+                                                            int count);
+    // The language's common list in the order it was filled.
+    static std::optional<QList<QByteArray>> words(Database& database, const QByteArray& language);
+    // The whole larger list held in memory, in match form for the language as it is set
+    // (digraphs folded or not): for a host whose game must not wait for its database.
+    static std::optional<std::shared_ptr<game::WordSet>> largerSet(Database& database, const game::Language& language);
 
     QList<QByteArray> words() override;
     // The whole larger list, for reading it through.
@@ -108,11 +136,16 @@ public:
     QList<game::ScoreEntry> topScores(int count) override;
 
 private:
-    std::optional<Imported> importLines(WordList list, const QStringList& paths, bool foldCapitals,
+    struct LineRule;
+    std::optional<Imported> importLines(WordList list, const QStringList& paths, const LineRule& rule,
                                         QString* error);
+    bool insertLines(WordList list, const QStringList& paths, const LineRule& rule, qsizetype* lines,
+                     QString* error);
     QList<QByteArray> wordsOf(const QString& select);
+    QVariant code() const { return QString::fromLatin1(m_language.code()); }
 
     Database& m_db;
+    game::Language m_language;
 };
 
 } // namespace zorbix::storage

@@ -13,8 +13,8 @@ namespace {
 const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 }
 
-HostData::HostData()
-    : m_store(m_database), m_accounts(m_database), m_reads(m_database), m_queuedAccounts(m_database, m_reads)
+HostData::HostData(game::Language language)
+    : m_language(std::move(language)), m_store(m_database, m_language), m_accounts(m_database), m_reads(m_database), m_queuedAccounts(m_database, m_reads)
 {
 }
 
@@ -68,8 +68,8 @@ bool HostData::startWriting(QString* error)
         return false;
     GameStore::forgetOldRounds(m_database, QDateTime::currentSecsSinceEpoch());
     // A new id each run: the round numbers start again at 1.
-    m_queued = std::make_unique<QueuedGameStore>(m_database, *writes,
-                                                          QUuid::createUuid().toString(QUuid::WithoutBraces));
+    m_queued = std::make_unique<QueuedGameStore>(m_database, *writes, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                                 m_language);
     m_writes = std::move(writes);
     m_reads.readThrough(m_writes.get());
     m_queuedAccounts.writeThrough(m_writes.get());
@@ -81,7 +81,7 @@ void HostData::readWordsForReload(QObject* context, const std::function<void(boo
     if (!m_queued)
         return reload(true);
     m_reads.read<QueuedGameStore::WordLists>(
-        &QueuedGameStore::readWordLists, context, [this, reload](std::optional<QueuedGameStore::WordLists> lists) {
+        [language = m_language](Database& db) { return QueuedGameStore::readWordLists(db, language); }, context, [this, reload](std::optional<QueuedGameStore::WordLists> lists) {
             if (!lists)
                 return reload(false);
             m_queued->reloadFrom(*std::move(lists), [&reload] { reload(true); });

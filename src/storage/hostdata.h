@@ -27,7 +27,8 @@ public:
     // Makes the folder, readable by its owner only, when it is missing.
     static bool makeFolder(const QString& folder, QString* error);
 
-    HostData();
+    // The game's store is of the language.
+    explicit HostData(game::Language language = game::Language::english());
     ~HostData();
     // The folder is made (readable by its owner only) when it is missing. database is the
     // `database` setting: empty for the SQLite file in the folder.
@@ -55,6 +56,7 @@ public:
     void readWordsForReload(QObject* context, const std::function<void(bool read)>& reload);
 
 private:
+    game::Language m_language;
     Target m_target;
     Database m_database;
     GameStore m_store;

@@ -28,7 +28,12 @@ public:
     bool configure(QSqlDatabase& db, QString* error) const override;
     QString explain(const QSqlError& error) const override;
     bool canLoseConnection() const override { return true; }
-    QString insertionOrder() const override { return QStringLiteral("word"); }
+    QString wordsInInsertionOrder() const override
+    {
+        return QStringLiteral("SELECT word FROM words WHERE language = ? ORDER BY word");
+    }
+    // A round trip to the server for every thousand rows, at most 2000 parameters.
+    qsizetype rowsPerInsert() const override { return 1000; }
     QString notifyStatement() const override { return QStringLiteral("SELECT pg_notify(?, ?)"); }
 
 private:

@@ -17,8 +17,9 @@ constexpr int CachedScores = 20;
 
 } // namespace
 
-QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent)
-    : QObject(parent), m_reader(database), m_queue(queue), m_hostId(std::move(hostId))
+QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, game::Language language,
+                                 QObject* parent)
+    : QObject(parent), m_reader(database, std::move(language)), m_queue(queue), m_hostId(std::move(hostId))
 {
     m_link->store = this;
     m_top = m_reader.topScores(CachedScores);
@@ -56,7 +57,8 @@ std::shared_ptr<const game::WordLookup> QueuedGameStore::largerList()
 {
     if (m_served)
         return m_served->larger;
-    return std::make_shared<game::WordSet>(m_reader.largerWords());
+    std::optional<std::shared_ptr<game::WordSet>> larger = GameStore::largerSet(m_reader.database(), m_reader.language());
+    return larger ? *std::move(larger) : std::make_shared<game::WordSet>();
 }
 
 QList<QByteArray> QueuedGameStore::retiredWords()
@@ -64,13 +66,13 @@ QList<QByteArray> QueuedGameStore::retiredWords()
     return m_served ? m_served->retired : m_reader.retiredWords();
 }
 
-std::optional<QueuedGameStore::WordLists> QueuedGameStore::readWordLists(Database& db)
+std::optional<QueuedGameStore::WordLists> QueuedGameStore::readWordLists(Database& db, const game::Language& language)
 {
-    std::optional<QList<QByteArray>> common = GameStore::words(db);
-    if (!common)
+    std::optional<QList<QByteArray>> common = GameStore::words(db, language.code());
+    std::optional<std::shared_ptr<game::WordSet>> larger = GameStore::largerSet(db, language);
+    if (!common || !larger)
         return std::nullopt;
-    GameStore reader(db);
-    return WordLists{*std::move(common), std::make_shared<game::WordSet>(reader.largerWords()), reader.retiredWords()};
+    return WordLists{*std::move(common), *std::move(larger), GameStore(db, language).retiredWords()};
 }
 
 void QueuedGameStore::reloadFrom(WordLists lists, const std::function<void()>& reload)
@@ -89,8 +91,9 @@ game::WordRecords QueuedGameStore::wordRecords()
 // host meanwhile counts as stored.
 bool QueuedGameStore::addWord(const QByteArray& word)
 {
-    const bool queued = m_queue.submit(
-        [word](Database& db) { return GameStore(db).addToCommonList(word) != GameStore::Added::Failed; });
+    const bool queued = m_queue.submit([word, language = m_reader.language()](Database& db) {
+        return GameStore(db, language).addToCommonList(word) != GameStore::Added::Failed;
+    });
     if (queued)
         m_known.insert(word);
     return queued;
@@ -98,7 +101,7 @@ bool QueuedGameStore::addWord(const QByteArray& word)
 
 bool QueuedGameStore::roundEnded(const game::RoundRecord& round)
 {
-    const EndedRound ended{m_hostId, ++m_lastRound, round};
+    const EndedRound ended{m_hostId, ++m_lastRound, round, m_reader.language().code()};
     const auto write = [ended](Database& db) {
         return db.inTransaction(
             [&] { return GameStore::recordRound(db, ended, QDateTime::currentSecsSinceEpoch()); });
@@ -147,8 +150,8 @@ QList<game::ScoreEntry> QueuedGameStore::topScores(int count)
 
 void QueuedGameStore::reloadWords()
 {
-    m_queue.read([link = m_link](Database& db) {
-        if (const std::optional<QList<QByteArray>> words = GameStore::words(db))
+    m_queue.read([link = m_link, language = m_reader.language().code()](Database& db) {
+        if (const std::optional<QList<QByteArray>> words = GameStore::words(db, language))
             post(link, [words = *words](QueuedGameStore& store) { store.wordsRead(words); });
     });
 }
@@ -162,13 +165,13 @@ void QueuedGameStore::reloadScores()
         return;
     m_scoresAsked = true;
     m_scoresStale = false;
-    m_queue.read([link = m_link](Database& db) { readScores(link, db); });
+    m_queue.read([link = m_link, language = m_reader.language().code()](Database& db) { readScores(link, db, language); });
 }
 
 // On the storage thread.
-void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db)
+void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language)
 {
-    std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, CachedScores);
+    std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, language, CachedScores);
     post(link, [top = std::move(top)](QueuedGameStore& store) {
         store.m_scoresAsked = false;
         // A table read before the latest win would take that win out again.
@@ -179,7 +182,8 @@ void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db
     });
 }
 
-// A word announced alone is new or brought back from retirement: dealt whatever was known.
+// A word announced alone is new or brought back from retirement: dealt whatever was known,
+// when it is of this game's language.
 void QueuedGameStore::heard(const QString& channel, const QString& payload)
 {
     if (channel == GameStore::ScoresChannel) {
@@ -187,10 +191,12 @@ void QueuedGameStore::heard(const QString& channel, const QString& payload)
     } else if (channel == GameStore::WordsChannel && payload.isEmpty()) {
         reloadWords();
     } else if (channel == GameStore::WordsChannel) {
-        const QByteArray word = payload.toLatin1();
-        m_known.insert(word);
+        const auto announced = GameStore::wordOfNotice(payload);
+        if (!announced || announced->first != m_reader.language().code())
+            return;
+        m_known.insert(announced->second);
         if (m_events)
-            m_events->wordsAdded({word});
+            m_events->wordsAdded({announced->second});
     }
 }
 

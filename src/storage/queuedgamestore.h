@@ -43,11 +43,12 @@ public:
         QList<QByteArray> retired;
     };
 
-    // Reads the high scores from database (open, on this thread, and outliving the store)
-    // now, its words when the game asks, and writes through queue, which is started and
-    // outlives the store. hostId names this run of the host in the rounds it writes: a new
-    // one each run.
-    QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, QObject* parent = nullptr);
+    // Reads the high scores of the language from database (open, on this thread, and
+    // outliving the store) now, its words when the game asks, and writes through queue,
+    // which is started and outlives the store. hostId names this run of the host in the
+    // rounds it writes: a new one each run.
+    QueuedGameStore(Database& database, WriteQueue& queue, QString hostId,
+                    game::Language language = game::Language::english(), QObject* parent = nullptr);
     ~QueuedGameStore() override;
 
     QList<QByteArray> words() override;
@@ -66,7 +67,7 @@ public:
     void reloadScores();
 
     // On the storage thread: the lists for a reload; nothing when the database did not answer.
-    static std::optional<WordLists> readWordLists(Database& db);
+    static std::optional<WordLists> readWordLists(Database& db, const game::Language& language);
     // Runs reload (the game's reload of its words) with what it reads of this store served
     // from lists, read beforehand, rather than from the database.
     void reloadFrom(WordLists lists, const std::function<void()>& reload);
@@ -81,7 +82,7 @@ private:
     };
     // Runs then on the store's thread, if the store is still there.
     static void post(const std::shared_ptr<Link>& link, std::function<void(QueuedGameStore&)> then);
-    static void readScores(const std::shared_ptr<Link>& link, Database& db);
+    static void readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language);
     void countInTable(const QByteArray& player, qint64 points);
     void heard(const QString& channel, const QString& payload);
     void wordsRead(const QList<QByteArray>& words);

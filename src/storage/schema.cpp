@@ -40,6 +40,39 @@ const Migration all[] = {
     {5,
      {"CREATE TABLE ended_rounds (host TEXT NOT NULL, round BIGINT NOT NULL, word TEXT NOT NULL,"
       " name TEXT, points BIGINT NOT NULL, written BIGINT NOT NULL, PRIMARY KEY (host, round))"}},
+    // Every word and score is of a language (its BCP-47 code), so that one database holds
+    // games in several; what came before is English, and so is what names no language. A table whose key changes is made
+    // anew and filled from the old one, in the old one's order. The larger list holds its
+    // words in their match form, the form a guess is looked up in.
+    {6,
+     {"CREATE TABLE words_of_languages (language TEXT NOT NULL DEFAULT 'en', word TEXT NOT NULL, PRIMARY KEY (language, word))",
+      "INSERT INTO words_of_languages (language, word) SELECT 'en', word FROM words",
+      "DROP TABLE words",
+      "ALTER TABLE words_of_languages RENAME TO words",
+      "CREATE TABLE larger_words_of_languages (language TEXT NOT NULL DEFAULT 'en', word TEXT NOT NULL,"
+      " PRIMARY KEY (language, word))",
+      "INSERT INTO larger_words_of_languages (language, word) SELECT 'en', word FROM larger_words",
+      "DROP TABLE larger_words",
+      "ALTER TABLE larger_words_of_languages RENAME TO larger_words",
+      "CREATE TABLE retired_words_of_languages (language TEXT NOT NULL DEFAULT 'en', word TEXT NOT NULL,"
+      " PRIMARY KEY (language, word))",
+      "INSERT INTO retired_words_of_languages (language, word) SELECT 'en', word FROM retired_words",
+      "DROP TABLE retired_words",
+      "ALTER TABLE retired_words_of_languages RENAME TO retired_words",
+      "CREATE TABLE word_stats_of_languages (language TEXT NOT NULL DEFAULT 'en', word TEXT NOT NULL, deals BIGINT NOT NULL,"
+      " solved_before_hints BIGINT NOT NULL, solved_after_one_hint BIGINT NOT NULL,"
+      " solved_after_two_hints BIGINT NOT NULL, solve_ms BIGINT NOT NULL,"
+      " unsolved_run BIGINT NOT NULL, PRIMARY KEY (language, word))",
+      "INSERT INTO word_stats_of_languages SELECT 'en', word, deals, solved_before_hints, solved_after_one_hint,"
+      " solved_after_two_hints, solve_ms, unsolved_run FROM word_stats",
+      "DROP TABLE word_stats",
+      "ALTER TABLE word_stats_of_languages RENAME TO word_stats",
+      "CREATE TABLE scores_of_languages (language TEXT NOT NULL DEFAULT 'en', name TEXT NOT NULL, points BIGINT NOT NULL,"
+      " best_streak BIGINT NOT NULL DEFAULT 0, fastest_ms BIGINT, PRIMARY KEY (language, name))",
+      "INSERT INTO scores_of_languages SELECT 'en', name, points, best_streak, fastest_ms FROM scores",
+      "DROP TABLE scores",
+      "ALTER TABLE scores_of_languages RENAME TO scores",
+      "ALTER TABLE ended_rounds ADD COLUMN language TEXT NOT NULL DEFAULT 'en'"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

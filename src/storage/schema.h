@@ -9,7 +9,7 @@
 
 namespace zorbix::storage::schema {
 
-inline constexpr int CurrentVersion = 5;
+inline constexpr int CurrentVersion = 6;
 
 struct Migration
 {

@@ -26,7 +26,14 @@ public:
     bool configure(QSqlDatabase& db, QString* error) const override;
     QString explain(const QSqlError& error) const override;
     bool canLoseConnection() const override { return false; }
-    QString insertionOrder() const override { return QStringLiteral("rowid"); }
+    // The table in the order of its rows, not the key's index and a sort of what it finds.
+    QString wordsInInsertionOrder() const override
+    {
+        return QStringLiteral("SELECT word FROM words NOT INDEXED WHERE language = ? ORDER BY rowid");
+    }
+    // SQLite's statements grow slow to prepare with thousands of parameters; its rows cost no
+    // round trip.
+    qsizetype rowsPerInsert() const override { return 100; }
     QString notifyStatement() const override { return {}; }
 
 private:

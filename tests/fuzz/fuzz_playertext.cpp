@@ -71,13 +71,13 @@ public:
     WordRecords wordRecords() override { return {}; }
     bool addWord(const QByteArray& word) override
     {
-        require(Dictionary::isWord(word));
+        require(Language::english().isWord(word));
         return true;
     }
     bool roundEnded(const RoundRecord& round) override
     {
-        require(Dictionary::isWord(round.word));
-        require(!round.solved || (round.points > 0 && round.points <= Dictionary::kLongestWord));
+        require(Language::english().isWord(round.word));
+        require(!round.solved || (round.points > 0 && round.points <= Language::kLongestWord));
         return true;
     }
     QList<ScoreEntry> topScores(int) override { return {{"ann", 12}, {"bob", 5}}; }

@@ -55,6 +55,24 @@ void writeFile(const QString& path, const QByteArray& contents)
     QCOMPARE(file.write(contents), contents.size());
 }
 
+Language languageOf(const QByteArray& code, bool folded = false)
+{
+    return Language::find(code).value_or(Language::english()).withDigraphsFolded(folded);
+}
+
+// The statements of a pg_dump file, comments left out.
+QStringList statementsOf(const QString& path)
+{
+    QStringList statements;
+    for (const QString& statement : QString::fromUtf8(contentsOf(path)).split(QStringLiteral(";\n"))) {
+        QStringList lines = statement.split(u'\n');
+        lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("--")) || line.isEmpty(); });
+        if (!lines.isEmpty())
+            statements.append(lines.join(u'\n'));
+    }
+    return statements;
+}
+
 // A plain connection of the test's own, standing for another program on the database.
 class OtherConnection
 {
@@ -207,6 +225,13 @@ private slots:
     void queuedStoreReadsTheListsAndTeachesOnce();
     void fullQueueRefusesAtOnce();
     void wordsAndScoresOfOtherHostsReachTheGame();
+    void databaseOfSchema5BecomesEnglish();
+    void wordsAndScoresAreKeptPerLanguage();
+    void debianListIsReadInItsLanguage_data();
+    void debianListIsReadInItsLanguage();
+    void germanNounOfDebiansListIsDealtAndWon();
+    void largerListInMemoryIsInMatchForm();
+    void importOfManyBatchesCountsEachWordOnce();
 
 private:
     bool onPostgres() const { return m_target.isPostgres(); }
@@ -456,7 +481,7 @@ void TestStorage::lockByAnotherProcessIsReportedAsLocked()
     {
         OtherConnection other(m_target);
         // Another program that keeps the file to itself while it writes.
-        QVERIFY(other.run({"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "INSERT INTO words VALUES ('melon')"}));
+        QVERIFY(other.run({"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "INSERT INTO words (word) VALUES ('melon')"}));
         QVERIFY(!database.open(m_target, &error));
         QVERIFY2(error.contains(m_path) && error.contains("locked by another process"), qPrintable(error));
         QVERIFY2(!error.contains("damaged"), qPrintable(error));
@@ -549,7 +574,7 @@ void TestStorage::importsTheCommonWordLists()
     QVERIFY(words.size() > 1000);
     QVERIFY(words.contains("house"));
     for (const QByteArray& word : words)
-        QVERIFY2(Dictionary::isWord(word), word.constData());
+        QVERIFY2(Language::english().isWord(word), word.constData());
 }
 
 void TestStorage::sysopWordPersists()
@@ -590,7 +615,7 @@ void TestStorage::importsTheLargerWordLists()
     QVERIFY(words.size() > 50'000);
     QVERIFY(words.contains("recital"));
     for (const QByteArray& word : words)
-        QVERIFY2(Dictionary::isWord(word), word.constData());
+        QVERIFY2(Language::english().isWord(word), word.constData());
 }
 
 // The game takes the larger list at its start and at a reload; words imported meanwhile
@@ -763,7 +788,7 @@ void TestStorage::queuedWritesWaitOutALockInOrder()
     {
         OtherConnection other(m_target);
         QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
-                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words (word) VALUES ('zebra')"}));
         for (int i = 1; i <= Wins; ++i)
             QVERIFY(store.roundEnded(solvedBy(i % 2 ? "alice" : "bob", i)));
         QVERIFY(queue.pending() > 0);
@@ -815,7 +840,7 @@ void TestStorage::queuedStoreReadsTheListsAndTeachesOnce()
     {
         OtherConnection other(m_target);
         QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE word_stats IN EXCLUSIVE MODE"}
-                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+                                       : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words (word) VALUES ('zebra')"}));
         for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 3), unsolved("lemon"),
                                          solvedBy("bob", 4, "lemon", 2, 8'000, 1), unsolved("cider")})
             QVERIFY(store.roundEnded(round));
@@ -846,7 +871,7 @@ void TestStorage::fullQueueRefusesAtOnce()
     QueuedGameStore store(database, queue, QStringLiteral("this-run"));
     OtherConnection other(m_target);
     QVERIFY(other.run(onPostgres() ? QStringList{"BEGIN", "LOCK TABLE scores IN EXCLUSIVE MODE"}
-                                   : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words VALUES ('zebra')"}));
+                                   : QStringList{"BEGIN IMMEDIATE", "INSERT INTO words (word) VALUES ('zebra')"}));
     for (int i = 0; i < Capacity; ++i)
         QVERIFY(store.roundEnded(solvedBy("alice", 1)));
     QVERIFY(!store.roundEnded(solvedBy("alice", 100)));
@@ -885,6 +910,189 @@ void TestStorage::wordsAndScoresOfOtherHostsReachTheGame()
         return GameStore::recordRound(other, {QStringLiteral("other-host"), 1, solvedBy("carol", 9)}, 1000);
     }));
     QTRY_COMPARE(store.topScores(1).value(0).name, QByteArray("carol"));
+}
+
+// The words, records and scores of a database of schema 5 are English, in their order; a
+// game in another language starts from nothing beside them.
+void TestStorage::databaseOfSchema5BecomesEnglish()
+{
+    if (onPostgres()) {
+        OtherConnection other(m_target);
+        QVERIFY(other.run(statementsOf(testData(QStringLiteral("schema5-host.sql")))));
+    } else {
+        QVERIFY(QFile::copy(testData(QStringLiteral("schema5-host.sqlite")), m_path));
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    Database database;
+    QString error;
+    QVERIFY2(database.open(m_target, &error), qPrintable(error));
+    GameStore english(database);
+    QCOMPARE(english.words(), inListOrder({"lemon", "melon"}));
+    QCOMPARE(english.retiredWords(), QList<QByteArray>{"melon"});
+    const QList<QByteArray> larger = english.largerWords();
+    QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()), (QSet<QByteArray>{"recital", "article"}));
+    QCOMPARE(english.topScores(10), (QList<ScoreEntry>{{"alice", 42}}));
+    QCOMPARE(english.playerRecord("alice")->bestStreak, 2);
+    QCOMPARE(english.wordRecords().value("lemon").deals, 2);
+    QVERIFY(english.roundEnded(solvedBy("alice", 3, "lemon")));
+    QCOMPARE(english.topScores(1).value(0).points, 45);
+
+    GameStore german(database, languageOf("de"));
+    QVERIFY(german.words().isEmpty());
+    QVERIFY(german.largerWords().isEmpty());
+    QVERIFY(german.topScores(10).isEmpty());
+    QVERIFY(german.wordRecords().isEmpty());
+    QCOMPARE(german.addToCommonList("lemon"), GameStore::Added::New);
+    QCOMPARE(english.addToCommonList("lemon"), GameStore::Added::AlreadyDealt);
+    OtherConnection other(m_target);
+    QCOMPARE(other.value(onPostgres() ? QStringLiteral("SELECT version FROM zorbix_schema")
+                                      : QStringLiteral("PRAGMA user_version"))
+                 .toInt(),
+             schema::CurrentVersion);
+}
+
+void TestStorage::wordsAndScoresAreKeptPerLanguage()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore english(database);
+    GameStore german(database, languageOf("de"));
+    GameStore polish(database, languageOf("pl"));
+    QVERIFY(english.addWord("hand"));
+    QVERIFY(german.addWord("hand"));
+    QVERIFY(german.addWord("straße"));
+    QVERIFY(polish.addWord("żółw"));
+    QCOMPARE(german.words(), inListOrder({"hand", "straße"}));
+    QCOMPARE(polish.words(), QList<QByteArray>{"żółw"});
+    QCOMPARE(german.retire("hand"), GameStore::Retired::Done);
+    QCOMPARE(german.retiredWords(), QList<QByteArray>{"hand"});
+    QVERIFY(english.retiredWords().isEmpty());
+    QCOMPARE(polish.retire("hand"), GameStore::Retired::NotInCommonList);
+
+    QVERIFY(german.roundEnded(solvedBy("ann", 6, "straße")));
+    QVERIFY(polish.roundEnded(solvedBy("ann", 4, "żółw")));
+    QVERIFY(polish.roundEnded(unsolved("żółw")));
+    QCOMPARE(german.topScores(10), (QList<ScoreEntry>{{"ann", 6}}));
+    QCOMPARE(polish.topScores(10), (QList<ScoreEntry>{{"ann", 4}}));
+    QVERIFY(english.topScores(10).isEmpty());
+    QCOMPARE(polish.wordRecords().value("żółw").deals, 2);
+    QVERIFY(german.wordRecords().value("straße").deals == 1 && !german.wordRecords().contains("żółw"));
+    QCOMPARE(german.resetScores(std::nullopt), 1);
+    QCOMPARE(polish.topScores(10).size(), 1);
+
+    const auto counts = english.countsByLanguage(GameStore::WordList::Common);
+    QVERIFY(counts);
+    QCOMPARE(*counts, (QHash<QByteArray, qsizetype>{{"en", 1}, {"de", 2}, {"pl", 1}}));
+}
+
+void TestStorage::debianListIsReadInItsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QList<QByteArray>>("words");
+    QTest::newRow("German nouns are kept, in small letters")
+        << QByteArray("de") << QByteArray("Tisch\nhaben\nNATO\nHaus\n") << QList<QByteArray>{"tisch", "haben", "haus"};
+    QTest::newRow("English capitals are names") << QByteArray("en") << QByteArray("Cider\nlemon\n")
+                                                << QList<QByteArray>{"lemon"};
+    QTest::newRow("Swedish in Latin-1") << QByteArray("sv") << QByteArray("\xe5sna\n\xe4pple\nhund\n")
+                                        << QList<QByteArray>{"åsna", "äpple", "hund"};
+    QTest::newRow("Polish beyond five letters is not common") << QByteArray("pl") << QByteArray("żółw\nżółwik\n")
+                                                              << QList<QByteArray>{"żółw"};
+    QTest::newRow("Bulgarian, a name left out") << QByteArray("bg") << QByteArray("мама\nМосква\nдума\n")
+                                                << QList<QByteArray>{"мама", "дума"};
+    QTest::newRow("French, decomposed in the file") << QByteArray("fr") << QByteArray("e\xcc\x81le\xcc\x80ve\n")
+                                                    << QList<QByteArray>{"élève"};
+}
+
+void TestStorage::debianListIsReadInItsLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, lines);
+    QFETCH(QList<QByteArray>, words);
+    const QString list = m_dir->filePath(QStringLiteral("list.txt"));
+    writeFile(list, lines);
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database, languageOf(language));
+    QString error;
+    QVERIFY2(store.importWordListsIfEmpty(GameStore::WordList::Common, {list}, &error), qPrintable(error));
+    QCOMPARE(store.words(), inListOrder(words));
+}
+
+// As the first start of a German host fills its dictionary from wngerman.
+void TestStorage::germanNounOfDebiansListIsDealtAndWon()
+{
+    const QString list = m_dir->filePath(QStringLiteral("ngerman"));
+    writeFile(list, "Tisch\n");
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database, languageOf("de"));
+    QVERIFY(store.importWordListsIfEmpty(GameStore::WordList::Common, {list}));
+    FakeClock clock;
+    ScriptedRandom random;
+    RecordingSink sink;
+    Settings settings;
+    settings.language = "de";
+    Game game(clock, random, store, sink, settings);
+    const PlayerId ann = game.attach("ann", false);
+    game.enter(ann);
+    const QByteArray puzzle = sink.received(ann, "sa:word").value(0).split('\t').first();
+    QCOMPARE(sortedLetters(puzzle), QByteArray("chist"));
+    QCOMPARE(game.say(ann, "Tisch"), Said::TheAnswer);
+    QCOMPARE(store.topScores(1), (QList<ScoreEntry>{{"ann", 5}}));
+}
+
+// The network host's larger list: what the store keeps in the language's own form, folded
+// once more by a host that folds German's digraphs.
+void TestStorage::largerListInMemoryIsInMatchForm()
+{
+    const QString list = m_dir->filePath(QStringLiteral("larger.txt"));
+    writeFile(list, "Straße\nÄpfel\n");
+    Database database;
+    QVERIFY(database.open(m_target));
+    QVERIFY(GameStore(database, languageOf("de")).importWords(GameStore::WordList::Larger, {list}));
+    writeFile(list, "élève\nélevé\n");
+    const std::optional<GameStore::Imported> french =
+        GameStore(database, languageOf("fr")).importWords(GameStore::WordList::Larger, {list});
+    QVERIFY(french);
+    QCOMPARE(french->added, 1); // both are "eleve" to a guess
+
+    const auto strict = GameStore::largerSet(database, languageOf("de"));
+    const auto folded = GameStore::largerSet(database, languageOf("de", true));
+    const auto inFrench = GameStore::largerSet(database, languageOf("fr"));
+    QVERIFY(strict && folded && inFrench);
+    QVERIFY((*strict)->contains(QByteArray("straße")) && !(*strict)->contains(QByteArray("strasse")));
+    QVERIFY((*folded)->contains(QByteArray("strasse")) && (*folded)->contains(QByteArray("aepfel")));
+    QVERIFY((*inFrench)->contains(QByteArray("eleve")));
+    QCOMPARE((*inFrench)->size(), 1);
+    QCOMPARE((*strict)->size(), 2);
+}
+
+// Several of either engine's batches of rows (hundreds, or a thousand); a word again in a
+// later batch is not new.
+void TestStorage::importOfManyBatchesCountsEachWordOnce()
+{
+    QByteArray lines;
+    QList<QByteArray> words;
+    for (int i = 0; i < 2'500; ++i) {
+        QByteArray word = "word";
+        for (int n = i; n > 0 || word.size() == 4; n /= 26)
+            word.append(char('a' + n % 26));
+        words.append(word);
+        lines += word + '\n';
+    }
+    for (int i = 0; i < 100; ++i)
+        lines += words.at(i * 7) + '\n';
+    const QString list = m_dir->filePath(QStringLiteral("many.txt"));
+    writeFile(list, lines);
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database);
+    const std::optional<GameStore::Imported> imported = store.importWords(GameStore::WordList::Common, {list});
+    QVERIFY(imported);
+    QCOMPARE(imported->added, words.size());
+    QCOMPARE(imported->skipped, 100);
+    QCOMPARE(store.words(), inListOrder(words));
 }
 
 QTEST_GUILESS_MAIN(TestStorage)

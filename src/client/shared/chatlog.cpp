@@ -32,6 +32,9 @@ QPointer<QListWidget>& chatLog()
     return list;
 }
 
+constexpr QChar FirstStrongIsolate(0x2068);
+constexpr QChar PopDirectionalIsolate(0x2069);
+
 // A row's text as the row shows it, elided to the room for it.
 QString shownText(const QStyleOptionViewItem& row, int room)
 {
@@ -61,7 +64,8 @@ private:
     struct Shaped
     {
         Shaped(const QStyleOptionViewItem& row, int room)
-            : font(row.font), elideMode(row.textElideMode), width(room), layout(shownText(row, room), row.font)
+            : font(row.font), elideMode(row.textElideMode), width(room),
+              layout(withNameIsolated(shownText(row, room)), row.font)
         {
             QTextOption textOption(row.displayAlignment);
             textOption.setWrapMode(QTextOption::ManualWrap);
@@ -337,6 +341,24 @@ void setChatLog(QListWidget* list)
     chatPacer() = new RepaintPacer(list);
     if (list->parentWidget())
         new CoveredStrip(list);
+}
+
+// A line in left-to-right scripts alone is drawn as it is: an isolate there would change
+// nothing but the shaping (its kerning across the name's end).
+QString withNameIsolated(const QString& line)
+{
+    const bool mixed = std::any_of(line.begin(), line.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    if (!mixed)
+        return line;
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    const qsizetype blank = line.indexOf(u' ');
+    const qsizetype end = colon > 0 && (blank < 0 || colon <= blank) ? colon : blank;
+    if (end <= 0)
+        return line;
+    return FirstStrongIsolate + line.left(end) + PopDirectionalIsolate + line.mid(end);
 }
 
 void AddChatLine(QListWidget* list, const QString& text)

@@ -4,8 +4,8 @@
 // first (so a line costs the same however full the log is), a long line elided at the
 // list's edge instead of a horizontal scroll bar (its whole text in a tooltip and for
 // assistive technology), the newest line kept in view when the list is resized, each new
-// line announced to assistive technology, and at most one repaint a frame however fast
-// lines come.
+// line announced to assistive technology, at most one repaint a frame however fast lines
+// come, and each line's leading name drawn isolated from what follows it.
 #pragma once
 
 #include <QString>
@@ -24,5 +24,11 @@ void setChatLog(QListWidget* list);
 void AddChatLine(QListWidget* list, const QString& text);
 // The same on the main window's list; nothing while there is none.
 void AddChatLine(const QString& text);
+
+// A line as the log draws it: when it holds right-to-left text, its first word (the name
+// before ": ", or before the first blank) isolated from the rest, so that a name in a
+// right-to-left script cannot draw the text after it into its own direction. The line's
+// text itself is kept as added.
+QString withNameIsolated(const QString& line);
 
 } // namespace zorbix

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "embeddedhost/embeddedtransport.h"
 
+#include "embeddedhost/embeddedlanguage.h"
 #include "game/gamehost.h"
 #include "game/packetrequests.h"
 #include "storage/database.h"
@@ -18,6 +19,7 @@ using zorbix::game::answerAnnounce;
 using zorbix::game::answerRead;
 using zorbix::game::answerWrite;
 using zorbix::game::GameHost;
+using zorbix::game::Language;
 using zorbix::game::PlayerId;
 using zorbix::storage::Database;
 using zorbix::storage::GameStore;
@@ -29,9 +31,8 @@ Q_LOGGING_CATEGORY(lcEmbedded, "zorbix.embedded")
 EmbeddedTransport::EmbeddedTransport(QString home, QByteArray player, EmbeddedSetup setup)
     : m_home(std::move(home)), m_playerName(std::move(player)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
-      m_wordLists(setup.wordLists.isEmpty() ? GameStore::commonWordLists() : setup.wordLists),
-      m_largerWordLists(setup.largerWordLists.isEmpty() ? GameStore::largerWordLists() : setup.largerWordLists),
-      m_playerIsSysop(setup.playerIsSysop)
+      m_language(std::move(setup.language)), m_wordLists(std::move(setup.wordLists)),
+      m_largerWordLists(std::move(setup.largerWordLists)), m_playerIsSysop(setup.playerIsSysop)
 {
 }
 
@@ -45,7 +46,7 @@ QString EmbeddedTransport::storePath(const QString& home)
     return QDir(home).filePath(QStringLiteral("embedded/zorbix.sqlite"));
 }
 
-bool EmbeddedTransport::openStore(QString& error)
+bool EmbeddedTransport::openStore(const Language& language, QString& error)
 {
     const QString path = storePath(m_home);
     if (!QDir().mkpath(QFileInfo(path).path())) {
@@ -55,13 +56,16 @@ bool EmbeddedTransport::openStore(QString& error)
     auto database = std::make_unique<Database>();
     if (!database->open(path, &error))
         return false;
-    auto store = std::make_unique<GameStore>(*database);
-    // The embedded host starts with the common word lists as its dictionary. Without the
-    // larger list it plays all the same, and tries the import again at its next start.
-    if (!store->importWordListsIfEmpty(GameStore::WordList::Common, m_wordLists, &error))
+    auto store = std::make_unique<GameStore>(*database, language);
+    // The embedded host starts with the common word lists as its dictionary, filled the first
+    // time it plays in a language. Without the larger list it plays all the same, and tries
+    // the import again at its next start.
+    const QStringList common = m_wordLists.isEmpty() ? GameStore::commonWordLists(language) : m_wordLists;
+    const QStringList larger = m_largerWordLists.isEmpty() ? GameStore::largerWordLists(language) : m_largerWordLists;
+    if (!store->importWordListsIfEmpty(GameStore::WordList::Common, common, &error))
         return false;
     QString largerError;
-    if (!store->importWordListsIfEmpty(GameStore::WordList::Larger, m_largerWordLists, &largerError))
+    if (!store->importWordListsIfEmpty(GameStore::WordList::Larger, larger, &largerError))
         qCWarning(lcEmbedded).noquote() << "the larger word list is not there:" << largerError;
     m_database = std::move(database);
     m_store = std::move(store);
@@ -71,10 +75,12 @@ bool EmbeddedTransport::openStore(QString& error)
 bool EmbeddedTransport::open(TransportEvents& events, LinkProblem& problem)
 {
     close();
-    if (!openStore(problem.reason))
+    zorbix::game::Settings settings;
+    settings.language = m_language.isEmpty() ? playersLanguage(m_home) : m_language;
+    if (!openStore(settings.gameLanguage(), problem.reason))
         return false;
     MessageSink& sink = *this;
-    m_game = std::make_unique<GameHost>(m_clock, m_random, *m_store, sink);
+    m_game = std::make_unique<GameHost>(m_clock, m_random, *m_store, sink, settings);
     m_player = m_game->attach(m_playerName, m_playerIsSysop);
     m_events = &events;
     return true;

@@ -8,6 +8,7 @@
 #include "hostcli/transport.h"
 
 #include "game/clock.h"
+#include "game/language.h"
 #include "game/messagesink.h"
 #include "game/player.h"
 #include "game/systemclock.h"
@@ -28,12 +29,14 @@ class GameStore;
 namespace hostcli {
 
 // What the embedded game runs on. The program keeps the defaults (the system clock and
-// chance, Debian's common and larger word lists, the local player a sysop); tests put in a
-// clock, a random source, word lists and a player of their own.
+// chance, the player's language and Debian's common and larger word lists of it, the local
+// player a sysop); tests put in a clock, a random source, a language, word lists and a
+// player of their own.
 struct EmbeddedSetup
 {
     zorbix::game::Clock* clock = nullptr;
     zorbix::game::Random* random = nullptr;
+    QByteArray language;         // empty: the player's (embeddedlanguage.h)
     QStringList wordLists;       // the common list, dealt from
     QStringList largerWordLists; // answers that are never dealt
     bool playerIsSysop = true;
@@ -58,7 +61,7 @@ public:
 private:
     void deliver(std::span<const zorbix::game::PlayerId> to, const QByteArray& name,
                  const QByteArray& value) override;
-    bool openStore(QString& error);
+    bool openStore(const zorbix::game::Language& language, QString& error);
 
     QString m_home;
     QByteArray m_playerName;
@@ -67,6 +70,7 @@ private:
     zorbix::game::SystemRandom m_systemRandom;
     zorbix::game::Clock& m_clock;
     zorbix::game::Random& m_random;
+    QByteArray m_language;
     QStringList m_wordLists;
     QStringList m_largerWordLists;
     bool m_playerIsSysop;

@@ -88,7 +88,7 @@ std::unique_ptr<storage::HostData> openData(const QCommandLineParser& parser, in
     *exitCode = UsageError;
     if (!configuration)
         return nullptr;
-    auto data = std::make_unique<storage::HostData>();
+    auto data = std::make_unique<storage::HostData>(configuration->settings.host.game.gameLanguage());
     QString error;
     *exitCode = Failure;
     if (!data->open(configuration->settings.data, configuration->settings.database, &error)) {

@@ -7,6 +7,7 @@
 #include "connections/certificate.h"
 #include "hosting/server.h"
 #include "settings/settingtable.h"
+#include "storage/debianwordlists.h"
 #include "storage/hostdata.h"
 
 #include <QCoreApplication>
@@ -41,21 +42,31 @@ void raiseDescriptorLimit(int connections)
                              << connections << "connections will fit";
 }
 
+// From Debian's lists of the game's language, when they are installed.
 void fillEmptyDictionary(storage::GameStore& store)
 {
     using List = storage::GameStore::WordList;
+    const game::Language& language = store.language();
+    const QString named = QStringLiteral("%1 (%2)").arg(language.name(), QString::fromLatin1(language.code()));
+    const storage::DebianWordLists* debian = storage::debianWordListsOf(language.code());
     QString error;
-    if (!store.importWordListsIfEmpty(List::Common, storage::GameStore::commonWordLists(), &error))
-        qCWarning(lcService).noquote() << "cannot fill the empty dictionary:" << error;
-    if (!store.importWordListsIfEmpty(List::Larger, storage::GameStore::largerWordLists(), &error))
-        qCWarning(lcService).noquote() << "cannot fill the larger word list; only the dictionary's words win:"
-                                       << error;
+    if (debian && debian->isInstalled()) {
+        if (!store.importWordListsIfEmpty(List::Common, debian->common, &error))
+            qCWarning(lcService).noquote() << "cannot fill the empty dictionary:" << error;
+        else if (!store.importWordListsIfEmpty(List::Larger, debian->larger, &error))
+            qCWarning(lcService).noquote() << "cannot fill the larger word list; only the dictionary's words win:"
+                                           << error;
+    }
     const qsizetype words = store.count(List::Common).value_or(0);
+    const QString install = debian && !debian->isInstalled()
+        ? QStringLiteral("install %1, or ").arg(debian->packages.join(QStringLiteral(" and ")))
+        : QString();
     if (words == 0)
-        qCWarning(lcService) << "the dictionary is empty: no rounds until words are added (zorbix-host words import FILE)";
+        qCWarning(lcService).noquote() << "the dictionary of" << named << "is empty: no rounds until words are added ("
+                                           + install + "zorbix-host words import FILE)";
     else
-        qCInfo(lcService) << words << "words in the dictionary," << store.count(List::Larger).value_or(0)
-                          << "in the larger list";
+        qCInfo(lcService).noquote() << words << "words in the dictionary of" << named << "and"
+                                    << store.count(List::Larger).value_or(0) << "in the larger list";
 }
 
 QString describe(const QList<Endpoint>& endpoints, const HostSettings& host)
@@ -93,7 +104,7 @@ bool Service::openAdmin(QString* error)
 bool Service::start(QString* error)
 {
     raiseDescriptorLimit(m_host.maxConnections);
-    auto data = std::make_unique<storage::HostData>();
+    auto data = std::make_unique<storage::HostData>(m_host.game.gameLanguage());
     if (!data->open(m_configuration.settings.data, m_configuration.settings.database, error))
         return false;
     fillEmptyDictionary(data->store());

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/wordcommands.h"
 
-#include "game/dictionary.h"
+#include "game/language.h"
 #include "game/notices.h"
 #include "program/commandline.h"
+#include "storage/debianwordlists.h"
 
 #include <QFile>
 #include <QSet>
@@ -19,31 +20,39 @@ namespace {
 
 QString textOf(const QByteArray& word)
 {
-    return QString::fromLatin1(word);
+    return QString::fromUtf8(word);
+}
+
+// "4 to 15 letters a-z", or "... of the German alphabet".
+QString wordsOf(const game::Language& language)
+{
+    const QString letters = language.code() == game::Language::english().code()
+        ? QStringLiteral("a-z")
+        : QStringLiteral("of the %1 alphabet").arg(language.name());
+    return QStringLiteral("%1 to %2 letters %3").arg(game::Language::kShortestWord).arg(game::Language::kLongestWord).arg(letters);
 }
 
 // The word an operator typed, or nothing after saying why it is none.
-std::optional<QByteArray> wordFrom(const QString& typed)
+std::optional<QByteArray> wordFrom(const game::Language& language, const QString& typed)
 {
-    const QByteArray word = game::Dictionary::normalized(typed.toUtf8());
-    const game::Dictionary::Fault fault = game::Dictionary::faultOf(word);
-    if (fault == game::Dictionary::Fault::None)
+    const QByteArray word = language.normalized(typed.toUtf8());
+    const game::Language::Fault fault = language.faultOf(word);
+    if (fault == game::Language::Fault::None)
         return word;
-    fail(QStringLiteral("%1: %2").arg(typed, QString::fromLatin1(game::Dictionary::reason(fault))));
+    fail(QStringLiteral("%1: %2").arg(typed, QString::fromUtf8(language.reason(fault))));
     return std::nullopt;
 }
 
 // The words a file gives, as an import takes them.
-QList<QByteArray> wordsOfFile(const QString& path)
+QList<QByteArray> wordsOfFile(const game::Language& language, const QString& path)
 {
     QList<QByteArray> words;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return words;
     while (!file.atEnd()) {
-        const QByteArray word = game::Dictionary::normalized(file.readLine());
-        if (game::Dictionary::isWord(word))
-            words.append(word);
+        if (const std::optional<QByteArray> word = GameStore::wordOfLine(language, file.readLine(), true))
+            words.append(*word);
     }
     return words;
 }
@@ -54,7 +63,7 @@ QList<QByteArray> wordsOfFile(const QString& path)
 int importIntoCommonList(GameStore& store, const QString& path, bool replace)
 {
     const qsizetype before = store.count(GameStore::WordList::Common).value_or(0);
-    const QList<QByteArray> fileWords = wordsOfFile(path);
+    const QList<QByteArray> fileWords = wordsOfFile(store.language(), path);
     if (before == 0 && !replace) {
         if (const std::optional<QString> why = tooFewToDealFrom(fileWords))
             return fail(QStringLiteral("%1 would be the whole dictionary, and %2; nothing was imported. Give --replace "
@@ -66,7 +75,8 @@ int importIntoCommonList(GameStore& store, const QString& path, bool replace)
     const std::optional<GameStore::Imported> imported = store.importWords(GameStore::WordList::Common, {path}, &error);
     if (!imported)
         return fail(error);
-    const QString skipped = QStringLiteral("%1 lines were not new words of 4 to 15 letters a-z").arg(imported->skipped);
+    const QString skipped =
+        QStringLiteral("%1 lines were not new words of %2").arg(imported->skipped).arg(wordsOf(store.language()));
     if (before == 0) {
         say(QStringLiteral("the dictionary was empty: the %1 words of %2 are all of it now, and serve will not fill it "
                            "from Debian's lists; %3")
@@ -92,15 +102,16 @@ int importWords(GameStore& store, const QString& path, bool larger, bool replace
     const std::optional<GameStore::Imported> imported = store.importWords(GameStore::WordList::Larger, {path}, &error);
     if (!imported)
         return fail(error);
-    say(QStringLiteral("added %1 words to the larger list; %2 lines were not new words of 4 to 15 letters a-z")
+    say(QStringLiteral("added %1 words to the larger list; %2 lines were not new words of %3")
             .arg(imported->added)
-            .arg(imported->skipped));
+            .arg(imported->skipped)
+            .arg(wordsOf(store.language())));
     return Success;
 }
 
 int addWord(GameStore& store, const QString& typed)
 {
-    const std::optional<QByteArray> word = wordFrom(typed);
+    const std::optional<QByteArray> word = wordFrom(store.language(), typed);
     if (!word)
         return Failure;
     switch (store.addToCommonList(*word)) {
@@ -120,7 +131,7 @@ int addWord(GameStore& store, const QString& typed)
 
 int removeWord(GameStore& store, const QString& typed)
 {
-    const std::optional<QByteArray> word = wordFrom(typed);
+    const std::optional<QByteArray> word = wordFrom(store.language(), typed);
     if (!word)
         return Failure;
     switch (store.retire(*word)) {
@@ -144,6 +155,32 @@ int listWords(GameStore& store)
     const QSet<QByteArray> retired(retiredWords.cbegin(), retiredWords.cend());
     for (const QByteArray& word : store.words())
         say(textOf(word) + (retired.contains(word) ? QStringLiteral("\tretired") : QString()));
+    return Success;
+}
+
+// Each language of the game: whether Debian's lists of it are installed, and the words of
+// each of its lists in the database.
+int listLanguages(GameStore& store)
+{
+    const auto common = store.countsByLanguage(GameStore::WordList::Common);
+    const auto larger = store.countsByLanguage(GameStore::WordList::Larger);
+    if (!common || !larger)
+        return fail(QStringLiteral("cannot read the word lists"));
+    say(QStringLiteral("%1 %2 %3 %4  %5").arg(QStringLiteral("CODE"), -5).arg(QStringLiteral("LANGUAGE"), -18)
+            .arg(QStringLiteral("COMMON"), 8).arg(QStringLiteral("LARGER"), 9).arg(QStringLiteral("DEBIAN'S LISTS")));
+    for (const game::Language& language : game::Language::all()) {
+        const storage::DebianWordLists* debian = storage::debianWordListsOf(language.code());
+        const QString lists = !debian ? QStringLiteral("none")
+            : QStringLiteral("%1 (%2)").arg(debian->packages.join(QStringLiteral(", ")),
+                                            debian->isInstalled() ? QStringLiteral("installed")
+                                                                  : QStringLiteral("not installed"));
+        say(QStringLiteral("%1 %2 %3 %4  %5")
+                .arg(textOf(language.code()), -5)
+                .arg(language.name(), -18)
+                .arg(common->value(language.code()), 8)
+                .arg(larger->value(language.code()), 9)
+                .arg(lists));
+    }
     return Success;
 }
 
@@ -233,8 +270,9 @@ std::optional<QString> tooFewToDealFrom(const QList<QByteArray>& words)
     };
     std::array<LengthClass, 3> classes{{{4, 6}, {7, 9}, {10, 15}}};
     for (const QByteArray& word : QSet<QByteArray>(words.cbegin(), words.cend())) {
+        const qsizetype letters = game::characterCount(word);
         for (LengthClass& lengths : classes)
-            lengths.words += word.size() >= lengths.shortest && word.size() <= lengths.longest ? 1 : 0;
+            lengths.words += letters >= lengths.shortest && letters <= lengths.longest ? 1 : 0;
     }
     QStringList counts;
     bool tooFew = false;
@@ -257,11 +295,11 @@ int wordsCommand(const QStringList& arguments)
                        "retired here once it is reloaded (zorbix-host ctl words reload, or SIGHUP) or "
                        "restarted; hosts sharing a PostgreSQL database deal added words at once."));
     parser.addPositionalArgument(QStringLiteral("action"),
-                                 QStringLiteral("import, add, remove, list or stats"));
+                                 QStringLiteral("import, add, remove, list, stats or languages"));
     parser.addPositionalArgument(QStringLiteral("what"), QStringLiteral("the file or the word"),
                                  QStringLiteral("[FILE|WORD]"));
     parser.addOption(configOption());
-    addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database")});
+    addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database"), QStringLiteral("language")});
     const QCommandLineOption larger(
         QStringLiteral("larger"),
         QStringLiteral("With import: into the larger list, whose words win as "
@@ -279,11 +317,12 @@ int wordsCommand(const QStringList& arguments)
         return *exit;
     const QStringList words = parser.positionalArguments();
     const QString action = words.value(0);
-    const bool takesNoWord = action == QLatin1String("list") || action == QLatin1String("stats");
+    const bool takesNoWord = action == QLatin1String("list") || action == QLatin1String("stats")
+        || action == QLatin1String("languages");
     if (words.size() != (takesNoWord ? 1 : 2))
         return fail(QStringLiteral(
             "usage: zorbix-host words import FILE [--larger | --replace] | add WORD | remove WORD | list"
-            " | stats [--count N]"));
+            " | stats [--count N] | languages, each with [--language CODE]"));
     bool countOk = false;
     const qsizetype shown = parser.value(count).toLongLong(&countOk);
     if (!countOk || shown < 1)
@@ -303,6 +342,8 @@ int wordsCommand(const QStringList& arguments)
         return listWords(store);
     if (action == QLatin1String("stats"))
         return wordStats(store, shown);
+    if (action == QLatin1String("languages"))
+        return listLanguages(store);
     return fail(QStringLiteral("unknown words action %1").arg(action));
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zorbix-host words: import, add, remove (retire), list, and stats, the hardest and the
-// easiest words by what their rounds have taught. A running host sees the changes from its
-// next start.
+// easiest words by what their rounds have taught, each in the language of --language (the
+// host's setting); and languages, what each language has. A running host sees the changes
+// from its next start.
 #pragma once
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingtable.h"
 
+#include "game/language.h"
 #include "settings/servesettings.h"
 #include "storage/target.h"
 
@@ -202,6 +203,19 @@ QList<Setting> makeTable()
                               "session token of its login, without the password."),
                [](auto& s) -> auto& { return s.host.resumeWindow; }),
 
+        {game, QStringLiteral("language"), Kind::Language, QStringLiteral("CODE"),
+         QStringLiteral("The game's language, as its BCP-47 code: its word lists, its letters and their capitals. "
+                        "One of %1; a language's word lists are filled from Debian's package of it "
+                        "(zorbix-host words languages).")
+             .arg(game::Language::codes()),
+         restart, 0, 0,
+         [](const ServeSettings& s) -> SettingValue { return QString::fromLatin1(s.host.game.language); },
+         [](ServeSettings& s, const SettingValue& value) { s.host.game.language = std::get<QString>(value).toLatin1(); }},
+        {game, QStringLiteral("fold-umlauts"), Kind::Switch, QStringLiteral("yes|no"),
+         QStringLiteral("In German: a guess may write ä, ö, ü and ß as ae, oe, ue and ss. No effect in other "
+                        "languages."),
+         restart, 0, 0, [](const ServeSettings& s) -> SettingValue { return s.host.game.foldDigraphs; },
+         [](ServeSettings& s, const SettingValue& value) { s.host.game.foldDigraphs = std::get<bool>(value); }},
         number(game, QStringLiteral("round-base-seconds"), seconds, restart, 5, 3600, Ms,
                QStringLiteral("A round's length before the time per letter of its word."),
                [](auto& s) -> auto& { return s.host.game.roundBaseMs; }),
@@ -295,6 +309,10 @@ std::variant<SettingValue, QString> Setting::parse(const QString& text) const
         return QStringLiteral("yes or no, %1").arg(notThat);
     case Kind::Path:
         return SettingValue(given);
+    case Kind::Language:
+        if (const std::optional<game::Language> language = game::Language::find(given.toLatin1()))
+            return SettingValue(QString::fromLatin1(language->code()));
+        return QStringLiteral("one of %1, %2").arg(game::Language::codes(), notThat);
     case Kind::Database: {
         QString wanted;
         if (!given.isEmpty() && !storage::Target::fromUri(given, &wanted))

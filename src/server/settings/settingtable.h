@@ -22,7 +22,7 @@ using SettingValue = std::variant<qint64, bool, QString, QList<Endpoint>>;
 
 struct Setting
 {
-    enum class Kind { Number, Switch, Path, Endpoints, Database };
+    enum class Kind { Number, Switch, Path, Endpoints, Database, Language };
     // Whether a reload takes the new value, or only the next start.
     enum class Change { AtReload, AtRestart };
 

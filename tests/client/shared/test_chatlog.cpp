@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 #include <memory>
 
@@ -119,6 +120,9 @@ private slots:
     void talkLineOverlappingTheLogIsNotRepaintedByLines();
     void rowsLookAsTheStyleDrawsThem_data();
     void rowsLookAsTheStyleDrawsThem();
+    void leadingNameIsIsolated_data();
+    void leadingNameIsIsolated();
+    void rightToLeftNameDrawsNothingAfterItIntoItself();
     void toolTipShowsALineTheRowCuts_data();
     void toolTipShowsALineTheRowCuts();
 
@@ -485,6 +489,51 @@ void TestChatLog::toolTipShowsALineTheRowCuts()
     QCOMPARE(QToolTip::isVisible(), cut);
     if (cut)
         QCOMPARE(QToolTip::text(), line);
+}
+
+void TestChatLog::leadingNameIsIsolated_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("drawn");
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    const QString hebrew = QStringLiteral("\u05D3\u05E0\u05D9");
+    QTest::newRow("right-to-left name") << hebrew + ": 123 hi" << fsi + hebrew + pdi + ": 123 hi";
+    QTest::newRow("right-to-left talk") << "ANN: " + hebrew << fsi + "ANN" + pdi + ": " + hebrew;
+    QTest::newRow("a solve") << hebrew + " got the Zorbix correct." << fsi + hebrew + pdi + " got the Zorbix correct.";
+    QTest::newRow("a notice") << "Notice from the host: " + hebrew << fsi + "Notice" + pdi + " from the host: " + hebrew;
+    QTest::newRow("one word") << hebrew << hebrew;
+    QTest::newRow("left to right alone") << "ANN: hello" << "ANN: hello";
+    QTest::newRow("nothing") << "" << "";
+}
+
+void TestChatLog::leadingNameIsIsolated()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, drawn);
+    QCOMPARE(withNameIsolated(line), drawn);
+}
+
+// Without the isolation the number after a Hebrew name joins its right-to-left run and is
+// drawn before it; isolated, the name keeps to itself and the line reads on after it.
+void TestChatLog::rightToLeftNameDrawsNothingAfterItIntoItself()
+{
+    const QString line = QStringLiteral("\u05D3\u05E0\u05D9: 123 hello");
+    const auto digitAfterName = [](const QString& text) {
+        QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 10));
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1000);
+        layout.endLayout();
+        const QTextLine row = layout.lineAt(0);
+        const qsizetype digit = text.indexOf(u'1');
+        const qsizetype nameStart = text.indexOf(QChar(0x05D3));
+        return row.cursorToX(int(digit)) > row.cursorToX(int(nameStart));
+    };
+    QVERIFY(!digitAfterName(line));
+    QVERIFY(digitAfterName(withNameIsolated(line)));
 }
 
 QTEST_MAIN(TestChatLog)

@@ -144,6 +144,9 @@ void TestWinHelp::partialKeySearchFindsPage_data()
     QTest::newRow("fonts menu entry") << "question"
                                       << "Question Fonts"
                                       << "fonts.html";
+    QTest::newRow("the language's setting") << "embedded"
+                                            << "embedded.ini"
+                                            << "languages.html";
 }
 
 void TestWinHelp::partialKeySearchFindsPage()

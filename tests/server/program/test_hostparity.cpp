@@ -2,7 +2,7 @@
 // The same requests on both hosts: the embedded host in this process, and zorbix-host on a
 // loopback port spoken to over the wire. Each row is played by one player on a fresh host
 // of each kind, with the one word "planet" in the dictionary and "platen" and "planer" in
-// the larger list; the results, the replies and the notices that player is sent must be the
+// the larger list (in French, the one word "élève"); the results, the replies and the notices that player is sent must be the
 // row's on both. Where the lines differ by host, in the player's name and in the time a
 // solve took, the row reads NAME and #.#. An announce has no reply text and a read no
 // result: the row has "" and 0 for them.
@@ -27,6 +27,7 @@ const QString DatabaseName = QStringLiteral("zorbix-host.sqlite");
 const QByteArray Password = "a player's password";
 const QByteArray Answer = "planet";
 const QByteArray LargerList = "platen\nplaner\n";
+const QByteArray FrenchAnswer = "élève";
 
 struct Step
 {
@@ -135,13 +136,17 @@ private slots:
     void initTestCase();
     void bothHostsAnswerAlike_data();
     void bothHostsAnswerAlike();
+    void bothHostsJudgeFrenchAlike_data();
+    void bothHostsJudgeFrenchAlike();
 
 private:
-    std::optional<Outcome> playEmbedded(const Steps& steps, bool sysop);
-    std::optional<Outcome> playNetwork(const Steps& steps, bool sysop);
+    void playOnBoth(const QByteArray& language);
+    std::optional<Outcome> playEmbedded(const QByteArray& language, const Steps& steps, bool sysop);
+    std::optional<Outcome> playNetwork(const QByteArray& language, const Steps& steps, bool sysop);
 
     QTemporaryDir m_dir;
     QString m_wordList;
+    QString m_frenchList;
     QString m_largerList;
     QString m_hostData; // accounts "player" and "sysop", the one word
 };
@@ -159,19 +164,26 @@ void HostParityTest::initTestCase()
     QVERIFY(larger.open(QIODevice::WriteOnly));
     larger.write(LargerList);
     larger.close();
+    m_frenchList = m_dir.filePath("french.txt");
+    QFile french(m_frenchList);
+    QVERIFY(french.open(QIODevice::WriteOnly));
+    french.write(FrenchAnswer + '\n');
+    french.close();
     m_hostData = m_dir.filePath("host");
     HostProcess host(m_hostData);
     QVERIFY(host.addUser("player", Password));
     QVERIFY(host.command({"user", "add", "sysop", "--sysop"}, Password + '\n'));
     QVERIFY(host.importWords(m_wordList));
     QVERIFY(host.command({"words", "import", "--larger", m_largerList}));
+    QVERIFY(host.command({"words", "import", "--language", "fr", "--replace", m_frenchList}));
 }
 
-std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sysop)
+std::optional<Outcome> HostParityTest::playEmbedded(const QByteArray& language, const Steps& steps, bool sysop)
 {
     QTemporaryDir home;
     hostcli::EmbeddedSetup setup;
-    setup.wordLists = {m_wordList};
+    setup.language = language;
+    setup.wordLists = {language == "fr" ? m_frenchList : m_wordList};
     setup.largerWordLists = {m_largerList};
     setup.playerIsSysop = sysop;
     hostcli::EmbeddedTransport host(home.path(), hostcli::localPlayerName(), setup);
@@ -194,14 +206,14 @@ std::optional<Outcome> HostParityTest::playEmbedded(const Steps& steps, bool sys
     return outcome;
 }
 
-std::optional<Outcome> HostParityTest::playNetwork(const Steps& steps, bool sysop)
+std::optional<Outcome> HostParityTest::playNetwork(const QByteArray& language, const Steps& steps, bool sysop)
 {
     QTemporaryDir data;
     if (!QFile::copy(QDir(m_hostData).filePath(DatabaseName), data.filePath(DatabaseName)))
         return std::nullopt;
     HostProcess host(data.path());
     TestClient player;
-    if (!host.serve() || !player.connectTo(host.port())
+    if (!host.serve({}, {QStringLiteral("--language"), QString::fromLatin1(language)}) || !player.connectTo(host.port())
         || !player.enter(sysop ? "sysop" : "player", Password)) {
         qWarning() << "zorbix-host:" << host.log();
         return std::nullopt;
@@ -295,14 +307,40 @@ void HostParityTest::bothHostsAnswerAlike_data()
 
 void HostParityTest::bothHostsAnswerAlike()
 {
+    playOnBoth("en");
+}
+
+void HostParityTest::bothHostsJudgeFrenchAlike_data()
+{
+    QTest::addColumn<bool>("sysop");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QList<qint16>>("results");
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<QList<QByteArray>>("notices");
+    const QByteArray solved = "NAME solved it in #.# seconds.";
+    QTest::newRow("the answer without its accents") << false << talk({"ELEVE"}) << QList<qint16>{1}
+                                                    << QList<QByteArray>{""}
+                                                    << QList<QByteArray>{solved, "You score 5 points."};
+    QTest::newRow("a close line, in letters") << false << talk({"élèv"}) << QList<qint16>{0} << QList<QByteArray>{""}
+                                              << QList<QByteArray>{"ÉLÈV is close!"};
+}
+
+void HostParityTest::bothHostsJudgeFrenchAlike()
+{
+    playOnBoth("fr");
+}
+
+// The row's steps on a fresh host of each kind, in the language.
+void HostParityTest::playOnBoth(const QByteArray& language)
+{
     QFETCH(bool, sysop);
     QFETCH(Steps, steps);
     QFETCH(QList<qint16>, results);
     QFETCH(QList<QByteArray>, replies);
     QFETCH(QList<QByteArray>, notices);
-    const std::optional<Outcome> embedded = playEmbedded(steps, sysop);
+    const std::optional<Outcome> embedded = playEmbedded(language, steps, sysop);
     QVERIFY(embedded);
-    const std::optional<Outcome> network = playNetwork(steps, sysop);
+    const std::optional<Outcome> network = playNetwork(language, steps, sysop);
     QVERIFY(network);
 
     QCOMPARE(embedded->results, network->results);

@@ -73,6 +73,7 @@ private slots:
     void helpAllPrintsHelpInsteadOfServing();
     void sysopRightCanBeGivenAndTaken();
     void wordsAreImportedAddedAndListed();
+    void wordsOfEachLanguageAreKeptApart();
     void sigtermTellsEveryPlayerSystemShutdown();
     void killClosesTheSockets();
     void talkLimitFollowsTheOption();
@@ -220,6 +221,27 @@ void ServerProcessTest::wordsAreImportedAddedAndListed()
                                       + " does not have: they still win as answers\n"),
              replaced.output.constData());
     QCOMPARE(run(withData({"words", "list"})).output, QByteArray("apple\nbanana\nplanet\nzebra\tretired\n"));
+}
+
+void ServerProcessTest::wordsOfEachLanguageAreKeptApart()
+{
+    QTemporaryDir dir;
+    QFile list(dir.filePath("german.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Straße\nÄpfel\nab\n");
+    list.close();
+    const Finished imported = run(withData({"words", "import", list.fileName(), "--replace", "--language", "de"}));
+    QVERIFY2(imported.output.contains("1 lines were not new words of 4 to 15 letters of the German alphabet"),
+             imported.output.constData());
+    QCOMPARE(run(withData({"words", "list", "--language", "de"})).output, QByteArray("straße\näpfel\n"));
+    QCOMPARE(run(withData({"words", "add", "Größe", "--language", "de"})).output, QByteArray("added größe\n"));
+    QVERIFY(run(withData({"words", "add", "größe"})).output.contains("größe: only the letters a to z make a word"));
+    QVERIFY(!run(withData({"words", "list"})).output.contains("straße"));
+    const QByteArray languages = run(withData({"words", "languages"})).output;
+    QVERIFY2(QRegularExpression(QStringLiteral("\\nde +German +3 +0  wngerman, wswiss"))
+                 .match(QString::fromUtf8(languages))
+                 .hasMatch(),
+             languages.constData());
 }
 
 void ServerProcessTest::sigtermTellsEveryPlayerSystemShutdown()

@@ -223,6 +223,9 @@ void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
                                        << "FILE:2: listen wants ADDRESS:PORT (1 to 16, separated by commas), not nothing";
     QTest::newRow("neither yes nor no") << QByteArray("[admin]\nadmin-remote = maybe\n") << none << none
                                         << "FILE:2: admin-remote wants yes or no, not maybe";
+    QTest::newRow("a language the game has not") << QByteArray("[game]\nlanguage = xx\n") << none << none
+                                                 << "FILE:2: language wants one of en, de, fr, es, it, pt, ca, nl, "
+                                                    "sv, da, nb, nn, pl, uk, bg, tr, not xx";
     QTest::newRow("unknown variable") << QByteArray() << Pairs{{"ZORBIX_HOST_MAX_CONECTIONS", "10"}} << none
                                       << "the environment variable ZORBIX_HOST_MAX_CONECTIONS is not a setting";
     QTest::newRow("bad in the file, good on the command line")
