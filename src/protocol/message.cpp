@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each message's fields are listed once, in fields(), and walked by a Writer to encode and
-// by a Reader to decode, so the two directions cannot drift apart.
+// by a Reader to decode, so the two directions cannot drift apart. A text is a person's
+// (or a name's) and is converted for the version; bytes (a password, a token) go as they are.
 #include "protocol/message.h"
 
 #include "protocol/framedecoder.h"
@@ -50,6 +51,8 @@ template <> constexpr Type typeOf<Closing> = ClosingType;
 class Writer
 {
 public:
+    explicit Writer(quint16 version) : m_version(version) {}
+
     template <std::integral T>
     void number(T value)
     {
@@ -64,25 +67,36 @@ public:
         number(std::underlying_type_t<E>(value));
     }
     void flag(bool value) { number(quint8(value ? 1 : 0)); }
-    void text(const QByteArray& value, qsizetype max)
+    void text(const QByteArray& value, qsizetype max) { field(textToWire(value, max, m_version)); }
+    void bytes(const QByteArray& value, qsizetype max)
     {
-        const qsizetype nul = value.indexOf('\0');
-        const QByteArrayView cut = QByteArrayView(value).first(std::min(nul < 0 ? value.size() : nul, max));
-        number(quint16(cut.size()));
-        m_body.append(cut);
+        const QByteArrayView kept = untilNul(value);
+        field(kept.first(std::min(kept.size(), max)));
     }
 
     QByteArray frame() const { return frameOf(m_body); }
 
 private:
+    static QByteArrayView untilNul(const QByteArray& value)
+    {
+        const qsizetype nul = value.indexOf('\0');
+        return QByteArrayView(value).first(nul < 0 ? value.size() : nul);
+    }
+    void field(QByteArrayView value)
+    {
+        number(quint16(value.size()));
+        m_body.append(value);
+    }
+
+    const quint16 m_version;
     QByteArray m_body;
 };
 
 class Reader
 {
 public:
-    explicit Reader(QByteArrayView bytes)
-        : m_bytes(bytes)
+    Reader(QByteArrayView body, quint16 version)
+        : m_body(body), m_version(version)
     {
     }
 
@@ -91,7 +105,7 @@ public:
     {
         if (!has(sizeof(T)))
             return;
-        value = qFromBigEndian<T>(m_bytes.data() + m_at);
+        value = qFromBigEndian<T>(m_body.data() + m_at);
         m_at += sizeof(T);
     }
     template <typename E>
@@ -114,30 +128,49 @@ public:
     }
     void text(QByteArray& value, qsizetype max)
     {
-        quint16 length = 0;
-        number(length);
-        if (length > max || !has(length))
+        const std::optional<QByteArrayView> read = field(max);
+        std::optional<QByteArray> text = read ? textFromWire(*read, m_version) : std::nullopt;
+        if (!text)
             return fail();
-        const QByteArrayView bytes = m_bytes.sliced(m_at, length);
-        if (bytes.contains('\0'))
-            return fail();
-        value = bytes.toByteArray();
-        m_at += length;
+        value = std::move(*text);
+    }
+    void bytes(QByteArray& value, qsizetype max)
+    {
+        if (const std::optional<QByteArrayView> read = field(max))
+            value = read->toByteArray();
     }
 
-    bool endedCleanly() const { return m_ok && m_at == m_bytes.size(); }
+    bool endedCleanly() const { return m_ok && m_at == m_body.size(); }
 
 private:
+    // A field's bytes: at most max of them, and no NUL.
+    std::optional<QByteArrayView> field(qsizetype max)
+    {
+        quint16 length = 0;
+        number(length);
+        if (length > max || !has(length)) {
+            fail();
+            return std::nullopt;
+        }
+        const QByteArrayView read = m_body.sliced(m_at, length);
+        if (read.contains('\0')) {
+            fail();
+            return std::nullopt;
+        }
+        m_at += length;
+        return read;
+    }
     bool has(qsizetype count)
     {
-        if (m_ok && m_bytes.size() - m_at >= count)
+        if (m_ok && m_body.size() - m_at >= count)
             return true;
         fail();
         return false;
     }
     void fail() { m_ok = false; }
 
-    QByteArrayView m_bytes;
+    QByteArrayView m_body;
+    const quint16 m_version;
     qsizetype m_at = 1; // past the type byte
     bool m_ok = true;
 };
@@ -156,7 +189,7 @@ void fields(auto& io, Is<Login> auto& m)
 {
     io.text(m.user, MaxUserLength);
     io.choice(m.method, LoginMethod::Password, LoginMethod::Token);
-    io.text(m.secret, MaxSecretLength);
+    io.bytes(m.secret, MaxSecretLength);
     io.flag(m.remember);
 }
 
@@ -197,7 +230,7 @@ void fields(auto& io, Is<Welcome> auto& m)
 void fields(auto& io, Is<LoginResult> auto& m)
 {
     io.choice(m.status, LoginStatus::Accepted, LoginStatus::Refused);
-    io.text(m.token, MaxTokenLength);
+    io.bytes(m.token, MaxTokenLength);
 }
 
 void fields(auto& io, Is<Reply> auto& m)
@@ -225,15 +258,15 @@ void fields(auto& io, Is<Closing> auto& m)
 
 // The first alternative of Variant whose type code is the body's, decoded.
 template <typename Variant, std::size_t Index = 0>
-std::optional<Variant> decodeAs(quint8 type, QByteArrayView body)
+std::optional<Variant> decodeAs(quint8 type, QByteArrayView body, quint16 version)
 {
     if constexpr (Index == std::variant_size_v<Variant>) {
         return std::nullopt;
     } else {
         using M = std::variant_alternative_t<Index, Variant>;
         if (type != typeOf<M>)
-            return decodeAs<Variant, Index + 1>(type, body);
-        Reader reader(body);
+            return decodeAs<Variant, Index + 1>(type, body, version);
+        Reader reader(body, version);
         M message;
         fields(reader, message);
         if (!reader.endedCleanly())
@@ -243,46 +276,53 @@ std::optional<Variant> decodeAs(quint8 type, QByteArrayView body)
 }
 
 template <typename Variant>
-std::optional<Variant> decode(QByteArrayView body)
+std::optional<Variant> decode(QByteArrayView body, quint16 version)
 {
     if (body.isEmpty())
         return std::nullopt;
-    return decodeAs<Variant>(quint8(body.front()), body);
+    return decodeAs<Variant>(quint8(body.front()), body, version);
 }
 
 } // namespace
 
-template <WireMessage M>
-QByteArray toFrame(const M& message)
+std::optional<quint16> agreedVersion(quint16 offered)
 {
-    Writer writer;
+    if (offered < OldestVersion)
+        return std::nullopt;
+    return std::min(offered, Version);
+}
+
+template <WireMessage M>
+QByteArray toFrame(const M& message, quint16 version)
+{
+    Writer writer(version);
     writer.number(quint8(typeOf<M>));
     fields(writer, message);
     return writer.frame();
 }
 
-template QByteArray toFrame(const Hello&);
-template QByteArray toFrame(const Login&);
-template QByteArray toFrame(const Announce&);
-template QByteArray toFrame(const Read&);
-template QByteArray toFrame(const Write&);
-template QByteArray toFrame(const Ping&);
-template QByteArray toFrame(const Pong&);
-template QByteArray toFrame(const Welcome&);
-template QByteArray toFrame(const LoginResult&);
-template QByteArray toFrame(const Reply&);
-template QByteArray toFrame(const Unsolicited&);
-template QByteArray toFrame(const Shutdown&);
-template QByteArray toFrame(const Closing&);
+template QByteArray toFrame(const Hello&, quint16);
+template QByteArray toFrame(const Login&, quint16);
+template QByteArray toFrame(const Announce&, quint16);
+template QByteArray toFrame(const Read&, quint16);
+template QByteArray toFrame(const Write&, quint16);
+template QByteArray toFrame(const Ping&, quint16);
+template QByteArray toFrame(const Pong&, quint16);
+template QByteArray toFrame(const Welcome&, quint16);
+template QByteArray toFrame(const LoginResult&, quint16);
+template QByteArray toFrame(const Reply&, quint16);
+template QByteArray toFrame(const Unsolicited&, quint16);
+template QByteArray toFrame(const Shutdown&, quint16);
+template QByteArray toFrame(const Closing&, quint16);
 
-std::optional<ClientMessage> decodeClientMessage(QByteArrayView body)
+std::optional<ClientMessage> decodeClientMessage(QByteArrayView body, quint16 version)
 {
-    return decode<ClientMessage>(body);
+    return decode<ClientMessage>(body, version);
 }
 
-std::optional<HostMessage> decodeHostMessage(QByteArrayView body)
+std::optional<HostMessage> decodeHostMessage(QByteArrayView body, quint16 version)
 {
-    return decode<HostMessage>(body);
+    return decode<HostMessage>(body, version);
 }
 
 } // namespace zorbix::protocol

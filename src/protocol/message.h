@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of the Zorbix wire protocol as typed structs, and the one place that turns
 // them into frames (toFrame) and frame bodies back into them (decodeClientMessage on the
-// host, decodeHostMessage on a client). docs/protocol.md describes every byte.
+// host, decodeHostMessage on a client), in the protocol version the two sides agreed on.
+// Texts in the structs are UTF-8 whatever the version. docs/protocol.md describes every byte.
 #pragma once
+
+#include "protocol/wiretext.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QtGlobal>
+#include <array>
 #include <concepts>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace zorbix::protocol {
 
 inline constexpr quint32 Magic = 0x5A524258; // "ZRBX"
-inline constexpr quint16 Version = 1;
+// A client offers the newest version it speaks in Hello; the host answers in Welcome with
+// the newest that both speak. Version 1 carries texts as Latin-1, version 2 as UTF-8.
+inline constexpr quint16 Version = 2;
+inline constexpr quint16 OldestVersion = Latin1Version;
 inline constexpr QByteArrayView ZorbixApplication = "QLRZBM";
 inline constexpr QByteArrayView ShutdownText = "System shutdown";
 
@@ -34,7 +42,7 @@ inline constexpr qsizetype MaxNoticeLength = 100;
 struct Hello
 {
     quint32 magic = Magic;
-    quint16 version = Version;
+    quint16 version = Version; // the newest the client speaks
     QByteArray application;
     bool operator==(const Hello&) const = default;
 };
@@ -90,7 +98,7 @@ struct Pong
 
 struct Welcome
 {
-    quint16 version = Version;
+    quint16 version = Version; // the one agreed on
     bool operator==(const Welcome&) const = default;
 };
 
@@ -139,14 +147,42 @@ concept WireMessage = std::same_as<M, Hello> || std::same_as<M, Login> || std::s
     || std::same_as<M, Welcome> || std::same_as<M, LoginResult> || std::same_as<M, Reply>
     || std::same_as<M, Unsolicited> || std::same_as<M, Shutdown> || std::same_as<M, Closing>;
 
-// The whole frame (length prefix and body) of one message. A text longer than its field's
-// maximum, or holding a NUL, is cut there, so the frame is always one the peer accepts.
-template <WireMessage M>
-QByteArray toFrame(const M& message);
+// The version this code speaks with a peer that offers the one given; nullopt when it
+// speaks none that the peer does.
+std::optional<quint16> agreedVersion(quint16 offered);
 
-// A frame body read back into its message; nullopt for a malformed body, or a message that
-// does not travel in that direction.
-std::optional<ClientMessage> decodeClientMessage(QByteArrayView body);
-std::optional<HostMessage> decodeHostMessage(QByteArrayView body);
+// The whole frame (length prefix and body) of one message in a version. A text longer than
+// its field's maximum (in the version's bytes), or holding a NUL, is cut there, between two
+// characters, so the frame is always one the peer accepts.
+template <WireMessage M>
+QByteArray toFrame(const M& message, quint16 version = Version);
+
+// A frame body of a version read back into its message; nullopt for a malformed body
+// (a text that is not text of the version among the faults), or a message that does not
+// travel in that direction.
+std::optional<ClientMessage> decodeClientMessage(QByteArrayView body, quint16 version = Version);
+std::optional<HostMessage> decodeHostMessage(QByteArrayView body, quint16 version = Version);
+
+// One message for many recipients: its frame in each version they speak, encoded when the
+// first recipient of that version asks, and then shared.
+template <WireMessage M>
+class FramePerVersion
+{
+public:
+    explicit FramePerVersion(M message) : m_message(std::move(message)) {}
+
+    // version: one agreed on (agreedVersion).
+    const QByteArray& operator()(quint16 version)
+    {
+        QByteArray& frame = m_frames.at(std::size_t(version - OldestVersion));
+        if (frame.isEmpty())
+            frame = toFrame(m_message, version);
+        return frame;
+    }
+
+private:
+    M m_message;
+    std::array<QByteArray, Version - OldestVersion + 1> m_frames;
+};
 
 } // namespace zorbix::protocol

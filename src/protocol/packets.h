@@ -36,19 +36,21 @@ inline constexpr char Answer[] = "sa:answer";     // the answer nobody got
 inline constexpr char Word[] = "sa:word";         // the puzzle TAB the answer-panel text
 inline constexpr char GotAnswer[] = "sa:gotans";  // the solver TAB the answer
 
-// The rooms the client gives the texts it exchanges, in bytes.
-inline constexpr int UnsolicitedValueRoom = 500;
-inline constexpr int TalkLineRoom = 100;
-inline constexpr int TalkReplyRoom = 100;
-inline constexpr int AddWordWidth = 15;
-inline constexpr int AddWordReplyRoom = 1;
+// The rooms the client gives the texts it exchanges. What it sends is counted in
+// characters, as the player sees them (in UTF-8 each takes up to four bytes, within a
+// write's data); what it takes is read into buffers of so many bytes.
+inline constexpr int UnsolicitedValueRoom = 500; // bytes
+inline constexpr int TalkLineRoom = 100;         // characters
+inline constexpr int TalkReplyRoom = 100;        // bytes
+inline constexpr int AddWordWidth = 15;          // characters
+inline constexpr int AddWordReplyRoom = 1;       // bytes
 
 struct Packet
 {
     std::string_view name;
     Kind kind;
-    int sentRoom;     // the text the client sends with a write; 0 for none
-    int receivedRoom; // the text the client takes: a write's reply or an unsolicited value; 0 for no bound
+    int sentRoom;     // characters of the text the client sends with a write; 0 for none
+    int receivedRoom; // bytes of the text the client takes: a write's reply or an unsolicited value; 0 for no bound
 };
 
 inline constexpr std::array<Packet, 11> All{{

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The message decoders on any frame body, as the host and as a client: a body they accept
-// is the one way of writing its message, so encoding the message again gives the same bytes.
+// The message decoders on any frame body, as the host and as a client, in every protocol
+// version: a body they accept is the one way of writing its message in that version, so
+// encoding the message again in it gives the same bytes.
 #include "protocol/framedecoder.h"
 #include "protocol/message.h"
 
@@ -12,11 +13,11 @@ using namespace zorbix::protocol;
 namespace {
 
 template <typename Variant>
-void checkWrittenAgain(const std::optional<Variant>& message, QByteArrayView body)
+void checkWrittenAgain(const std::optional<Variant>& message, QByteArrayView body, quint16 version)
 {
     if (!message)
         return;
-    const QByteArray frame = std::visit([](const auto& m) { return toFrame(m); }, *message);
+    const QByteArray frame = std::visit([version](const auto& m) { return toFrame(m, version); }, *message);
     if (QByteArrayView(frame).sliced(FrameHeaderSize) != body)
         std::abort();
 }
@@ -26,7 +27,9 @@ void checkWrittenAgain(const std::optional<Variant>& message, QByteArrayView bod
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView body(reinterpret_cast<const char*>(data), qsizetype(size));
-    checkWrittenAgain(decodeClientMessage(body), body);
-    checkWrittenAgain(decodeHostMessage(body), body);
+    for (quint16 version = OldestVersion; version <= Version; ++version) {
+        checkWrittenAgain(decodeClientMessage(body, version), body, version);
+        checkWrittenAgain(decodeHostMessage(body, version), body, version);
+    }
     return 0;
 }

@@ -16,9 +16,9 @@ Q_DECLARE_METATYPE(FrameDecoder::Error)
 
 namespace {
 
-QByteArray encode(const auto& message)
+QByteArray encode(const auto& message, quint16 version)
 {
-    return std::visit([](const auto& m) { return toFrame(m); }, message);
+    return std::visit([version](const auto& m) { return toFrame(m, version); }, message);
 }
 
 // The body of the one frame in bytes, as the receiving side's decoder gives it.
@@ -43,6 +43,21 @@ QByteArray everyByteButNul()
     for (int c = 1; c < 256; ++c)
         bytes.append(char(c));
     return bytes;
+}
+
+// Every Latin-1 character but NUL, in UTF-8: what version 1 can carry.
+QByteArray everyLatin1Character()
+{
+    return QString::fromLatin1(everyByteButNul()).toUtf8();
+}
+
+// Letters of several scripts, and a character beyond the BMP, in UTF-8.
+const QByteArray ManyScripts = QStringLiteral(u"Zażółć gęślą jaźń, Καλημέρα, Привіт, ґанок 😀").toUtf8();
+
+// A Write of the talk line whose data field is these bytes, whatever they are.
+QByteArray writeBody(const QByteArray& data)
+{
+    return QByteArray::fromHex("12" "00000001" "000a") + "sau:tlkout" + header(quint32(data.size())).last(2) + data;
 }
 
 } // namespace
@@ -70,7 +85,17 @@ private slots:
     void malformedClientBodiesAreRefused_data();
     void malformedClientBodiesAreRefused();
     void messagesOnlyDecodeInTheirDirection();
+    void encoderCutsTextsThePeerWouldRefuse_data();
     void encoderCutsTextsThePeerWouldRefuse();
+    void textsTravelInTheirVersion_data();
+    void textsTravelInTheirVersion();
+    void textThatIsNoUtf8IsMalformedFromVersion2_data();
+    void textThatIsNoUtf8IsMalformedFromVersion2();
+    void passwordsAndTokensTravelAsTheyAre_data();
+    void passwordsAndTokensTravelAsTheyAre();
+    void versionAgreedIsTheNewestBothSpeak_data();
+    void versionAgreedIsTheNewestBothSpeak();
+    void messageForManyIsEncodedOncePerVersion();
     void fingerprintIsTheHashOfTheCertificate();
 
     void everyPacketFitsTheWire();
@@ -166,63 +191,80 @@ void ProtocolTest::largestFrameIsAccepted()
     QCOMPARE(bodyOf(header(body.size()) + body, MaxFrameToClient), body);
 }
 
+// Each message in each version: the texts in the rows are what both versions carry, but
+// for the rows marked with the version that carries them alone.
 void ProtocolTest::clientMessagesRoundTrip_data()
 {
     QTest::addColumn<ClientMessage>("message");
-    QTest::newRow("hello") << ClientMessage(Hello{Magic, Version, "QLRZBM"});
-    QTest::newRow("hello, other magic and version") << ClientMessage(Hello{0xDEADBEEF, 0xFFFF, ""});
-    QTest::newRow("password login, remember")
-        << ClientMessage(Login{"ann", LoginMethod::Password, "s3cret pass", true});
-    QTest::newRow("token login, longest texts")
-        << ClientMessage(Login{QByteArray(MaxUserLength, 'u'), LoginMethod::Token,
-                               QByteArray(MaxSecretLength, 's'), false});
-    QTest::newRow("announce") << ClientMessage(Announce{1, "sau:entgam"});
-    QTest::newRow("read, highest id") << ClientMessage(Read{0xFFFFFFFF, "sa:usrsca"});
-    QTest::newRow("write, 8-bit data") << ClientMessage(Write{7, "sau:tlkout", everyByteButNul()});
-    QTest::newRow("write, longest data")
-        << ClientMessage(Write{8, QByteArray(MaxNameLength, 'n'), QByteArray(MaxDataLength, 'd')});
-    QTest::newRow("write, empty data") << ClientMessage(Write{9, "sau:addwor", ""});
-    QTest::newRow("ping") << ClientMessage(Ping{42});
-    QTest::newRow("pong") << ClientMessage(Pong{0xFFFFFFFF});
+    QTest::addColumn<quint16>("version");
+    for (const quint16 version : {quint16(1), quint16(2)}) {
+        const auto row = [version](const char* name) { return &QTest::addRow("%s, version %d", name, version); };
+        *row("hello") << ClientMessage(Hello{Magic, Version, "QLRZBM"}) << version;
+        *row("hello, other magic and version") << ClientMessage(Hello{0xDEADBEEF, 0xFFFF, ""}) << version;
+        *row("password login, remember") << ClientMessage(Login{"ann", LoginMethod::Password, "s3cret pass", true})
+                                         << version;
+        *row("token login, longest texts")
+            << ClientMessage(Login{QByteArray(MaxUserLength, 'u'), LoginMethod::Token, QByteArray(MaxSecretLength, 's'),
+                                   false})
+            << version;
+        *row("announce") << ClientMessage(Announce{1, "sau:entgam"}) << version;
+        *row("read, highest id") << ClientMessage(Read{0xFFFFFFFF, "sa:usrsca"}) << version;
+        *row("write, every Latin-1 character") << ClientMessage(Write{7, "sau:tlkout", everyLatin1Character()})
+                                               << version;
+        *row("write, longest data")
+            << ClientMessage(Write{8, QByteArray(MaxNameLength, 'n'), QByteArray(MaxDataLength, 'd')}) << version;
+        *row("write, empty data") << ClientMessage(Write{9, "sau:addwor", ""}) << version;
+        *row("ping") << ClientMessage(Ping{42}) << version;
+        *row("pong") << ClientMessage(Pong{0xFFFFFFFF}) << version;
+    }
+    QTest::newRow("write, many scripts, version 2") << ClientMessage(Write{10, "sau:tlkout", ManyScripts}) << quint16(2);
 }
 
 void ProtocolTest::clientMessagesRoundTrip()
 {
     QFETCH(ClientMessage, message);
-    const QByteArray body = bodyOf(encode(message), MaxFrameToHost);
-    QCOMPARE(decodeClientMessage(body), message);
+    QFETCH(quint16, version);
+    const QByteArray body = bodyOf(encode(message, version), MaxFrameToHost);
+    QCOMPARE(decodeClientMessage(body, version), message);
 }
 
 void ProtocolTest::hostMessagesRoundTrip_data()
 {
     QTest::addColumn<HostMessage>("message");
-    QTest::newRow("welcome") << HostMessage(Welcome{Version});
-    QTest::newRow("login accepted with token")
-        << HostMessage(LoginResult{LoginStatus::Accepted, QByteArray(MaxTokenLength, 'f')});
-    QTest::newRow("login refused") << HostMessage(LoginResult{LoginStatus::Refused, ""});
-    QTest::newRow("reply, negative result") << HostMessage(Reply{3, -1, "*"});
-    QTest::newRow("reply, longest text") << HostMessage(Reply{4, 1, QByteArray(MaxReplyLength, 'r')});
-    QTest::newRow("unsolicited, 8-bit value")
-        << HostMessage(Unsolicited{"sa:tlking", everyByteButNul().first(MaxValueLength / 2)});
-    QTest::newRow("unsolicited, longest value")
-        << HostMessage(Unsolicited{"sa:word", QByteArray(MaxValueLength, 'v')});
-    QTest::newRow("shutdown") << HostMessage(Shutdown{ShutdownText.toByteArray()});
-    QTest::newRow("closing") << HostMessage(Closing{"idle timeout"});
-    QTest::newRow("ping") << HostMessage(Ping{0});
-    QTest::newRow("pong") << HostMessage(Pong{9});
+    QTest::addColumn<quint16>("version");
+    for (const quint16 version : {quint16(1), quint16(2)}) {
+        const auto row = [version](const char* name) { return &QTest::addRow("%s, version %d", name, version); };
+        *row("welcome") << HostMessage(Welcome{version}) << version;
+        *row("login accepted with token")
+            << HostMessage(LoginResult{LoginStatus::Accepted, QByteArray(MaxTokenLength, 'f')}) << version;
+        *row("login refused") << HostMessage(LoginResult{LoginStatus::Refused, ""}) << version;
+        *row("reply, negative result") << HostMessage(Reply{3, -1, "*"}) << version;
+        *row("reply, longest text") << HostMessage(Reply{4, 1, QByteArray(MaxReplyLength, 'r')}) << version;
+        *row("unsolicited, every Latin-1 character")
+            << HostMessage(Unsolicited{"sa:tlking", everyLatin1Character()}) << version;
+        *row("unsolicited, longest value") << HostMessage(Unsolicited{"sa:word", QByteArray(MaxValueLength, 'v')})
+                                           << version;
+        *row("shutdown") << HostMessage(Shutdown{ShutdownText.toByteArray()}) << version;
+        *row("closing") << HostMessage(Closing{"idle timeout"}) << version;
+        *row("ping") << HostMessage(Ping{0}) << version;
+        *row("pong") << HostMessage(Pong{9}) << version;
+    }
+    QTest::newRow("unsolicited, many scripts, version 2") << HostMessage(Unsolicited{"sa:tlking", ManyScripts})
+                                                          << quint16(2);
 }
 
 void ProtocolTest::hostMessagesRoundTrip()
 {
     QFETCH(HostMessage, message);
-    const QByteArray body = bodyOf(encode(message), MaxFrameToClient);
-    QCOMPARE(decodeHostMessage(body), message);
+    QFETCH(quint16, version);
+    const QByteArray body = bodyOf(encode(message, version), MaxFrameToClient);
+    QCOMPARE(decodeHostMessage(body, version), message);
 }
 
 void ProtocolTest::helloIsTheDocumentedBytes()
 {
     QCOMPARE(toFrame(Hello{Magic, Version, ZorbixApplication.toByteArray()}),
-             QByteArray::fromHex("0000000f" "01" "5a524258" "0001" "0006" "514c525a424d"));
+             QByteArray::fromHex("0000000f" "01" "5a524258" "0002" "0006" "514c525a424d"));
 }
 
 void ProtocolTest::writeIsTheDocumentedBytes()
@@ -267,14 +309,149 @@ void ProtocolTest::messagesOnlyDecodeInTheirDirection()
     QVERIFY(decodeClientMessage(hello));
 }
 
+// The limits are the wire's bytes: a text is cut to them, between two characters, and at
+// a NUL.
+void ProtocolTest::encoderCutsTextsThePeerWouldRefuse_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<quint16>("version");
+    QTest::addColumn<QByteArray>("received");
+    const QByteArray ascii(MaxValueLength + 100, 'v');
+    const QByteArray almostFull(MaxValueLength - 1, 'v');
+    const QByteArray eAcute = "\xc3\xa9";
+    QTest::newRow("ASCII, version 2") << ascii << quint16(2) << ascii.first(MaxValueLength);
+    QTest::newRow("ASCII, version 1") << ascii << quint16(1) << ascii.first(MaxValueLength);
+    QTest::newRow("a character across the limit, version 2") << almostFull + eAcute << quint16(2) << almostFull;
+    QTest::newRow("a character within the limit in Latin-1, version 1")
+        << almostFull + eAcute << quint16(1) << almostFull + eAcute;
+    QTest::newRow("four-byte characters, version 2")
+        << QByteArray("\xf0\x9f\x98\x80").repeated(200) << quint16(2)
+        << QByteArray("\xf0\x9f\x98\x80").repeated(MaxValueLength / 4);
+    QTest::newRow("at a NUL") << QByteArray("ann\0bob", 7) << quint16(2) << QByteArray("ann");
+    QTest::newRow("bytes that are no UTF-8, version 2") << QByteArray("caf\xe9") << quint16(2)
+                                                         << QByteArray("caf\xef\xbf\xbd");
+}
+
 void ProtocolTest::encoderCutsTextsThePeerWouldRefuse()
 {
-    const QByteArray longValue(MaxValueLength + 100, 'v');
-    const auto cut = decodeHostMessage(bodyOf(toFrame(Unsolicited{"sa:tlking", longValue}), MaxFrameToClient));
-    QCOMPARE(cut, HostMessage(Unsolicited{"sa:tlking", longValue.first(MaxValueLength)}));
+    QFETCH(QByteArray, value);
+    QFETCH(quint16, version);
+    QFETCH(QByteArray, received);
+    const auto decoded = decodeHostMessage(bodyOf(toFrame(Unsolicited{"sa:tlking", value}, version), MaxFrameToClient),
+                                           version);
+    QCOMPARE(decoded, HostMessage(Unsolicited{"sa:tlking", received}));
+}
 
-    const auto atNul = decodeHostMessage(bodyOf(toFrame(Reply{1, 0, QByteArray("ann\0bob", 7)}), MaxFrameToClient));
-    QCOMPARE(atNul, HostMessage(Reply{1, 0, "ann"}));
+// Inside, a text is UTF-8; version 2 carries it as it is, version 1 as Latin-1 with '?'
+// for each character that Latin-1 lacks.
+void ProtocolTest::textsTravelInTheirVersion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint16>("version");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("ASCII, version 1") << QStringLiteral("hello") << quint16(1) << QByteArray("hello")
+                                      << QStringLiteral("hello");
+    QTest::newRow("French, version 1") << QStringLiteral(u"café") << quint16(1) << QByteArray("caf\xe9")
+                                       << QStringLiteral(u"café");
+    QTest::newRow("French, version 2") << QStringLiteral(u"café") << quint16(2) << QByteArray("caf\xc3\xa9")
+                                       << QStringLiteral(u"café");
+    QTest::newRow("Polish, version 1") << QStringLiteral(u"żółw") << quint16(1) << QByteArray("?\xf3?w")
+                                       << QStringLiteral(u"?ó?w");
+    QTest::newRow("Polish, version 2") << QStringLiteral(u"żółw") << quint16(2)
+                                       << QByteArray("\xc5\xbc\xc3\xb3\xc5\x82w") << QStringLiteral(u"żółw");
+    QTest::newRow("Greek, version 1") << QStringLiteral(u"γεια") << quint16(1) << QByteArray("????")
+                                      << QStringLiteral("????");
+    QTest::newRow("Cyrillic, version 2") << QStringLiteral(u"мир") << quint16(2) << QByteArray("\xd0\xbc\xd0\xb8\xd1\x80")
+                                         << QStringLiteral(u"мир");
+    QTest::newRow("beyond the BMP is one '?', version 1") << QStringLiteral(u"a😀b") << quint16(1) << QByteArray("a?b")
+                                                          << QStringLiteral("a?b");
+}
+
+void ProtocolTest::textsTravelInTheirVersion()
+{
+    QFETCH(QString, text);
+    QFETCH(quint16, version);
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, readBack);
+    const QByteArray frame = toFrame(Write{1, "sau:tlkout", text.toUtf8()}, version);
+    QCOMPARE(bodyOf(frame, MaxFrameToHost), writeBody(wire));
+    const std::optional<ClientMessage> read = decodeClientMessage(writeBody(wire), version);
+    QVERIFY(read);
+    QCOMPARE(QString::fromUtf8(std::get<Write>(*read).data), readBack);
+}
+
+// Any byte is Latin-1, so version 1 refuses none of these.
+void ProtocolTest::textThatIsNoUtf8IsMalformedFromVersion2_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9");
+    QTest::newRow("cut short") << QByteArray("caf\xc3");
+    QTest::newRow("continuation without a start") << QByteArray("\x80" "abc");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf");
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
+}
+
+void ProtocolTest::textThatIsNoUtf8IsMalformedFromVersion2()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(!decodeClientMessage(writeBody(data), 2));
+    QVERIFY(!decodeHostMessage(QByteArray::fromHex("91" "0009") + "sa:tlking" + header(quint32(data.size())).last(2) + data,
+                               2));
+    QVERIFY(decodeClientMessage(writeBody(data), 1));
+}
+
+// A password is what the player typed, in the bytes the client sent (hostcli: UTF-8),
+// hashed as they are; nothing converts it, in either version.
+void ProtocolTest::passwordsAndTokensTravelAsTheyAre_data()
+{
+    QTest::addColumn<quint16>("version");
+    QTest::newRow("version 1") << quint16(1);
+    QTest::newRow("version 2") << quint16(2);
+}
+
+void ProtocolTest::passwordsAndTokensTravelAsTheyAre()
+{
+    QFETCH(quint16, version);
+    const QByteArray secret = "p\xc3\xa4ss \xe9";
+    const QByteArray login = bodyOf(toFrame(Login{"ann", LoginMethod::Password, secret, false}, version), MaxFrameToHost);
+    QVERIFY(login.contains(secret));
+    QCOMPARE(decodeClientMessage(login, version), ClientMessage(Login{"ann", LoginMethod::Password, secret, false}));
+    const QByteArray token = "\xff\xfe";
+    QCOMPARE(decodeHostMessage(bodyOf(toFrame(LoginResult{LoginStatus::Accepted, token}, version), MaxFrameToClient),
+                               version),
+             HostMessage(LoginResult{LoginStatus::Accepted, token}));
+}
+
+void ProtocolTest::versionAgreedIsTheNewestBothSpeak_data()
+{
+    QTest::addColumn<quint16>("offered");
+    QTest::addColumn<int>("agreed"); // 0: none
+    QTest::newRow("0") << quint16(0) << 0;
+    QTest::newRow("1") << quint16(1) << 1;
+    QTest::newRow("2") << quint16(2) << 2;
+    QTest::newRow("a newer one") << quint16(3) << 2;
+    QTest::newRow("the highest") << quint16(0xFFFF) << 2;
+}
+
+void ProtocolTest::versionAgreedIsTheNewestBothSpeak()
+{
+    QFETCH(quint16, offered);
+    QFETCH(int, agreed);
+    QCOMPARE(agreedVersion(offered).value_or(0), agreed);
+}
+
+void ProtocolTest::messageForManyIsEncodedOncePerVersion()
+{
+    const Unsolicited talk{"sa:tlking", QStringLiteral(u"ANN: żółw").toUtf8()};
+    FramePerVersion<Unsolicited> frame(talk);
+    const QByteArray first = frame(2);
+    QCOMPARE(first, toFrame(talk, 2));
+    QCOMPARE(frame(1), toFrame(talk, 1));
+    QVERIFY(frame(1) != first);
+    // The same bytes, shared, for every later recipient of a version.
+    QCOMPARE(frame(2).constData(), first.constData());
 }
 
 void ProtocolTest::fingerprintIsTheHashOfTheCertificate()
@@ -296,7 +473,8 @@ void ProtocolTest::everyPacketFitsTheWire()
         QVERIFY2(name.size() <= MaxNameLength, name.constData());
         QCOMPARE(packet.sentRoom > 0, packet.kind == packets::Kind::Write);
         if (packet.kind == packets::Kind::Write) {
-            const Write full{1, name, QByteArray(packet.sentRoom, 'd')};
+            // Characters of four bytes in UTF-8, the widest.
+            const Write full{1, name, QByteArray("\xf0\x9f\x98\x80").repeated(packet.sentRoom)};
             QCOMPARE(decodeClientMessage(bodyOf(toFrame(full), MaxFrameToHost)), ClientMessage(full));
         }
         if (packets::directionOf(packet.kind) == packets::Direction::HostToClient) {

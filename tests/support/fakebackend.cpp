@@ -10,7 +10,7 @@ namespace {
 
 QString quoted(const QByteArray& text)
 {
-    return u'"' + QString::fromLatin1(text) + u'"';
+    return u'"' + QString::fromUtf8(text) + u'"';
 }
 
 QString roomText(int size)

@@ -15,7 +15,7 @@ inline QString describeNotification(const QString& text)
         return text;
     char value[500] = {};
     hostcli::cbkrsp(-1, value);
-    return QString::fromLatin1(hostcli::namdpk() + ' ' + hostcli::textOf(value));
+    return QString::fromUtf8(hostcli::namdpk() + ' ' + hostcli::textOf(value));
 }
 
 // Lets the notifications already queued reach the control.

@@ -7,7 +7,8 @@
 
 #include <QFile>
 
-ScriptedConnection::ScriptedConnection() : m_host(new ScriptedHost)
+ScriptedConnection::ScriptedConnection(quint16 newest, const QByteArray& sessionToken)
+    : m_host(new ScriptedHost(newest, sessionToken))
 {
     m_host->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_host, &QObject::deleteLater);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// hostcli connected as "default" to a ScriptedHost on a thread of its own, from a home of
-// the test's own, with what reaches the callback control and the player written down
-// (linkrecorder.h). Everything is taken away again when it goes.
+// hostcli connected as "default" to a ScriptedHost on a thread of its own (of the newest
+// version and session token given), from a home of the test's own, with what reaches the
+// callback control and the player written down (linkrecorder.h). Everything is taken away
+// again when it goes.
 #pragma once
 
 #include "support/linkrecorder.h"
@@ -14,7 +15,7 @@
 class ScriptedConnection
 {
 public:
-    ScriptedConnection();
+    explicit ScriptedConnection(quint16 newest = zorbix::protocol::Version, const QByteArray& sessionToken = {});
     ~ScriptedConnection();
     ScriptedConnection(const ScriptedConnection&) = delete;
     ScriptedConnection& operator=(const ScriptedConnection&) = delete;

@@ -8,6 +8,11 @@
 
 namespace protocol = zorbix::protocol;
 
+ScriptedHost::ScriptedHost(quint16 newest, QByteArray sessionToken)
+    : m_newest(newest), m_sessionToken(std::move(sessionToken))
+{
+}
+
 quint16 ScriptedHost::listen()
 {
     m_server = new QTcpServer(this);
@@ -36,9 +41,24 @@ QList<quint32> ScriptedHost::pongs() const
     return m_pongs;
 }
 
+QList<quint16> ScriptedHost::offered() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_offered;
+}
+
+QList<QByteArray> ScriptedHost::written() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_written;
+}
+
+// A connection made again starts afresh.
 void ScriptedHost::accept()
 {
     m_client = m_server->nextPendingConnection();
+    m_decoder = protocol::FrameDecoder(protocol::MaxFrameToHost);
+    m_version = protocol::Version;
     QObject::connect(m_client, &QTcpSocket::readyRead, this, &ScriptedHost::readFrames);
 }
 
@@ -46,29 +66,43 @@ void ScriptedHost::readFrames()
 {
     m_decoder.feed(m_client->readAll());
     while (const std::optional<QByteArray> body = m_decoder.take()) {
-        if (const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(*body))
+        if (const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(*body, m_version))
             std::visit([this](const auto& m) { answer(m); }, *message);
     }
 }
 
-void ScriptedHost::answer(const protocol::Hello&)
+void ScriptedHost::answer(const protocol::Hello& hello)
 {
-    m_client->write(protocol::toFrame(protocol::Welcome{}));
+    {
+        QMutexLocker lock(&m_mutex);
+        m_offered << hello.version;
+    }
+    if (m_newest == protocol::OldestVersion && hello.version != m_newest) {
+        send(protocol::Closing{"unsupported protocol version"});
+        m_client->disconnectFromHost();
+        return;
+    }
+    m_version = std::min(hello.version, m_newest);
+    send(protocol::Welcome{m_version});
 }
 
 void ScriptedHost::answer(const protocol::Login&)
 {
-    m_client->write(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Accepted, {}}));
+    send(protocol::LoginResult{protocol::LoginStatus::Accepted, m_sessionToken});
 }
 
 void ScriptedHost::answer(const protocol::Announce& request)
 {
-    m_client->write(protocol::toFrame(protocol::Reply{request.id, -1, {}}));
+    send(protocol::Reply{request.id, -1, {}});
 }
 
 void ScriptedHost::answer(const protocol::Write& request)
 {
-    m_client->write(protocol::toFrame(protocol::Reply{request.id, 0, {}}));
+    {
+        QMutexLocker lock(&m_mutex);
+        m_written << request.data;
+    }
+    send(protocol::Reply{request.id, 0, {}});
 }
 
 void ScriptedHost::answer(const protocol::Read& request)
@@ -80,7 +114,7 @@ void ScriptedHost::answer(const protocol::Read& request)
     else if (request.name == Burst)
         answerBurst(request.id);
     else
-        m_client->write(protocol::toFrame(protocol::Reply{request.id, 0, request.name}));
+        send(protocol::Reply{request.id, 0, request.name});
 }
 
 void ScriptedHost::answer(const protocol::Pong& pong)
@@ -94,16 +128,17 @@ void ScriptedHost::answerSlowly(quint32 id)
     if (m_slowReadHook)
         m_slowReadHook();
     QTimer::singleShot(SlowAnswer, this, [this, id] {
-        m_client->write(protocol::toFrame(protocol::Reply{id, 0, "slow value"}));
+        send(protocol::Reply{id, 0, "slow value"});
     });
 }
 
 // All in one write, so that the client finds the last packet behind the reply.
 void ScriptedHost::answerBurst(quint32 id)
 {
-    m_client->write(protocol::toFrame(protocol::Reply{id + 1000, 5, "out of date"})
-                    + protocol::toFrame(protocol::Unsolicited{"x:one", "1"}) + protocol::toFrame(protocol::Ping{7})
-                    + protocol::toFrame(protocol::Unsolicited{"x:two", "2"})
-                    + protocol::toFrame(protocol::Reply{id, 0, "value"})
-                    + protocol::toFrame(protocol::Unsolicited{"x:three", "3"}));
+    const quint16 v = m_version;
+    m_client->write(protocol::toFrame(protocol::Reply{id + 1000, 5, "out of date"}, v)
+                    + protocol::toFrame(protocol::Unsolicited{"x:one", "1"}, v) + protocol::toFrame(protocol::Ping{7}, v)
+                    + protocol::toFrame(protocol::Unsolicited{"x:two", "2"}, v)
+                    + protocol::toFrame(protocol::Reply{id, 0, "value"}, v)
+                    + protocol::toFrame(protocol::Unsolicited{"x:three", "3"}, v));
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A network host for hostcli's tests that greets, accepts any login and answers as
 // scripted, from a thread of the test's own, so that it answers while a call waits on the
-// socket. It gives no session token, as hosts before it did: nothing is tried again.
+// socket. Unless told, it speaks the newest protocol version and gives no session token,
+// as hosts before them did: nothing is tried again. As a host of version 1 (every host
+// before version 2) it turns any other version away. It writes down the versions it is
+// offered and the data of the writes it reads.
 #pragma once
 
 #include "protocol/framedecoder.h"
@@ -10,15 +13,17 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QTcpSocket>
 #include <chrono>
 #include <functional>
 
 class QTcpServer;
-class QTcpSocket;
 
 class ScriptedHost : public QObject
 {
 public:
+    explicit ScriptedHost(quint16 newest = zorbix::protocol::Version, QByteArray sessionToken = {});
+
     // Read names answered specially; any other read is answered with its own name.
     static inline const QByteArray Burst = "x:burst";   // an out-of-date reply, packets and a ping around the reply
     static inline const QByteArray Silent = "x:silent"; // never answered
@@ -30,12 +35,25 @@ public:
     // Sends bytes to the client from the host's thread; closes the connection after them
     // when asked.
     void push(const QByteArray& bytes, bool close);
+    // Sends a message in the version the connection speaks.
+    template <zorbix::protocol::WireMessage M>
+    void push(const M& message)
+    {
+        QMetaObject::invokeMethod(this, [this, message] { send(message); });
+    }
     // Runs on the host's thread when a slow read comes in, before it is answered.
     void onSlowRead(std::function<void()> hook);
 
     QList<quint32> pongs() const;
+    QList<quint16> offered() const;
+    QList<QByteArray> written() const;
 
 private:
+    template <zorbix::protocol::WireMessage M>
+    void send(const M& message)
+    {
+        m_client->write(zorbix::protocol::toFrame(message, m_version));
+    }
     void accept();
     void readFrames();
     void answer(const zorbix::protocol::Hello&);
@@ -48,10 +66,15 @@ private:
     void answerSlowly(quint32 id);
     void answerBurst(quint32 id);
 
+    const quint16 m_newest;
+    const QByteArray m_sessionToken;
+    quint16 m_version = zorbix::protocol::Version; // of the connection
     QTcpServer* m_server = nullptr;
     QTcpSocket* m_client = nullptr;
     zorbix::protocol::FrameDecoder m_decoder{zorbix::protocol::MaxFrameToHost};
     mutable QMutex m_mutex;
     QList<quint32> m_pongs;
+    QList<quint16> m_offered;
+    QList<QByteArray> m_written;
     std::function<void()> m_slowReadHook;
 };

@@ -57,7 +57,7 @@ void TestClient::sendRaw(const QByteArray& bytes)
 
 void TestClient::startLogIn(const QByteArray& user, const QByteArray& secret, LoginMethod method, bool remember)
 {
-    send(Hello{Magic, Version, ZorbixApplication.toByteArray()});
+    send(Hello{Magic, m_version, ZorbixApplication.toByteArray()});
     send(Login{user, method, secret, remember});
 }
 
@@ -152,7 +152,7 @@ void TestClient::readFrames()
         return;
     m_decoder.feed(m_socket->readAll());
     while (const std::optional<QByteArray> body = m_decoder.take()) {
-        std::optional<HostMessage> message = decodeHostMessage(*body);
+        std::optional<HostMessage> message = decodeHostMessage(*body, m_version);
         if (!message) {
             qWarning("the host sent a frame this client cannot read");
             return;

@@ -34,11 +34,15 @@ public:
     bool connectFrom(const QHostAddress& source, quint16 port);
     QTcpSocket& socket() { return *m_socket; }
 
+    // The protocol version it offers in its Hello and speaks: the newest unless told.
+    void speak(quint16 version) { m_version = version; }
+    quint16 version() const { return m_version; }
+
     void sendRaw(const QByteArray& bytes);
     template <zorbix::protocol::WireMessage M>
     void send(const M& message)
     {
-        sendRaw(zorbix::protocol::toFrame(message));
+        sendRaw(zorbix::protocol::toFrame(message, m_version));
     }
 
     // Sends Hello and Login without waiting for the answer.
@@ -136,6 +140,7 @@ private:
     QList<bool> m_taken;
     qsizetype m_firstUntaken = 0;
     quint32 m_lastId = 0;
+    quint16 m_version = zorbix::protocol::Version;
     bool m_closed = false;
     bool m_answersPings = false;
 };

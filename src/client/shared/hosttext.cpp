@@ -7,15 +7,14 @@
 
 namespace zorbix {
 
-// Latin-1 is the 8-bit code page both ends use; characters outside it travel as '?'.
 QByteArray toHostText(const QString& text)
 {
-    return text.toLatin1();
+    return text.toUtf8();
 }
 
 QString fromHostText(const QByteArray& text)
 {
-    return QString::fromLatin1(text);
+    return QString::fromUtf8(text);
 }
 
 double leadingNumber(const QString& text)

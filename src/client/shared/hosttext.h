@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Texts between the client and the host are 8-bit: these convert them to and from the
-// window toolkit's strings, and read the number a host text begins with.
+// Texts between the client and the host are 8-bit strings in UTF-8, so every character a
+// player can type travels: these convert them to and from the window toolkit's strings,
+// and read the number a host text begins with.
 #pragma once
 
 #include <QByteArray>

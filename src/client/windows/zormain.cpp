@@ -3,10 +3,12 @@
 
 #include "hostcli/callback.h"
 #include "programicon/programicon.h"
+#include "shared/characterlimit.h"
 #include "shared/chatlog.h"
 #include "shared/fonts.h"
 #include "shared/help.h"
 #include "shared/layout.h"
+#include "shared/messages.h"
 #include "shared/placement.h"
 #include "shared/twips.h"
 #include "widgets/artwork.h"
@@ -128,6 +130,7 @@ ZorMain::ZorMain(QWidget* parent)
 
     connect(m_ui.ChatBox, &QListWidget::currentRowChanged, this, &ZorMain::clearChatSelection);
     connect(m_ui.ChatBox, &QListWidget::itemSelectionChanged, this, &ZorMain::clearChatSelection);
+    m_ui.TalkText->setValidator(new CharacterLimit(msg::TalkLineRoom, m_ui.TalkText));
     m_ui.TalkText->installEventFilter(this);
     connectMenus();
     m_ui.TalkText->setFocus();

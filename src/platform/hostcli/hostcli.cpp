@@ -4,6 +4,7 @@
 #include "hostcli/backend.h"
 #include "hostcli/livebackend.h"
 #include "hostcli/notifier.h"
+#include "protocol/wiretext.h"
 
 #include <QCoreApplication>
 
@@ -38,11 +39,13 @@ int roomOf(std::span<char> buffer)
     return int(std::min<std::size_t>(buffer.size(), std::numeric_limits<int>::max()));
 }
 
-// At most the room's characters, and a NUL after them when the text is shorter.
+// At most the room's bytes, whole characters only, and a NUL after them when the text is
+// shorter than the room.
 void fill(std::span<char> buffer, const QByteArray& text)
 {
-    const std::size_t length = std::min<std::size_t>(buffer.size(), std::size_t(text.size()));
-    std::copy_n(text.constData(), length, buffer.begin());
+    const QByteArrayView kept = zorbix::protocol::utf8Prefix(text, roomOf(buffer));
+    const auto length = std::size_t(kept.size());
+    std::copy_n(kept.data(), length, buffer.begin());
     if (length < buffer.size())
         buffer[length] = '\0';
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host client library: the eleven routines a game client calls to reach its host.
-// Texts are 8-bit; results are 16-bit with -1 for true. A reply buffer has a fixed room
-// that the routine fills and never overruns (a longer value is cut to the room, and the
-// text ends at the first NUL or at the end of the room).
+// Texts are 8-bit strings in UTF-8, whatever the host speaks; results are 16-bit with -1
+// for true. A reply buffer has a fixed room in bytes that the routine fills and never
+// overruns (a longer value is cut to the room, never inside a character, and the text ends
+// at the first NUL or at the end of the room).
 #pragma once
 
 #include "hostcli/fontrecord.h"

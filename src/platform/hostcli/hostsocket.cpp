@@ -226,7 +226,7 @@ std::optional<protocol::HostMessage> HostSocket::nextBuffered()
         }
         return std::nullopt;
     }
-    std::optional<protocol::HostMessage> message = protocol::decodeHostMessage(*body);
+    std::optional<protocol::HostMessage> message = protocol::decodeHostMessage(*body, m_version);
     if (!message) {
         m_failure = QStringLiteral("the host sent a malformed message");
         m_garbled = true;

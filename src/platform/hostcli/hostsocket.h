@@ -54,10 +54,13 @@ public:
     bool start(const QHostAddress& address, std::function<void()> done, LinkProblem& problem);
     bool started(LinkProblem& problem);
 
+    // The protocol version frames are written and read in from now on: until the host's
+    // welcome, the one offered.
+    void speak(quint16 version) { m_version = version; }
     template <zorbix::protocol::WireMessage Message>
     void send(const Message& message)
     {
-        sendFrame(zorbix::protocol::toFrame(message));
+        sendFrame(zorbix::protocol::toFrame(message, m_version));
     }
     // The next message, waiting no longer than the wait allows; nullopt with failure()
     // saying why.
@@ -94,6 +97,7 @@ private:
     QMetaObject::Connection m_judging;                // the pin's say in the handshake
     std::array<QMetaObject::Connection, 2> m_starting; // a start without waiting: open, or failed
     zorbix::protocol::FrameDecoder m_decoder{zorbix::protocol::MaxFrameToClient};
+    quint16 m_version = zorbix::protocol::Version;
     QString m_failure;
     bool m_garbled = false;
 };

@@ -17,6 +17,8 @@ namespace protocol = zorbix::protocol;
 namespace {
 
 const QString TryLater = QStringLiteral("try again later, or ask the host's operator");
+// How a host turns away a greeting in a version it does not speak.
+const QByteArray UnsupportedVersion = QByteArrayLiteral("unsupported protocol version");
 
 LinkProblem closedBy(const protocol::Closing& closing)
 {
@@ -45,7 +47,7 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     if (token) {
         QByteArray unused;
         const protocol::Login login{user.toUtf8(), protocol::LoginMethod::Token, *token, false};
-        switch (greetWithLogin(login, LoginAnswerTimeout, unused, problem)) {
+        switch (greetWithLogin(login, OnOlderHost::ConnectAgain, LoginAnswerTimeout, unused, problem)) {
         case Outcome::Accepted:
             return loggedIn(user, *token, true);
         case Outcome::Refused:
@@ -55,7 +57,7 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
         default:
             return std::nullopt;
         }
-    } else if (greet(problem) != Outcome::Accepted) {
+    } else if (greet(nullptr, OnOlderHost::ConnectAgain, problem) != Outcome::Accepted) {
         return std::nullopt;
     }
     return logInWithPassword(user, token.has_value(), problem);
@@ -65,9 +67,10 @@ LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket>
                                                      LoggedIn& result, LinkProblem& problem)
 {
     m_socket = std::move(socket);
+    m_offered = lost.version;
     QByteArray issued;
     const Outcome outcome = greetWithLogin({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false},
-                                           ReplyTimeout, issued, problem);
+                                           OnOlderHost::GiveUp, ReplyTimeout, issued, problem);
     if (outcome == Outcome::Refused) {
         if (lost.remembered)
             tokenFile(lost.user).remove();
@@ -85,7 +88,7 @@ LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket>
 
 bool LoginConversation::connectTrusted(LinkProblem& problem)
 {
-    return openTrusted(problem) && greet(problem) == Outcome::Accepted;
+    return openTrusted(problem) && greet(nullptr, OnOlderHost::ConnectAgain, problem) == Outcome::Accepted;
 }
 
 bool LoginConversation::openTrusted(LinkProblem& problem)
@@ -130,42 +133,61 @@ void LoginConversation::closeSocket()
     m_socket.reset();
 }
 
-LoginConversation::Outcome LoginConversation::greet(LinkProblem& problem)
+// A login goes out with the greeting, which the host answers first (a host that turns the
+// greeting away drops the login with it). A host that speaks only an older version than
+// the one offered is greeted again on a new connection, with the oldest: every host speaks
+// that one. A connection made again while playing is not the conversation's to replace.
+LoginConversation::Outcome LoginConversation::greet(const protocol::Login* login, OnOlderHost onOlderHost,
+                                                    LinkProblem& problem)
 {
     sendHello();
-    return awaitWelcome(problem);
+    if (login)
+        m_socket->send(*login);
+    if (const std::optional<Outcome> welcomed = awaitWelcome(problem))
+        return *welcomed;
+    if (onOlderHost == OnOlderHost::GiveUp) {
+        problem = {QStringLiteral("the host no longer speaks protocol version %1").arg(m_offered),
+                   QStringLiteral("start the game again"), {}};
+        return Outcome::Final;
+    }
+    m_offered = protocol::OldestVersion;
+    return openSocket(problem) ? greet(login, onOlderHost, problem) : Outcome::Failed;
 }
 
-// A token login goes out with the greeting, which the host answers first: the login is
-// judged one round trip sooner than if it waited for the welcome.
-LoginConversation::Outcome LoginConversation::greetWithLogin(const protocol::Login& login, std::chrono::seconds limit,
-                                                             QByteArray& token, LinkProblem& problem)
+// A token login is judged one round trip sooner than if it waited for the welcome.
+LoginConversation::Outcome LoginConversation::greetWithLogin(const protocol::Login& login, OnOlderHost onOlderHost,
+                                                             std::chrono::seconds limit, QByteArray& token,
+                                                             LinkProblem& problem)
 {
-    sendHello();
-    m_socket->send(login);
-    const Outcome greeted = awaitWelcome(problem);
+    const Outcome greeted = greet(&login, onOlderHost, problem);
     return greeted == Outcome::Accepted ? awaitLoginResult(limit, token, problem) : greeted;
 }
 
 void LoginConversation::sendHello()
 {
-    m_socket->send(protocol::Hello{protocol::Magic, protocol::Version, protocol::ZorbixApplication.toByteArray()});
+    m_socket->speak(m_offered);
+    m_socket->send(protocol::Hello{protocol::Magic, m_offered, protocol::ZorbixApplication.toByteArray()});
 }
 
-LoginConversation::Outcome LoginConversation::awaitWelcome(LinkProblem& problem)
+std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkProblem& problem)
 {
     const Wait wait(ReplyTimeout);
     while (const std::optional<protocol::HostMessage> message = m_socket->receive(wait)) {
         if (const auto* welcome = std::get_if<protocol::Welcome>(&*message)) {
-            if (welcome->version == protocol::Version)
+            if (welcome->version >= protocol::OldestVersion && welcome->version <= m_offered) {
+                m_socket->speak(welcome->version);
+                m_offered = welcome->version;
                 return Outcome::Accepted;
+            }
             problem = {QStringLiteral("the host speaks protocol version %1, not %2")
                            .arg(welcome->version)
-                           .arg(protocol::Version),
+                           .arg(m_offered),
                        QStringLiteral("play with a version of the game that this host speaks"), {}};
             return Outcome::Final;
         }
         if (const auto* closing = std::get_if<protocol::Closing>(&*message)) {
+            if (closing->reason == UnsupportedVersion && m_offered > protocol::OldestVersion)
+                return std::nullopt;
             problem = {QStringLiteral("the host turned the connection away: %1").arg(QString::fromUtf8(closing->reason)),
                        TryLater, {}};
             return Outcome::Failed;
@@ -260,7 +282,8 @@ LoginConversation::Outcome LoginConversation::awaitLoginResult(std::chrono::seco
 
 LoggedIn LoginConversation::loggedIn(const QString& user, const QByteArray& token, bool remembered)
 {
-    return {std::move(m_socket), {user, token, remembered && !token.isEmpty(), m_profile.tls ? m_pin.offered() : QString()}};
+    return {std::move(m_socket),
+            {user, token, remembered && !token.isEmpty(), m_profile.tls ? m_pin.offered() : QString(), m_offered}};
 }
 
 // The login itself has succeeded; a token that cannot be kept only means asking next time.

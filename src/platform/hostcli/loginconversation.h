@@ -4,8 +4,10 @@
 // the player asks to be remembered. A certificate seen for the first time is trusted only
 // when the player says so (linkreport.h), before anything is said to the host. Whatever is
 // asked of the player is asked with no connection open, so the host's login deadline starts
-// once the player has answered. The same conversation logs in again, with a token, on a
-// connection made again after one was lost.
+// once the player has answered. The greeting offers the newest protocol version; a host
+// that speaks only the oldest turns it away, and the conversation connects again and
+// offers that one. The same conversation logs in again, with a token and in the version
+// the lost connection spoke, on a connection made again after one was lost.
 #pragma once
 
 #include "hostcli/certificatepin.h"
@@ -31,6 +33,7 @@ struct Relogin
     QByteArray token;
     bool remembered = false; // the token is the one kept in the tokens folder
     QString fingerprint;     // empty on plain TCP
+    quint16 version = zorbix::protocol::Version; // the protocol version spoken
 };
 
 struct LoggedIn
@@ -65,11 +68,13 @@ private:
     bool openSocket(LinkProblem& problem);
     bool trustFirstSight(LinkProblem& problem);
     void closeSocket();
-    Outcome greet(LinkProblem& problem);
-    Outcome greetWithLogin(const zorbix::protocol::Login& login, std::chrono::seconds limit, QByteArray& token,
-                           LinkProblem& problem);
+    enum class OnOlderHost { ConnectAgain, GiveUp };
+    Outcome greet(const zorbix::protocol::Login* login, OnOlderHost onOlderHost, LinkProblem& problem);
+    Outcome greetWithLogin(const zorbix::protocol::Login& login, OnOlderHost onOlderHost, std::chrono::seconds limit,
+                           QByteArray& token, LinkProblem& problem);
     void sendHello();
-    Outcome awaitWelcome(LinkProblem& problem);
+    // nullopt when the host turned the greeting away for offering a newer version than it speaks.
+    std::optional<Outcome> awaitWelcome(LinkProblem& problem);
     std::optional<LoggedIn> logInWithPassword(const QString& user, bool rememberedBefore, LinkProblem& problem);
     Outcome logIn(const zorbix::protocol::Login& login, std::chrono::seconds limit, QByteArray& token,
                   LinkProblem& problem);
@@ -82,6 +87,7 @@ private:
     const ConnectionProfile& m_profile;
     CertificatePin m_pin;
     std::unique_ptr<HostSocket> m_socket;
+    quint16 m_offered = zorbix::protocol::Version;
 };
 
 } // namespace hostcli

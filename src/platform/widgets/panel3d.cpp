@@ -2,6 +2,7 @@
 #include "widgets/panel3d.h"
 
 #include "widgets/panel3daccessible.h"
+#include "widgets/standinfonts.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -106,6 +107,11 @@ QRect Panel3D::captionRect() const
     return m_textField ? inside : inside.adjusted(CaptionMargin, 0, -CaptionMargin, 0);
 }
 
+QFont Panel3D::captionFont() const
+{
+    return fontDrawing(font(), m_caption);
+}
+
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -123,7 +129,8 @@ void Panel3D::paintEvent(QPaintEvent*)
 // underscore lies below the baseline, thin, where the field's bottom edge cuts it off.
 void Panel3D::drawCaption(QPainter& painter) const
 {
-    QTextLayout layout(m_caption, font(), const_cast<Panel3D*>(this));
+    const QFont drawn = captionFont();
+    QTextLayout layout(m_caption, drawn, const_cast<Panel3D*>(this));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
@@ -140,7 +147,7 @@ void Panel3D::drawCaption(QPainter& painter) const
         return;
     }
     drawAllButBlanks(painter, line, origin);
-    drawBlanks(painter, line, origin, stemWidth(QFontMetricsF(font(), this)));
+    drawBlanks(painter, line, origin, stemWidth(QFontMetricsF(drawn, this)));
 }
 
 // Only the glyphs of the characters between the blanks are drawn: a blank hidden by a

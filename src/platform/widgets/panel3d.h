@@ -2,6 +2,7 @@
 // Panel3D: a 3-D panel with a bevelled frame and a caption. A framed panel draws its caption
 // at the left, vertically centred; as a text field it has a white face, purple text, a sunken
 // bevel and a centred caption. The caption is read out like a label's; a panel takes no focus.
+// A caption the panel's font has no letters for is drawn in a stand-in face that has them.
 #pragma once
 
 #include <QColor>
@@ -36,6 +37,9 @@ public:
 
     // Where the caption is drawn: inside the bevel, with a small margin for a framed panel.
     QRect captionRect() const;
+    // What the caption is drawn in: the panel's font, or where that draws a character of
+    // the caption as a box, a stand-in face at its size and styles (standinfonts.h).
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
@@ -26,14 +27,26 @@ struct StandIn
 // it shows the same one, whatever else is installed.
 const QString PackagedFixedPitch = QStringLiteral("DejaVu Sans Mono");
 
-// The game's texts are 8-bit: the printable characters of Latin-1.
+// The faces the setup installs, in the order a missing character is looked for in them.
+const QStringList PackagedFaces{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), PackagedFixedPitch};
+
+// What the game's texts are written in: the printable characters of Latin-1 and Latin
+// Extended-A (the letters of central Europe and Turkish), the Greek letters with their
+// accents, and the Cyrillic letters with Ukrainian ґ.
 const QString& shownCharacters()
 {
     static const QString characters = [] {
         QString all;
-        for (char16_t c = 0x20; c <= 0xFF; ++c)
-            if (c < 0x7F || c >= 0xA0)
-                all.append(QChar(c));
+        const auto add = [&all](char16_t from, char16_t to) {
+            for (char16_t c = from; c <= to; ++c)
+                if (QChar(c).isPrint())
+                    all.append(QChar(c));
+        };
+        add(0x20, 0x7E);
+        add(0xA0, 0x17F);
+        add(0x384, 0x3CE);
+        add(0x400, 0x45F);
+        add(0x490, 0x491);
         return all;
     }();
     return characters;
@@ -209,6 +222,27 @@ QString firstEvenlySpacedFamily(const QStringList& families, const QFont& font)
 {
     FamilyPresence presence;
     return firstEvenlySpacedFamily(families, font, presence);
+}
+
+QFont fontDrawing(const QFont& font, const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    const auto drawsAll = [&characters](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        return std::all_of(characters.cbegin(), characters.cend(), [&metrics](uint c) {
+            return !QChar::isPrint(char32_t(c)) || metrics.inFontUcs4(c);
+        });
+    };
+    if (drawsAll(font))
+        return font;
+    FamilyPresence presence;
+    for (const QString& family : PackagedFaces) {
+        QFont candidate = font;
+        candidate.setFamily(family);
+        if (presence.has(family) && drawsAll(candidate))
+            return candidate;
+    }
+    return font;
 }
 
 QFont standInFont(const QString& family, double points, bool bold, bool italic)

@@ -79,7 +79,7 @@ void Session::accept(game::PlayerId player, const QByteArray& account, const QBy
     m_player = player;
     m_account = account;
     m_state = State::Playing;
-    send(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Accepted, token}));
+    sendMessage(protocol::LoginResult{protocol::LoginStatus::Accepted, token});
     m_loop.startKeepAlive(*this);
     if (m_told)
         qCInfo(lcSession).noquote() << who() << "logged in";
@@ -92,7 +92,7 @@ void Session::refuse()
     if (m_told)
         qCInfo(lcSession).noquote() << who() << "login refused";
     m_closeReason = CloseReason::LoginRefused;
-    send(protocol::toFrame(protocol::LoginResult{protocol::LoginStatus::Refused, {}}));
+    sendMessage(protocol::LoginResult{protocol::LoginStatus::Refused, {}});
     end();
 }
 
@@ -156,7 +156,7 @@ void Session::close(CloseReason why, QByteArrayView text)
         return;
     if (m_told)
         qCInfo(lcSession).noquote() << who() << "closing:" << text;
-    send(protocol::toFrame(protocol::Closing{text.toByteArray()}));
+    sendMessage(protocol::Closing{text.toByteArray()});
     m_closeReason = why;
     end();
 }
@@ -165,7 +165,7 @@ void Session::shutdown()
 {
     if (m_state == State::Ending || m_state == State::Finished)
         return;
-    send(protocol::toFrame(protocol::Shutdown{protocol::ShutdownText.toByteArray()}));
+    sendMessage(protocol::Shutdown{protocol::ShutdownText.toByteArray()});
     m_closeReason = CloseReason::Shutdown;
     end();
 }
@@ -307,7 +307,7 @@ void Session::afterDrained()
 
 void Session::ping()
 {
-    send(protocol::toFrame(protocol::Ping{++m_lastPing}));
+    sendMessage(protocol::Ping{++m_lastPing});
 }
 
 void Session::pollEvents(quint32 events)
@@ -331,7 +331,7 @@ void Session::pollEvents(quint32 events)
 
 void Session::handle(const QByteArray& body)
 {
-    const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(body);
+    const std::optional<protocol::ClientMessage> message = protocol::decodeClientMessage(body, m_version);
     if (!message)
         return refuseFrame(FrameRefusal::Malformed);
     std::visit([this](const auto& m) { handleMessage(m); }, *message);
@@ -343,7 +343,8 @@ void Session::handleMessage(const protocol::Hello& hello)
         return refuseFrame(FrameRefusal::OutOfOrder);
     if (hello.magic != protocol::Magic)
         return refuseFrame(FrameRefusal::Malformed);
-    if (hello.version != protocol::Version) {
+    const std::optional<quint16> agreed = protocol::agreedVersion(hello.version);
+    if (!agreed) {
         m_owner.metrics().framesRefused.add(FrameRefusal::UnsupportedVersion);
         return close(CloseReason::ProtocolError, "unsupported protocol version");
     }
@@ -351,8 +352,9 @@ void Session::handleMessage(const protocol::Hello& hello)
         m_owner.metrics().framesRefused.add(FrameRefusal::UnknownApplication);
         return close(CloseReason::ProtocolError, "unknown application");
     }
+    m_version = *agreed;
     m_state = State::AwaitingLogin;
-    send(protocol::toFrame(protocol::Welcome{protocol::Version}));
+    sendMessage(protocol::Welcome{m_version});
 }
 
 void Session::handleMessage(const protocol::Login& login)
@@ -383,7 +385,7 @@ void Session::handleMessage(const protocol::Ping& ping)
 {
     if (m_state == State::AwaitingHello)
         return refuseFrame(FrameRefusal::OutOfOrder);
-    send(protocol::toFrame(protocol::Pong{ping.nonce}));
+    sendMessage(protocol::Pong{ping.nonce});
 }
 
 void Session::handleMessage(const protocol::Pong&)
@@ -399,7 +401,7 @@ void Session::answer(const Request& request)
     if (m_state != State::Playing || !m_player)
         return refuseFrame(FrameRefusal::OutOfOrder);
     const quint64 mark = m_output.mark();
-    send(protocol::toFrame(m_owner.request(*m_player, request)));
+    sendMessage(m_owner.request(*m_player, request));
     if (m_heldUntilWrite != 0)
         holdOutput(mark, m_heldUntilWrite);
 }
@@ -413,11 +415,9 @@ bool Session::tellTalkLeftOut()
         return false;
     m_lastLeftOutNoticeMs = nowMs;
     if (const quint64 slow = std::exchange(m_leftOutWhileSlow, 0))
-        send(protocol::toFrame(
-            protocol::Unsolicited{packets::Talking, talkLeftOutNotice(slow, "your connection is too slow")}));
+        sendMessage(protocol::Unsolicited{packets::Talking, talkLeftOutNotice(slow, "your connection is too slow")});
     if (const quint64 busy = std::exchange(m_leftOutWhileHostBusy, 0))
-        send(protocol::toFrame(
-            protocol::Unsolicited{packets::Talking, talkLeftOutNotice(busy, "the host is too busy")}));
+        sendMessage(protocol::Unsolicited{packets::Talking, talkLeftOutNotice(busy, "the host is too busy")});
     return true;
 }
 

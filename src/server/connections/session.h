@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One player's connection: it reads frames in order (a few per turn of the host's loop,
 // and no faster than its frame budget), holds the client to the order Hello, Login,
-// requests, answers pings, and closes the connection on any fault of the client's. Its
+// requests, answers pings, and closes the connection on any fault of the client's. It
+// speaks the protocol version agreed in the greeting, reading and writing its texts. Its
 // output is a queue of shared frames written by the loop; talk to a reader that has
 // fallen behind is left out (it is told how much afterwards), and a reader that leaves
 // too much else unread is cut off. What the frames mean is its owner's business. The loop
@@ -58,6 +59,9 @@ public:
     quint16 peerPort() const { return m_peerPort; }
     std::optional<game::PlayerId> player() const { return m_player; }
     const QByteArray& account() const { return m_account; }
+    // The protocol version the client's frames are read and written in: the newest until
+    // the greeting, then the one agreed on.
+    quint16 version() const { return m_version; }
     qint64 connectedAtSecs() const { return m_connectedAtSecs; }
     // Why the connection ended, or is ending; ClientLeft until the host closes it.
     CloseReason closeReason() const { return m_closeReason; }
@@ -67,7 +71,8 @@ public:
     // The player has been taken out of the game on this session's behalf.
     void forgetPlayer() { m_player.reset(); }
 
-    // Queues a whole frame, already encoded (once, for all the recipients of a message).
+    // Queues a whole frame, already encoded in the session's version (once, for all the
+    // recipients of a message that speak it).
     void send(const QByteArray& frame, Delivery delivery = Delivery::Kept);
     // Where the next frame queued will be.
     quint64 outputMark() const { return m_output.mark(); }
@@ -126,6 +131,11 @@ private:
     void handleMessage(const protocol::Ping& ping);
     void handleMessage(const protocol::Pong& pong);
     void answer(const Request& request);
+    template <protocol::WireMessage M>
+    void sendMessage(const M& message)
+    {
+        send(protocol::toFrame(message, m_version));
+    }
     void afterDrained();
     // Tells the reader of the talk it missed, unless it was told a moment ago; whether it was.
     bool tellTalkLeftOut();
@@ -148,6 +158,8 @@ private:
     LoopEntry m_loopEntry;
 
     State m_state = State::AwaitingHello;
+    // Beside the state, which a delivery reads too: one cache line for both, per recipient.
+    quint16 m_version = protocol::Version;
     bool m_handshaken = false;
     bool m_readable = true; // until a read says otherwise
     bool m_writable = true; // until a write says otherwise

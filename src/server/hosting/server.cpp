@@ -180,11 +180,11 @@ void Server::shutdown()
 
 void Server::deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value)
 {
-    const QByteArray frame = protocol::toFrame(protocol::Unsolicited{name, value});
+    protocol::FramePerVersion frame(protocol::Unsolicited{name, value});
     const Delivery delivery = name == packets::Talking ? Delivery::Droppable : Delivery::Kept;
     for (const game::PlayerId player : to) {
         if (Session* session = m_players.value(player))
-            session->send(frame, delivery);
+            session->send(frame(session->version()), delivery);
     }
 }
 

@@ -4,7 +4,8 @@
 // between the sessions and the game module. What a login reads of the database (the
 // account, a token, the bans) is read on the storage side and comes back as an event, so
 // that a login waiting for the database keeps no one else waiting. Each message the game
-// sends is encoded once and the same bytes are queued, shared, for every recipient; talk
+// sends is encoded once per protocol version among its recipients, and the same bytes are
+// queued, shared, for every recipient of that version; talk
 // to a reader far behind may be left out, and while the host is too busy the game refuses
 // to relay talk.
 #pragma once

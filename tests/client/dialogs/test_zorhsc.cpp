@@ -104,7 +104,7 @@ void TestZorHsc::showsTheTableAsListAndGraph_data()
         << QStringList{"ab"};
     // As the chat log shows them: a character that starts a new line is a blank.
     QTest::newRow("line break in a name")
-        << QByteArray("a\x85" "b\t5") << QStringList{"a b" + blanks(27) + "5"} << QList<double>{5}
+        << QByteArray("a\xc2\x85" "b\t5") << QStringList{"a b" + blanks(27) + "5"} << QList<double>{5}
         << QStringList{"a b"};
 }
 
@@ -145,7 +145,7 @@ void TestZorHsc::reactivationRewritesFromPointOne()
 void TestZorHsc::scoresStartAtOneX()
 {
     m_fake->values[ScoresName] =
-        QByteArray("iiii\t120\tWWWWWWWW\t95\tm\t77\t") + QByteArray("\xc6gir \xd8ster\t40\t") +
+        QByteArray("iiii\t120\tWWWWWWWW\t95\tm\t77\t") + QStringLiteral(u"Ægir Øster\t40\t").toUtf8() +
         QByteArray("Mm_.,;:!|\t12");
     QVERIFY(activate(m_high));
     auto* list = m_high->findChild<QListWidget*>(QStringLiteral("UserList"));

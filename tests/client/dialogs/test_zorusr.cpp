@@ -73,7 +73,7 @@ void TestZorUsr::showsOneLinePerName_data()
     QTest::newRow("trailing tab") << QByteArray("alice\tbob\t") << QStringList{"alice", "bob", ""};
     QTest::newRow("empty") << QByteArray() << QStringList{"No one is currently in Quizmoot."};
     // As the chat log shows them: a character that starts a new line is a blank.
-    QTest::newRow("line breaks in names") << QByteArray("an\nn\tbo\x85" "b\tcy\r") << QStringList{"an n", "bo b", "cy "};
+    QTest::newRow("line breaks in names") << QByteArray("an\nn\tbo\xc2\x85" "b\tcy\r") << QStringList{"an n", "bo b", "cy "};
 }
 
 void TestZorUsr::showsOneLinePerName()

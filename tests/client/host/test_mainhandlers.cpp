@@ -233,6 +233,14 @@ void TestMainHandlers::dispatchShowsRound_data()
         << QStringList{"ALICE got the Zorbix correct.", "The answer was "} << waitQ << QString();
     QTest::newRow("unknown name dropped")
         << QByteArray("sa:other") << QByteArray("x") << QStringList{} << waitQ << waitA;
+    QTest::newRow("Cyrillic word") << QByteArray("sa:word") << QStringLiteral(u"КШОКА\t5 letters").toUtf8()
+                                   << QStringList{} << QStringLiteral(u"КШОКА") << QStringLiteral("5 letters");
+    QTest::newRow("Cyrillic talk") << QByteArray("sa:tlking") << QStringLiteral(u"ОЛЯ: Привет, ґанок!").toUtf8()
+                                   << QStringList{QStringLiteral(u"ОЛЯ: Привет, ґанок!")} << waitQ << waitA;
+    QTest::newRow("solved in Greek, in capitals")
+        << QByteArray("sa:gotans") << QStringLiteral(u"eleni\tγάτα").toUtf8()
+        << QStringList{QStringLiteral("ELENI got the Zorbix correct."), QStringLiteral(u"The answer was ΓΆΤΑ")} << waitQ
+        << QStringLiteral(u"γάτα");
 }
 
 void TestMainHandlers::dispatchShowsRound()
@@ -290,6 +298,12 @@ void TestMainHandlers::talkLine_data()
         << QStringLiteral("cider") << 1 << true
         << QStringList{"You got the answer correct!", "The answer was CIDER"}
         << QStringLiteral("CIDER") << QString() << standard;
+    QTest::newRow("Polish talk") << QStringLiteral(u"Zażółć gęślą jaźń") << 0 << true
+                                 << QStringList{"--Message Sent--"} << waitA << QString() << none;
+    QTest::newRow("correct in Cyrillic")
+        << QStringLiteral(u"кошка") << 1 << true
+        << QStringList{"You got the answer correct!", QStringLiteral(u"The answer was КОШКА")}
+        << QStringLiteral(u"КОШКА") << QString() << standard;
     QTest::newRow("correct with leading and trailing blanks")
         << QStringLiteral("  cider  ") << -1 << true
         << QStringList{"You got the answer correct!", "The answer was   CIDER"}

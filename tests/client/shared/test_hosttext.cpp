@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Host texts: the number a host value begins with, its rounding to 16 bits, and the 8-bit
-// conversion both ways.
+// Host texts: the number a host value begins with, its rounding to 16 bits, and the UTF-8
+// conversion both ways, which keeps every character.
 #include "shared/hosttext.h"
 
 #include <QTest>
@@ -16,7 +16,8 @@ private slots:
     void numberIsReadFromTheStart();
     void roundingToSixteenBitsIsHalfToEvenAndSaturates_data();
     void roundingToSixteenBitsIsHalfToEvenAndSaturates();
-    void eightBitTextsTravelUnchanged();
+    void textsTravelInUtf8_data();
+    void textsTravelInUtf8();
 };
 
 void TestHostText::numberIsReadFromTheStart_data()
@@ -65,13 +66,24 @@ void TestHostText::roundingToSixteenBitsIsHalfToEvenAndSaturates()
     QCOMPARE(int(toInt16(value)), rounded);
 }
 
-void TestHostText::eightBitTextsTravelUnchanged()
+void TestHostText::textsTravelInUtf8_data()
 {
-    QByteArray every;
-    for (int c = 1; c < 256; ++c)
-        every.append(char(c));
-    QCOMPARE(toHostText(fromHostText(every)), every);
-    QCOMPARE(fromHostText("caf\xe9"), QString::fromUtf8("café"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("hostText");
+    QTest::newRow("ASCII") << QStringLiteral("hello") << QByteArray("hello");
+    QTest::newRow("French") << QStringLiteral(u"café") << QByteArray("caf\xc3\xa9");
+    QTest::newRow("Polish") << QStringLiteral(u"żółw") << QByteArray("\xc5\xbc\xc3\xb3\xc5\x82w");
+    QTest::newRow("Greek") << QStringLiteral(u"γεια") << QByteArray("\xce\xb3\xce\xb5\xce\xb9\xce\xb1");
+    QTest::newRow("Cyrillic") << QStringLiteral(u"мир") << QByteArray("\xd0\xbc\xd0\xb8\xd1\x80");
+    QTest::newRow("beyond the BMP") << QStringLiteral(u"😀") << QByteArray("\xf0\x9f\x98\x80");
+}
+
+void TestHostText::textsTravelInUtf8()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, hostText);
+    QCOMPARE(toHostText(text), hostText);
+    QCOMPARE(fromHostText(hostText), text);
 }
 
 QTEST_APPLESS_MAIN(TestHostText)

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -36,6 +37,27 @@ public:
         return false;
     }
 };
+
+// Whether the font has a glyph for every character of the text that shows (its own, or one
+// Qt takes from another face for it): none is drawn as a box.
+bool drawsEvery(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [&](uint c) { return QChar::isSpace(char32_t(c)) || metrics.inFontUcs4(c); });
+}
+
+// Types the text one key a character, as a keyboard of its script does.
+void typeInto(QWidget* box, const QString& text)
+{
+    for (const uint c : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1),
+                            Qt::NoModifier);
+}
+
+// A face with no letters at all, as a player may pick for the puzzle.
+const QString SymbolFace = QStringLiteral("Standard Symbols PS");
 
 bool lastLineInView(QListWidget* chat)
 {
@@ -63,7 +85,10 @@ private slots:
     void fonts_data();
     void fonts();
     void windowFontSetLaterTakesItsStandIn();
+    void talkLineHoldsHundredCharacters_data();
     void talkLineHoldsHundredCharacters();
+    void cyrillicRoundShowsEveryLetter();
+    void puzzleInAFaceWithoutLettersIsDrawnInAStandIn();
     void menuItems_data();
     void menuItems();
     void menuBar();
@@ -262,12 +287,60 @@ void TestZorMain::windowFontSetLaterTakesItsStandIn()
     QVERIFY(columnsLineUp(font));
 }
 
+// Characters as the player counts them: one beyond the BMP is one, not two.
+void TestZorMain::talkLineHoldsHundredCharacters_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::newRow("Latin") << QStringLiteral("x");
+    QTest::newRow("Cyrillic") << QStringLiteral(u"ж");
+    QTest::newRow("beyond the BMP") << QStringLiteral(u"😀");
+}
+
 void TestZorMain::talkLineHoldsHundredCharacters()
 {
+    QFETCH(QString, character);
     showWindow();
     QLineEdit* talk = control<QLineEdit>("TalkText");
-    QTest::keyClicks(talk, QString(101, QLatin1Char('x')));
-    QCOMPARE(talk->text(), QString(100, QLatin1Char('x')));
+    typeInto(talk, character.repeated(101));
+    QCOMPARE(talk->text(), character.repeated(100));
+}
+
+void TestZorMain::cyrillicRoundShowsEveryLetter()
+{
+    showWindow();
+    const QString puzzle = QStringLiteral(u"КШОКА");
+    const QString talk = QStringLiteral(u"ОЛЯ: Привет! Кто знает, что это? Ґанок, їжак");
+    m_window->showPuzzle(puzzle);
+    m_window->showAnswer(QStringLiteral("5 letters"));
+    zorbix::AddChatLine(talk);
+    typeInto(control("TalkText"), QStringLiteral(u"Это кошка"));
+
+    const auto* label = control<Panel3D>("CurQLab");
+    QCOMPARE(label->caption(), puzzle);
+    QVERIFY(drawsEvery(label->captionFont(), puzzle));
+    const auto* chat = control<QListWidget>("ChatBox");
+    QCOMPARE(chat->item(chat->count() - 1)->text(), talk);
+    QVERIFY(drawsEvery(chat->font(), talk));
+    QCOMPARE(m_window->talkLine(), QStringLiteral(u"Это кошка"));
+    QVERIFY(drawsEvery(control("TalkText")->font(), m_window->talkLine()));
+}
+
+void TestZorMain::puzzleInAFaceWithoutLettersIsDrawnInAStandIn()
+{
+    if (!QFontDatabase::hasFamily(SymbolFace))
+        QSKIP("this machine has no symbol face");
+    showWindow();
+    const QString puzzle = QStringLiteral(u"КШОКА");
+    m_window->showPuzzle(puzzle);
+    QFont symbols(SymbolFace);
+    symbols.setPointSize(18);
+    m_window->setRowFont(zorbix::RoundRow::Puzzle, symbols, Qt::black);
+    QVERIFY(!drawsEvery(symbols, puzzle));
+
+    const QFont drawn = control<Panel3D>("CurQLab")->captionFont();
+    QVERIFY(drawsEvery(drawn, puzzle));
+    QCOMPARE(drawn.pointSize(), 18);
+    QCOMPARE(m_window->rowFont(zorbix::RoundRow::Puzzle).family(), SymbolFace);
 }
 
 void TestZorMain::menuItems_data()

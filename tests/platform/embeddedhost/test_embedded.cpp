@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library end to end on the embedded host: connect through the live backend, enter
-// the game, and receive the round's puzzle through the callback control.
+// the game, receive the round's puzzle through the callback control, and talk in UTF-8.
 #include "embeddedhost/embeddedtransport.h"
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
@@ -70,6 +70,7 @@ private slots:
 
     void enteringTheGameDealsThePuzzle();
     void localPlayerIsASysopInTheGame();
+    void talkInAnyScriptComesBackWhole();
     void clientEndsCleanlyWithoutFreeup();
 
 private:
@@ -107,7 +108,9 @@ void TestEmbedded::enteringTheGameDealsThePuzzle()
 {
     QList<QByteArray> names;
     QByteArray word;
-    QObject::connect(&m_control, &CallBack::notification, this, [&](const QString& text) {
+    // Heard for this test only: the control outlives it, the lambda's captures do not.
+    const QObject listening;
+    QObject::connect(&m_control, &CallBack::notification, &listening, [&](const QString& text) {
         if (text != QLatin1String("Unsolicited packet received"))
             return;
         std::array<char, 500> value{};
@@ -133,6 +136,27 @@ void TestEmbedded::localPlayerIsASysopInTheGame()
 
     QCOMPARE(Sreadpkv("sau:sysop"), QByteArray("1"));
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray("ann"));
+}
+
+void TestEmbedded::talkInAnyScriptComesBackWhole()
+{
+    QList<QByteArray> talk;
+    const QObject listening;
+    QObject::connect(&m_control, &CallBack::notification, &listening, [&](const QString& text) {
+        if (text != QLatin1String("Unsolicited packet received"))
+            return;
+        std::array<char, 500> value{};
+        const QByteArray name = namdpk();
+        cbkrsp(True, value);
+        if (name == "sa:tlking")
+            talk << textOf(value);
+    });
+    QCOMPARE(readpk("sau:entgam", 0), True);
+
+    const QByteArray line = QStringLiteral(u"Zażółć, привет, γεια").toUtf8();
+    std::array<char, 100> reply{};
+    QCOMPARE(Swrtdpk("sau:tlkout", True, line.constData(), True, reply), False);
+    QTRY_VERIFY(talk.contains("ANN: " + line));
 }
 
 // A client that leaves the connection open at exit (the host stays connected until the

@@ -153,6 +153,8 @@ void TestHostcli::replyIsCutToTheRoom_data()
     QTest::newRow("room of one, longer") << QByteArray("no") << 1 << QByteArray("n");
     QTest::newRow("no room") << QByteArray("abc") << 0 << QByteArray();
     QTest::newRow("NUL inside") << QByteArray("ab\0cd", 5) << 10 << QByteArray("ab");
+    QTest::newRow("UTF-8 that fits") << QByteArray("\xd0\xbc\xd0\xb8") << 4 << QByteArray("\xd0\xbc\xd0\xb8");
+    QTest::newRow("a character across the room") << QByteArray("ab\xc3\xa9") << 3 << QByteArray("ab");
 }
 
 void TestHostcli::replyIsCutToTheRoom()

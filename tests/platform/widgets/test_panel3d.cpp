@@ -2,6 +2,7 @@
 #include "widgets/panel3d.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPair>
 #include <QTest>
@@ -82,6 +83,7 @@ private slots:
     void hintLeavesNoInkBelowItsBaseline();
     void bevelEdgesAreWholeDevicePixels_data();
     void bevelEdgesAreWholeDevicePixels();
+    void captionTheFontHasNoLettersForIsDrawnInAStandIn();
 };
 
 // A framed panel is a group named by its caption; a text field is static text whose name and
@@ -287,6 +289,28 @@ void TestPanel3D::bevelEdgesAreWholeDevicePixels()
         QCOMPARE(picture.pixelColor(picture.width() - 1 - i, y), outerBottomRight);
     }
     QCOMPARE(picture.pixelColor(x, 2 * edge), QColor(10, 200, 10));
+}
+
+// A symbol face has no Cyrillic letters, and Qt takes no other face for them: the panel
+// draws the caption exactly as it does in the first stand-in face.
+void TestPanel3D::captionTheFontHasNoLettersForIsDrawnInAStandIn()
+{
+    const QString symbols = QStringLiteral("Standard Symbols PS");
+    if (!QFontDatabase::hasFamily(symbols))
+        QSKIP("this machine has no symbol face");
+    const QString caption = QStringLiteral(u"КШОКА");
+    Panel3D inSymbols;
+    showInAnswerField(inSymbols, caption);
+    QFont font = inSymbols.font();
+    font.setFamily(symbols);
+    inSymbols.setFont(font);
+    Panel3D inStandIn;
+    showInAnswerField(inStandIn, caption);
+
+    QCOMPARE(inSymbols.captionFont().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(inSymbols.captionFont().pointSize(), 18);
+    QVERIFY(inSymbols.captionFont().bold());
+    QCOMPARE(inSymbols.grab().toImage(), inStandIn.grab().toImage());
 }
 
 QTEST_MAIN(TestPanel3D)

@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QRawFont>
 #include <QTest>
 #include <QWidget>
 
@@ -35,6 +37,10 @@ private slots:
     void widgetFontsKeepSizeStyleAndInheritance();
     void terminalPrefersThePackagedMonospace();
     void evenlySpacedFamilyChosenByItsAdvances();
+    void standInsHaveTheLettersOfLatinGreekAndCyrillic_data();
+    void standInsHaveTheLettersOfLatinGreekAndCyrillic();
+    void fontDrawingDrawsEveryCharacter_data();
+    void fontDrawingDrawsEveryCharacter();
 };
 
 // The cases below are about machines without the old families.
@@ -147,6 +153,54 @@ void TestStandInFonts::evenlySpacedFamilyChosenByItsAdvances()
                                              font),
              QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(zorbix::firstEvenlySpacedFamily({QStringLiteral("DejaVu Serif")}, font), QString());
+}
+
+void TestStandInFonts::standInsHaveTheLettersOfLatinGreekAndCyrillic_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Terminal") << "Terminal";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif";
+    QTest::newRow("Times New Roman") << "Times New Roman";
+}
+
+// Each in its own face, none taken from another.
+void TestStandInFonts::standInsHaveTheLettersOfLatinGreekAndCyrillic()
+{
+    QFETCH(QString, family);
+    const QFont font = standInFont(family, 9, false, false);
+    const QRawFont face = QRawFont::fromFont(font);
+    for (const QString& letters : {QStringLiteral(u"AaZzÉéßÅåĄąŁłŃńŚśŹźŻżİıŞşĞğŐőČč"),
+                                   QStringLiteral(u"ΑαΩωΆάΐΰςΣσ"), QStringLiteral(u"АаЯяЁёЇїЄєІіҐґЎўЂђ")})
+        for (const QChar c : letters)
+            QVERIFY2(face.supportsCharacter(c), qPrintable(font.family() + u' ' + c));
+}
+
+void TestStandInFonts::fontDrawingDrawsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawnIn");
+    QTest::newRow("a face with the letters") << "DejaVu Serif" << QStringLiteral(u"Привет, γεια, żółw") << "DejaVu Serif";
+    QTest::newRow("a symbol face, Cyrillic") << "Standard Symbols PS" << QStringLiteral(u"Привет") << "DejaVu Sans";
+    QTest::newRow("a symbol face, Polish") << "Standard Symbols PS" << QStringLiteral(u"żółw") << "DejaVu Sans";
+}
+
+void TestStandInFonts::fontDrawingDrawsEveryCharacter()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QString, drawnIn);
+    if (!QFontDatabase::hasFamily(family))
+        QSKIP("this machine lacks the face");
+    QFont font = namedFont(family, 18);
+    font.setItalic(true);
+    const QFont drawn = zorbix::fontDrawing(font, text);
+    QCOMPARE(drawn.family(), drawnIn);
+    QCOMPARE(drawn.pointSize(), 18);
+    QVERIFY(drawn.italic());
+    const QFontMetrics metrics(drawn);
+    for (const QChar c : text)
+        QVERIFY2(metrics.inFontUcs4(c.unicode()), qPrintable(QString(c)));
 }
 
 QTEST_MAIN(TestStandInFonts)

@@ -39,6 +39,8 @@ private slots:
     void initTestCase();
 
     void loginGoesToTheOwnerAndItsVerdictToThePlayer();
+    void greetingAgreesOnTheNewestVersionBothSpeak_data();
+    void greetingAgreesOnTheNewestVersionBothSpeak();
     void requestsBehindTheLoginWaitForItsVerdict();
     void frameOutOfItsPlaceClosesTheConnection_data();
     void frameOutOfItsPlaceClosesTheConnection();
@@ -82,6 +84,29 @@ void SessionTest::loginGoesToTheOwnerAndItsVerdictToThePlayer()
     QCOMPARE(player.all<Pong>(), QList<Pong>{Pong{9}});
 }
 
+void SessionTest::greetingAgreesOnTheNewestVersionBothSpeak_data()
+{
+    QTest::addColumn<quint16>("offered");
+    QTest::addColumn<quint16>("agreed");
+    QTest::newRow("version 1") << quint16(1) << quint16(1);
+    QTest::newRow("version 2") << quint16(2) << quint16(2);
+    QTest::newRow("a newer version") << quint16(7) << quint16(2);
+}
+
+void SessionTest::greetingAgreesOnTheNewestVersionBothSpeak()
+{
+    QFETCH(quint16, offered);
+    QFETCH(quint16, agreed);
+    LoopFixture host;
+    host.start();
+    Player player;
+    Session& session = host.open(player);
+    player.send(Hello{Magic, offered, ZorbixApplication.toByteArray()});
+    QVERIFY(player.waitFor<Welcome>());
+    QCOMPARE(player.all<Welcome>(), QList<Welcome>{Welcome{agreed}});
+    QCOMPARE(session.version(), agreed);
+}
+
 // What the client sends behind its login is read once the verdict is in, and only then.
 void SessionTest::requestsBehindTheLoginWaitForItsVerdict()
 {
@@ -118,8 +143,9 @@ void SessionTest::frameOutOfItsPlaceClosesTheConnection_data()
     QTest::newRow("a host's message") << toFrame(Welcome{}) << protocolError << malformed;
     QTest::newRow("empty frame") << header(0) << protocolError << int(FrameRefusal::Empty);
     QTest::newRow("frame too long") << header(MaxFrameToHost + 1) << protocolError << int(FrameRefusal::Oversized);
-    QTest::newRow("other version") << toFrame(Hello{Magic, 2, "QLRZBM"}) << QByteArray("unsupported protocol version")
-                                   << int(FrameRefusal::UnsupportedVersion);
+    QTest::newRow("version before the first") << toFrame(Hello{Magic, 0, "QLRZBM"})
+                                              << QByteArray("unsupported protocol version")
+                                              << int(FrameRefusal::UnsupportedVersion);
     QTest::newRow("other application") << toFrame(Hello{Magic, Version, "OTHER"}) << QByteArray("unknown application")
                                        << int(FrameRefusal::UnknownApplication);
 }

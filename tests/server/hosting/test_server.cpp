@@ -82,6 +82,14 @@ bool sawTalk(TestClient& client, const QByteArray& line)
         .has_value();
 }
 
+// A talk line whose data field holds these bytes, whatever they are.
+QByteArray talkFrameOf(const QByteArray& data)
+{
+    QByteArray length(2, Qt::Uninitialized);
+    qToBigEndian(quint16(data.size()), length.data());
+    return frameOf(QByteArray::fromHex("12" "00000001" "000a") + packets::TalkOut + length + data);
+}
+
 // Three players in the game, connected first and then entered one after the other.
 bool enterAnnBobAndCarl(const Host& host, TestClient& ann, TestClient& bob, TestClient& carl)
 {
@@ -176,6 +184,9 @@ private slots:
     void secondLoginTakesOver();
     void talkFloodIsRefusedWithANotice();
     void talkLinesOverTheLimitAreRefused();
+    void talkInAnyScriptReachesOthersByteExact_data();
+    void talkInAnyScriptReachesOthersByteExact();
+    void latin1PeerPlaysARoundWithAUtf8Peer();
     void slowReaderMissesTalkButNotTheGame_data();
     void slowReaderMissesTalkButNotTheGame();
     void winnerWaitingForItsPointsHearsTheGameOnTime();
@@ -280,8 +291,12 @@ void ServerTest::badInputHarmsNoOtherPlayer_data()
     QTest::newRow("second hello") << hello() + hello() << protocolError << QByteArray("out_of_order");
     QTest::newRow("wrong magic") << toFrame(Hello{0x12345678, Version, "QLRZBM"}) << protocolError
                                  << QByteArray("malformed");
-    QTest::newRow("other version") << toFrame(Hello{Magic, 2, "QLRZBM"}) << QByteArray("unsupported protocol version")
-                                   << QByteArray("unsupported_version");
+    QTest::newRow("version before the first") << toFrame(Hello{Magic, 0, "QLRZBM"})
+                                              << QByteArray("unsupported protocol version")
+                                              << QByteArray("unsupported_version");
+    QTest::newRow("talk that is no UTF-8")
+        << hello() + toFrame(Login{Dave.name, LoginMethod::Password, Dave.password, false}) + talkFrameOf("caf\xe9")
+        << protocolError << QByteArray("malformed");
     QTest::newRow("other application") << toFrame(Hello{Magic, Version, "OTHER"}) << QByteArray("unknown application")
                                        << QByteArray("unknown_application");
 }
@@ -535,6 +550,62 @@ void ServerTest::talkLinesOverTheLimitAreRefused()
 
 // A reader is behind by its own backlog, or, with many readers, by its share of the budget
 // for all output: either way it misses talk, and talk is never refused for it.
+// Ann and Bob speak version 2 and see each other's lines byte for byte; Carl speaks
+// version 1 and sees each character Latin-1 lacks as '?'.
+void ServerTest::talkInAnyScriptReachesOthersByteExact_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("seenInLatin1");
+    QTest::newRow("Polish") << QStringLiteral(u"Zażółć gęślą jaźń") << QStringLiteral(u"Za?ó?? g??l? ja??");
+    QTest::newRow("Greek") << QStringLiteral(u"Καλημέρα κόσμε") << QStringLiteral("???????? ?????");
+    QTest::newRow("Russian") << QStringLiteral(u"Съешь же ещё этих мягких булок")
+                             << QStringLiteral("????? ?? ??? ???? ?????? ?????");
+    QTest::newRow("Ukrainian") << QStringLiteral(u"Ґанок, їжак і єнот") << QStringLiteral("?????, ???? ? ????");
+    QTest::newRow("French") << QStringLiteral(u"Où est la forêt ?") << QStringLiteral(u"Où est la forêt ?");
+}
+
+void ServerTest::talkInAnyScriptReachesOthersByteExact()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, seenInLatin1);
+    Host host(m_prepared.file(), testSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    TestClient bob;
+    TestClient carl;
+    carl.speak(1);
+    QVERIFY(enterAnnBobAndCarl(host, ann, bob, carl));
+
+    QCOMPARE(ann.write(packets::TalkOut, line.toUtf8())->result, 0);
+    QVERIFY(sawTalk(bob, "ANN: " + line.toUtf8()));
+    QVERIFY(sawTalk(ann, "ANN: " + line.toUtf8()));
+    QVERIFY(sawTalk(carl, "ANN: " + seenInLatin1.toUtf8()));
+}
+
+// A client of version 1 greets, logs in, plays and wins as before; its Latin-1 reaches a
+// client of version 2 as UTF-8.
+void ServerTest::latin1PeerPlaysARoundWithAUtf8Peer()
+{
+    Host host(m_prepared.file(), testSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    TestClient carl;
+    carl.speak(1);
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(carl.join(host.port(), Carl));
+    QCOMPARE(carl.first<Welcome>(), Welcome{1});
+    QCOMPARE(ann.first<Welcome>(), Welcome{2});
+
+    const std::optional<QByteArray> puzzle = carl.waitForUnsolicited(packets::Word);
+    QVERIFY(puzzle);
+    QCOMPARE(sortedLetters(field(*puzzle, 0)), sortedLetters(Word.toUpper()));
+    QCOMPARE(carl.write(packets::TalkOut, QStringLiteral(u"café?").toUtf8())->result, 0);
+    QVERIFY(sawTalk(ann, "CARL: caf\xc3\xa9?"));
+    QCOMPARE(carl.write(packets::TalkOut, "planet")->result, 1);
+    QCOMPARE(ann.waitForUnsolicited(packets::GotAnswer), QByteArray("carl\tPLANET"));
+    QCOMPARE(carl.read(packets::HighScores)->text, QByteArray("carl\t6"));
+}
+
 void ServerTest::slowReaderMissesTalkButNotTheGame_data()
 {
     QTest::addColumn<qint64>("talkBacklog");
