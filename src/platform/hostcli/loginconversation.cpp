@@ -41,6 +41,9 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
         return std::nullopt;
     const QString user = m_profile.loginUser();
     const TokenFile remembered = tokenFile(user);
+    // Unticking "Remember me" in the connection dialog forgets the login.
+    if (m_profile.remember == ConnectionProfile::Remember::No)
+        remembered.remove();
     const std::optional<QByteArray> token = remembered.read();
     if (token) {
         QByteArray unused;
@@ -58,7 +61,7 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     } else if (greet(problem) != Outcome::Accepted) {
         return std::nullopt;
     }
-    return logInWithPassword(user, token.has_value(), problem);
+    return logInWithPassword(user, token.has_value() || m_profile.remember == ConnectionProfile::Remember::Yes, problem);
 }
 
 LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket> socket, const Relogin& lost,
@@ -179,7 +182,7 @@ LoginConversation::Outcome LoginConversation::awaitWelcome(LinkProblem& problem)
             continue;
         }
         problem = {QStringLiteral("the host does not greet as a Zorbix host does"),
-                   QStringLiteral("check host= and port= in [%1] of %2").arg(m_profile.name, m_profile.file), {}};
+                   m_profile.checkAdvice(QStringLiteral("host= and port=")), {}};
         return Outcome::Final;
     }
     problem = {m_socket->failure(), TryLater, {}};
