@@ -3,9 +3,9 @@
 #include "embeddedhost/embeddedhost.h"
 #include "host/commandline.h"
 #include "host/mainhandlers.h"
+#include "hostcli/configfolder.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
-#include "hostcli/fontdialogrunner.h"
 #include "hostcli/hostchoice.h"
 #include "hostcli/linkreport.h"
 #include "hostcli/livebackend.h"
@@ -35,7 +35,8 @@ std::unique_ptr<hostcli::Transport> loadEmbeddedHost(const QString& home)
 {
     using Make = decltype(zorbix_makeEmbeddedHost);
     Make* make = zorbix::modules::entryFunction<Make>(hostcli::EmbeddedHostLibrary, hostcli::EmbeddedHostEntry);
-    return std::unique_ptr<hostcli::Transport>(make ? make(home, hostcli::localPlayerName()) : nullptr);
+    return std::unique_ptr<hostcli::Transport>(
+        make ? make(home, hostcli::configFolder(home), hostcli::localPlayerName()) : nullptr);
 }
 
 // The host library brings no windows and no game of its own: the client lends it its
@@ -46,7 +47,7 @@ void installHostLibrarySeams()
     hostcli::setCredentialsSource(hostcli::askWithLoginDialog);
     hostcli::setLinkReporter(hostcli::showLinkBox);
     hostcli::setTrustAsker(hostcli::askWithTrustBox);
-    hostcli::setFontDialogRunner(hostcli::askWithFontDialog);
+    hostcli::installFontDialog();
     hostcli::setEmbeddedHostMaker([](const hostcli::ConnectionProfile&, const QString& home) {
         return loadEmbeddedHost(home);
     });

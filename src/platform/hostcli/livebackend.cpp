@@ -3,7 +3,9 @@
 
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
+#include "hostcli/configfolder.h"
 #include "hostcli/fontdialogrunner.h"
+#include "hostcli/fontmemory.h"
 #include "hostcli/hostchoice.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/linkreport.h"
@@ -89,6 +91,8 @@ qint16 LiveBackend::connect(const QByteArray& connectionName)
         return failConnect(quoted, quoted,
                            {QStringLiteral("no home directory"),
                             QStringLiteral("set HOSTCLI_HOME to a folder this user may write in"), {}});
+    // The fonts the player chooses from now on are this connection's.
+    setFontMemoryInUse(FontMemory(configFolder(homePath), name));
     ConnectionProfile profile;
     LinkProblem problem;
     if (!profileToUse(homePath, name, profile, problem))
