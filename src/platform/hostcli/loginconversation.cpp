@@ -20,6 +20,8 @@ const QString TryLater = QStringLiteral("try again later, or ask the host's oper
 
 LinkProblem closedBy(const protocol::Closing& closing)
 {
+    if (const std::optional<LinkProblem> ban = banOf(closing.reason))
+        return *ban;
     return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing.reason)), TryLater, {}};
 }
 

@@ -47,6 +47,8 @@ const QString StartAgain = QStringLiteral("start the game again");
 
 LinkProblem closedBy(const QByteArray& reason)
 {
+    if (const std::optional<LinkProblem> ban = banOf(reason))
+        return *ban;
     if (reason == "logged in elsewhere")
         return {QStringLiteral("the host closed the connection: logged in elsewhere"),
                 QStringLiteral("your account logged in to this host from another place; if that was not you, ask "
