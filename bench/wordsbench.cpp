@@ -268,7 +268,7 @@ void benchEmbeddedStart()
     std::vector<double> later;
     double first = 0;
     for (int start = 0; start <= Starts; ++start) {
-        hostcli::EmbeddedTransport host(home.path(), "bench", setup);
+        hostcli::EmbeddedTransport host(home.path(), home.path(), "bench", setup);
         hostcli::LinkProblem problem;
         QElapsedTimer timer;
         timer.start();

@@ -38,6 +38,17 @@ QString keyValue(const QByteArray& text, const QString& key)
     return {};
 }
 
+// The lines of a desktop entry's group, "[Desktop Entry]" or "[Desktop Action NAME]".
+QByteArray groupText(const QByteArray& text, const QString& group)
+{
+    const QByteArray header = '[' + group.toUtf8() + "]\n";
+    const qsizetype start = text.indexOf(header);
+    if (start < 0)
+        return {};
+    const qsizetype end = text.indexOf("\n[", start + header.size());
+    return text.mid(start + header.size(), end < 0 ? -1 : end - start - header.size());
+}
+
 QString elementText(const QByteArray& xml, const QString& element)
 {
     QXmlStreamReader reader(xml);
@@ -294,17 +305,27 @@ void TestInstall::validatorsAcceptTheDesktopFiles()
 
 void TestInstall::desktopFilesNameOneApplication()
 {
-    const QByteArray desktop = contentsOf(m_install.path(installedtree::desktopEntryPath()));
+    const QByteArray file = contentsOf(m_install.path(installedtree::desktopEntryPath()));
+    const QByteArray desktop = groupText(file, QStringLiteral("Desktop Entry"));
     QCOMPARE(keyValue(desktop, QStringLiteral("Icon")), AppId);
     QCOMPARE(keyValue(desktop, QStringLiteral("Categories")), QStringLiteral("Game;LogicGame;"));
-    // The program it starts is the one on the PATH.
-    const QString exec = keyValue(desktop, QStringLiteral("Exec"));
+    // The program it starts is the one on the PATH, given the link it was asked to open.
+    const QStringList command = keyValue(desktop, QStringLiteral("Exec")).split(u' ');
+    QCOMPARE(command.mid(1), QStringList{QStringLiteral("%u")});
+    const QString exec = command.constFirst();
     QVERIFY(QFileInfo(m_install.path(QStringLiteral("usr/games/") + exec)).isExecutable());
+    QCOMPARE(keyValue(desktop, QStringLiteral("MimeType")), QStringLiteral("x-scheme-handler/zorbix;"));
+    // "Play on a host…" starts it with an address that names no host: the connection dialog.
+    QCOMPARE(keyValue(desktop, QStringLiteral("Actions")), QStringLiteral("play-on-host;"));
+    const QByteArray action = groupText(file, QStringLiteral("Desktop Action play-on-host"));
+    QCOMPARE(keyValue(action, QStringLiteral("Name")), QStringLiteral("Play on a host…"));
+    QCOMPARE(keyValue(action, QStringLiteral("Exec")), exec + QStringLiteral(" zorbix://"));
 
     const QByteArray metainfo = contentsOf(m_install.path(installedtree::metainfoPath()));
     QCOMPARE(elementText(metainfo, QStringLiteral("id")), AppId);
     QCOMPARE(elementText(metainfo, QStringLiteral("launchable")), QFileInfo(installedtree::desktopEntryPath()).fileName());
     QCOMPARE(elementText(metainfo, QStringLiteral("binary")), exec);
+    QCOMPARE(elementText(metainfo, QStringLiteral("mediatype")), QStringLiteral("x-scheme-handler/zorbix"));
     QCOMPARE(QFileInfo(installedtree::iconPath(48)).completeBaseName(), AppId);
 }
 

@@ -3,11 +3,13 @@
 #include "embeddedhost/embeddedhost.h"
 #include "host/commandline.h"
 #include "host/mainhandlers.h"
+#include "hostcli/configfolder.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
-#include "hostcli/fontdialogrunner.h"
+#include "hostcli/hostchoice.h"
 #include "hostcli/linkreport.h"
 #include "hostcli/livebackend.h"
+#include "hostcliui/connectiondialog.h"
 #include "hostcliui/fontdialog.h"
 #include "hostcliui/linkboxes.h"
 #include "hostcliui/logindialog.h"
@@ -33,17 +35,19 @@ std::unique_ptr<hostcli::Transport> loadEmbeddedHost(const QString& home)
 {
     using Make = decltype(zorbix_makeEmbeddedHost);
     Make* make = zorbix::modules::entryFunction<Make>(hostcli::EmbeddedHostLibrary, hostcli::EmbeddedHostEntry);
-    return std::unique_ptr<hostcli::Transport>(make ? make(home, hostcli::localPlayerName()) : nullptr);
+    return std::unique_ptr<hostcli::Transport>(
+        make ? make(home, hostcli::configFolder(home), hostcli::localPlayerName()) : nullptr);
 }
 
-// The host library brings no windows and no game of its own: the client lends it its login
-// and font dialogs, its boxes about the link and its embedded host.
+// The host library brings no windows and no game of its own: the client lends it its
+// connection, login and font dialogs, its boxes about the link and its embedded host.
 void installHostLibrarySeams()
 {
+    hostcli::setHostChooser(hostcli::askWithConnectionDialog);
     hostcli::setCredentialsSource(hostcli::askWithLoginDialog);
     hostcli::setLinkReporter(hostcli::showLinkBox);
     hostcli::setTrustAsker(hostcli::askWithTrustBox);
-    hostcli::setFontDialogRunner(hostcli::askWithFontDialog);
+    hostcli::installFontDialog();
     hostcli::setEmbeddedHostMaker([](const hostcli::ConnectionProfile&, const QString& home) {
         return loadEmbeddedHost(home);
     });
@@ -54,10 +58,18 @@ void installHostLibrarySeams()
 int main(int argc, char* argv[])
 {
     // Answered before the application object exists, so that they need no display.
-    if (const std::optional<QString> answer = zorbix::commandLineAnswer(argumentsOf(argc, argv))) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (const std::optional<QString> answer = zorbix::commandLineAnswer(arguments)) {
         std::fputs(answer->toLocal8Bit().constData(), stdout);
         return 0;
     }
+    const zorbix::LaunchAddress launch = zorbix::launchAddressOf(arguments);
+    if (!launch.error.isEmpty()) {
+        std::fputs((launch.error + u'\n').toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    // The host library takes it as the connection to use.
+    hostcli::setLaunchAddress(launch.address);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorbix Frenzy"));
     QApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));

@@ -3,7 +3,8 @@
 
 #include "embeddedhost/embeddedtransport.h"
 
-hostcli::Transport* zorbix_makeEmbeddedHost(const QString& home, const QByteArray& player)
+hostcli::Transport* zorbix_makeEmbeddedHost(const QString& home, const QString& configFolder,
+                                            const QByteArray& player)
 {
-    return new hostcli::EmbeddedTransport(home, player);
+    return new hostcli::EmbeddedTransport(home, configFolder, player);
 }

@@ -29,17 +29,31 @@ QByteArray codeOf(const QString& name)
 
 } // namespace
 
-QString embeddedSettingsPath(const QString& home)
+QString embeddedSettingsPath(const QString& configFolder)
 {
-    return QDir(home).filePath(QStringLiteral("embedded/embedded.ini"));
+    return QDir(configFolder).filePath(QStringLiteral("embedded.ini"));
 }
 
-QByteArray configuredLanguage(const QString& home)
+// The settings are the player's choices, and so live among the player's configuration, no
+// longer beside the embedded host's data; a move that fails leaves the file where it was.
+QString embeddedSettingsFile(const QString& home, const QString& configFolder)
+{
+    const QString file = embeddedSettingsPath(configFolder);
+    const QString older = QDir(home).filePath(QStringLiteral("embedded/embedded.ini"));
+    if (QFile::exists(file) || !QFile::exists(older))
+        return file;
+    if (QDir().mkpath(configFolder) && QFile::rename(older, file))
+        return file;
+    qCWarning(lcLanguage).noquote() << "cannot move" << older << "to" << file;
+    return older;
+}
+
+QByteArray configuredLanguage(const QString& settingsFile)
 {
     // Most players have no such file: the start does not pay for reading none.
-    if (!QFile::exists(embeddedSettingsPath(home)))
+    if (!QFile::exists(settingsFile))
         return {};
-    const QSettings settings(embeddedSettingsPath(home), QSettings::IniFormat);
+    const QSettings settings(settingsFile, QSettings::IniFormat);
     return settings.value(QStringLiteral("language")).toString().trimmed().toLatin1();
 }
 
@@ -62,9 +76,9 @@ QByteArray chooseLanguage(const QByteArray& configured, const QStringList& local
     return english;
 }
 
-QByteArray playersLanguage(const QString& home)
+QByteArray playersLanguage(const QString& settingsFile)
 {
-    return chooseLanguage(configuredLanguage(home), QLocale::system().uiLanguages(), [](const QByteArray& code) {
+    return chooseLanguage(configuredLanguage(settingsFile), QLocale::system().uiLanguages(), [](const QByteArray& code) {
         const zorbix::storage::DebianWordLists* lists = zorbix::storage::debianWordListsOf(code);
         return lists && lists->isInstalled();
     });

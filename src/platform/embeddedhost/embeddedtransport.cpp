@@ -28,8 +28,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcEmbedded, "zorbix.embedded")
 }
 
-EmbeddedTransport::EmbeddedTransport(QString home, QByteArray player, EmbeddedSetup setup)
-    : m_home(std::move(home)), m_playerName(std::move(player)), m_clock(setup.clock ? *setup.clock : m_systemClock),
+EmbeddedTransport::EmbeddedTransport(QString home, QString configFolder, QByteArray player, EmbeddedSetup setup)
+    : m_home(std::move(home)), m_configFolder(std::move(configFolder)), m_playerName(std::move(player)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
       m_language(std::move(setup.language)), m_wordLists(std::move(setup.wordLists)),
       m_largerWordLists(std::move(setup.largerWordLists)), m_playerIsSysop(setup.playerIsSysop)
@@ -76,7 +76,7 @@ bool EmbeddedTransport::open(TransportEvents& events, LinkProblem& problem)
 {
     close();
     zorbix::game::Settings settings;
-    settings.language = m_language.isEmpty() ? playersLanguage(m_home) : m_language;
+    settings.language = m_language.isEmpty() ? playersLanguage(embeddedSettingsFile(m_home, m_configFolder)) : m_language;
     if (!openStore(settings.gameLanguage(), problem.reason))
         return false;
     MessageSink& sink = *this;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded host: the game module run inside this process on its event loop, with its
 // store under <home>/embedded and the local user as its player, a sysop. What the game
-// sends to that player comes back as unsolicited messages. The client loads it as a library
+// sends to that player comes back as unsolicited messages. Its settings are the player's, in
+// the player's configuration folder. The client loads it as a library
 // of its own (embeddedhost.h); tests link it.
 #pragma once
 
@@ -45,8 +46,9 @@ struct EmbeddedSetup
 class EmbeddedTransport : public Transport, private zorbix::game::MessageSink
 {
 public:
-    // player: the name the local user plays under (hostcli::localPlayerName()).
-    EmbeddedTransport(QString home, QByteArray player, EmbeddedSetup setup = {});
+    // configFolder: where the player's settings of it are (hostcli/configfolder.h); player:
+    // the name the local user plays under (hostcli::localPlayerName()).
+    EmbeddedTransport(QString home, QString configFolder, QByteArray player, EmbeddedSetup setup = {});
     ~EmbeddedTransport() override;
 
     bool open(TransportEvents& events, LinkProblem& problem) override;
@@ -64,6 +66,7 @@ private:
     bool openStore(const zorbix::game::Language& language, QString& error);
 
     QString m_home;
+    QString m_configFolder;
     QByteArray m_playerName;
     TransportEvents* m_events = nullptr;
     zorbix::game::SystemClock m_systemClock;

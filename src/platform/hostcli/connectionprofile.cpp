@@ -53,6 +53,13 @@ QString ConnectionProfile::describeHost() const
     return QStringLiteral("%1:%2").arg(host, QString::number(port));
 }
 
+QString ConnectionProfile::checkAdvice(const QString& keys) const
+{
+    if (!address.isEmpty())
+        return QStringLiteral("check the address %1").arg(address);
+    return QStringLiteral("check %1 in [%2] of %3").arg(keys, name, file);
+}
+
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
                            QString& error)
 {
@@ -73,6 +80,7 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
     if (profile.embedded())
         return true;
     profile.user = settings.value(QStringLiteral("user")).toString().trimmed();
+    profile.room = settings.value(QStringLiteral("room")).toString().trimmed();
     profile.fingerprint = settings.value(QStringLiteral("fingerprint")).toString().trimmed();
     if (settings.contains(QStringLiteral("port"))) {
         const auto port = numberFrom(settings.value(QStringLiteral("port")).toString(), 65535);
@@ -104,6 +112,23 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
         profile.tls = *tls;
     }
     return true;
+}
+
+void useAddress(ConnectionProfile& profile, const HostAddress& address, const QString& user)
+{
+    const bool sameHost = profile.host.compare(address.host, Qt::CaseInsensitive) == 0 && profile.port == address.port;
+    if (!sameHost) {
+        ConnectionProfile named;
+        named.file = profile.file;
+        named.name = profile.name;
+        named.host = address.host;
+        named.port = address.port;
+        named.address = address.toString();
+        profile = named;
+    }
+    profile.room = address.room;
+    if (!user.isEmpty())
+        profile.user = user;
 }
 
 } // namespace hostcli

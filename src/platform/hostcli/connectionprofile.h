@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The connection profile: which host a connection name stands for, as written in the
 // section of that name in <home>/connections.ini. No section, or no host in it, means
-// the embedded host. The file is the player's: the library only reads it.
+// the embedded host. The file is the player's and the operator's: the library only reads
+// it. A host address (a friend's link, the connection dialog's choice) makes a profile of
+// its own for the connection, with the section's settings when it names the same host.
 #pragma once
+
+#include "hostcli/hostaddress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,11 +17,15 @@ namespace hostcli {
 
 struct ConnectionProfile
 {
-    static constexpr quint16 DefaultPort = 7780;
+    static constexpr quint16 DefaultPort = HostAddress::DefaultPort;
     static constexpr std::chrono::seconds DefaultReconnectWindow{20};
     static constexpr std::chrono::seconds LongestReconnectWindow{3600};
 
-    QString file; // the connections.ini it was read from
+    // Whether a remembered login is used, as the player set "Remember me" in the connection
+    // dialog: AsKept uses the one there is, No forgets it, Yes offers to keep the next one.
+    enum class Remember { AsKept, Yes, No };
+
+    QString file; // the connections.ini it was read from; its folder is the library's home
     QString name; // the connection name, which is the section
     QString host; // empty: the embedded host
     quint16 port = DefaultPort;
@@ -29,12 +37,18 @@ struct ConnectionProfile
     // How long a connection that drops while the player plays is tried again before
     // "Connection down" (reconnect-seconds).
     std::chrono::seconds reconnectWindow = DefaultReconnectWindow;
+    QString room;    // the room to be placed in; empty: the host's choice
+    QString address; // the zorbix:// address the host was named by; empty: the section did
+    Remember remember = Remember::AsKept;
 
     bool embedded() const { return host.isEmpty(); }
     // Who logs in to a network host: the profile's user, else the local player.
     QString loginUser() const;
     // "the embedded host" or host:port, for messages.
     QString describeHost() const;
+    // What the player can check where the host was named: "check KEYS in [NAME] of FILE",
+    // or "check the address zorbix://…".
+    QString checkAdvice(const QString& keys) const;
 };
 
 // The login name of the user running the process ($USER, else $LOGNAME), or "player" when
@@ -48,5 +62,11 @@ QByteArray localPlayerName();
 // a number of seconds from 1 to 3600 are, with a one-line reason.
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
                            QString& error);
+
+// The profile read turned into one for the host of the address (which names a host): the
+// section's settings stay when it names the same host and port, TLS and the defaults
+// otherwise; the room is the address's. user, when given, logs in in place of the
+// section's.
+void useAddress(ConnectionProfile& profile, const HostAddress& address, const QString& user);
 
 } // namespace hostcli

@@ -56,8 +56,8 @@ QString whereInProfile(const ConnectionProfile& profile)
 LinkProblem unreachable(const ConnectionProfile& profile, const QString& why)
 {
     return {QStringLiteral("cannot reach the host: %1").arg(why),
-            QStringLiteral("check host= and port= in %1, or ask the host's operator whether it is running")
-                .arg(whereInProfile(profile)),
+            QStringLiteral("%1, or ask the host's operator whether it is running")
+                .arg(profile.checkAdvice(QStringLiteral("host= and port="))),
             {}};
 }
 
@@ -169,8 +169,8 @@ bool HostSocket::handshaken(LinkProblem& problem)
             problem = *refusal;
         else if (m_tls->error() == QAbstractSocket::SslHandshakeFailedError)
             problem = {QStringLiteral("the TLS handshake failed: %1").arg(m_tls->errorString()),
-                       QStringLiteral("check tls= in %1: the host may not speak TLS on this port")
-                           .arg(whereInProfile(m_profile)),
+                       QStringLiteral("%1: the host may not speak TLS on this port")
+                           .arg(m_profile.checkAdvice(QStringLiteral("tls="))),
                        {}};
         else
             problem = unreachable(m_profile, m_tls->errorString());

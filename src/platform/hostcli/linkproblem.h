@@ -4,7 +4,9 @@
 // certificate). stderr gets the first two on one line; the player's box shows all three.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 namespace hostcli {
 
@@ -19,5 +21,10 @@ struct LinkProblem
     // "reason; advice", as stderr shows it.
     QString line() const;
 };
+
+// Why the host closed the connection, when it says the account is banned ("banned until
+// YYYY-MM-DD HH:MM:SS UTC", at a login or when the operator puts the player out): when the
+// ban lapses, in the player's local time, and that the player may come back then.
+std::optional<LinkProblem> banOf(QByteArrayView reason);
 
 } // namespace hostcli

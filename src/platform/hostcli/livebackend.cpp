@@ -3,7 +3,10 @@
 
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
+#include "hostcli/configfolder.h"
 #include "hostcli/fontdialogrunner.h"
+#include "hostcli/fontmemory.h"
+#include "hostcli/hostchoice.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/linkreport.h"
 
@@ -81,8 +84,6 @@ qint16 LiveBackend::regapp(const QByteArray& tag, qint32 callbackHandle)
 qint16 LiveBackend::connect(const QByteArray& connectionName)
 {
     freeup();
-    ConnectionProfile profile;
-    QString error;
     const QString name = QString::fromLatin1(connectionName);
     const QString quoted = QStringLiteral("\"%1\"").arg(name);
     const QString homePath = home();
@@ -90,18 +91,22 @@ qint16 LiveBackend::connect(const QByteArray& connectionName)
         return failConnect(quoted, quoted,
                            {QStringLiteral("no home directory"),
                             QStringLiteral("set HOSTCLI_HOME to a folder this user may write in"), {}});
-    if (!readConnectionProfile(homePath, name, profile, error))
-        return failConnect(quoted, quoted, {error, {}, {}});
+    // The fonts the player chooses from now on are this connection's.
+    setFontMemoryInUse(FontMemory(configFolder(homePath), name));
+    ConnectionProfile profile;
+    LinkProblem problem;
+    if (!profileToUse(homePath, name, profile, problem))
+        return failConnect(quoted, quoted, problem);
     m_host = profile.describeHost();
     const QString to = QStringLiteral("to %1").arg(m_host);
     auto transport = m_makeTransport(profile, homePath);
     if (!transport)
         return failConnect(to, m_host, {QStringLiteral("this program has none"), {}, {}});
     m_ended = false;
-    LinkProblem problem;
     if (!transport->open(*this, problem))
         return failConnect(to, m_host, problem);
     m_transport = std::move(transport);
+    recordRecentHost(profile);
     return True;
 }
 

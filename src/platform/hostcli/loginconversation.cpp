@@ -22,6 +22,8 @@ const QByteArray UnsupportedVersion = QByteArrayLiteral("unsupported protocol ve
 
 LinkProblem closedBy(const protocol::Closing& closing)
 {
+    if (const std::optional<LinkProblem> ban = banOf(closing.reason))
+        return *ban;
     return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing.reason)), TryLater, {}};
 }
 
@@ -43,6 +45,9 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
         return std::nullopt;
     const QString user = m_profile.loginUser();
     const TokenFile remembered = tokenFile(user);
+    // Unticking "Remember me" in the connection dialog forgets the login.
+    if (m_profile.remember == ConnectionProfile::Remember::No)
+        remembered.remove();
     const std::optional<QByteArray> token = remembered.read();
     if (token) {
         QByteArray unused;
@@ -60,7 +65,7 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     } else if (greet(nullptr, OnOlderHost::ConnectAgain, problem) != Outcome::Accepted) {
         return std::nullopt;
     }
-    return logInWithPassword(user, token.has_value(), problem);
+    return logInWithPassword(user, token.has_value() || m_profile.remember == ConnectionProfile::Remember::Yes, problem);
 }
 
 LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket> socket, const Relogin& lost,
@@ -201,7 +206,7 @@ std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkPr
             continue;
         }
         problem = {QStringLiteral("the host does not greet as a Zorbix host does"),
-                   QStringLiteral("check host= and port= in [%1] of %2").arg(m_profile.name, m_profile.file), {}};
+                   m_profile.checkAdvice(QStringLiteral("host= and port=")), {}};
         return Outcome::Final;
     }
     problem = {m_socket->failure(), TryLater, {}};

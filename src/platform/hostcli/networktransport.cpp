@@ -8,7 +8,10 @@
 //
 // A connection that drops (closed without a word from the host, or silent past the reply
 // timeout) is made again while the login has a token to log in with; a host that said why
-// it closes, or a stream that makes no sense, ends it for good.
+// it closes, or a stream that makes no sense, ends it for good. The player reads in the chat
+// that the link was lost and that it is back, as host lines (a chat line that no player's
+// line can be: it does not begin with a name and a colon), and a talk line said meanwhile
+// is answered with one that says it was not sent.
 #include "hostcli/networktransport.h"
 
 #include "hostcli/callback.h"
@@ -21,6 +24,7 @@
 #include "hostcli/transport.h"
 #include "protocol/packets.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QtDebug>
@@ -35,12 +39,16 @@ namespace {
 // made again, and the puzzle the host then sends again is not news.
 using zorbix::packets::EnterGame;
 using zorbix::packets::ExitGame;
+using zorbix::packets::Talking;
+using zorbix::packets::TalkOut;
 using zorbix::packets::Word;
 
 const QString StartAgain = QStringLiteral("start the game again");
 
 LinkProblem closedBy(const QByteArray& reason)
 {
+    if (const std::optional<LinkProblem> ban = banOf(reason))
+        return *ban;
     if (reason == "logged in elsewhere")
         return {QStringLiteral("the host closed the connection: logged in elsewhere"),
                 QStringLiteral("your account logged in to this host from another place; if that was not you, ask "
@@ -78,6 +86,9 @@ private:
     void resumed(LoggedIn loggedIn);
     void gaveUp(const LinkProblem& problem, bool hostStopping);
     void stopResuming();
+    // A host line in the player's chat, as the client is given every text: in UTF-8.
+    void tell(const QString& line);
+    QString whereBack() const;
     void detachSocket();
     void end(const QString& notification, const LinkProblem& problem);
 
@@ -142,6 +153,12 @@ QByteArray NetworkTransport::read(const QByteArray& name)
 
 qint16 NetworkTransport::write(const QByteArray& name, const QByteArray& data, QByteArray& reply)
 {
+    if (m_state == State::Resuming && name == TalkOut) {
+        reply.clear();
+        tell(QCoreApplication::translate("hostcli", "That line was not sent: the connection to %1 is being made again.")
+                 .arg(m_profile.describeHost()));
+        return False;
+    }
     const std::optional<protocol::Reply> answer = call(protocol::Write{++m_lastId, name, data});
     reply = answer ? answer->text : QByteArray();
     return answer ? answer->result : False;
@@ -272,6 +289,7 @@ void NetworkTransport::resume(const LinkProblem& problem)
                                 .arg(m_profile.describeHost(), problem.reason)
                                 .arg(m_profile.reconnectWindow.count());
     m_state = State::Resuming;
+    tell(QCoreApplication::translate("hostcli", "The connection to %1 was lost; trying again…").arg(m_profile.describeHost()));
     m_resumption = new Resumption(
         m_profile, m_relogin, m_address, [this](LoggedIn loggedIn) { resumed(std::move(loggedIn)); },
         [this](const LinkProblem& why, bool hostStopping) { gaveUp(why, hostStopping); }, this);
@@ -285,8 +303,23 @@ void NetworkTransport::resumed(LoggedIn loggedIn)
     m_puzzleMayRepeat = true;
     // The lost socket goes here, from a timer of the resumption, not inside its own signals.
     established(std::move(loggedIn));
+    tell(whereBack());
     if (m_inGame)
         call(protocol::Announce{++m_lastId, EnterGame});
+}
+
+void NetworkTransport::tell(const QString& line)
+{
+    m_events->unsolicited(Talking, line.toUtf8());
+}
+
+// Until the host says in which room it places the player, the room is the one asked for.
+QString NetworkTransport::whereBack() const
+{
+    if (!m_inGame)
+        return QCoreApplication::translate("hostcli", "The connection to %1 is back.").arg(m_profile.describeHost());
+    const QString room = m_profile.room.isEmpty() ? QCoreApplication::translate("hostcli", "the game") : m_profile.room;
+    return QCoreApplication::translate("hostcli", "Back in %1 on %2.").arg(room, m_profile.describeHost());
 }
 
 void NetworkTransport::gaveUp(const LinkProblem& problem, bool hostStopping)

@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcliui/fontdialog.h"
 
+#include "hostcli/fontdialogrunner.h"
+#include "hostcli/fontmemory.h"
 #include "hostcli/handles.h"
 #include "hostcli/hostcli.h"
 #include "hostcliui/accesskeys.h"
 #include "hostcliui/fontrecordqt.h"
+#include "hostcliui/menucommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QtDebug>
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -40,6 +50,62 @@ QCheckBox* checkBox(const QString& text, const QString& name, QWidget* parent)
     return box;
 }
 
+// The kept font a command carried out again is answered with, in place of the dialog.
+std::optional<FontRecord>& keptAnswer()
+{
+    static std::optional<FontRecord> answer;
+    return answer;
+}
+
+void keepChoice(const QAction* command, const FontRecord& record)
+{
+    const std::optional<FontMemory>& memory = fontMemoryInUse();
+    if (!command || command->objectName().isEmpty() || !memory)
+        return;
+    QString error;
+    if (!memory->keep(command->objectName(), record, error))
+        qWarning().noquote() << QStringLiteral("hostcli: the font chosen is not kept for the next start: %1").arg(error);
+}
+
+// At its first showing a window's commands whose font is kept are carried out again, each
+// answered with its font: after the window has shown, in a turn of the event loop of their own.
+class KeptFonts : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return QObject::eventFilter(watched, event);
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow() && !window->property(Recalled).toBool()) {
+            window->setProperty(Recalled, true);
+            QMetaObject::invokeMethod(this, [window = QPointer<QWidget>(window)] { bringBack(window); },
+                                      Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr const char* Recalled = "hostcliFontsRecalled";
+
+    static void bringBack(const QPointer<QWidget>& window)
+    {
+        const std::optional<FontMemory>& memory = fontMemoryInUse();
+        if (!window || !memory)
+            return;
+        for (const QString& name : memory->commands()) {
+            auto* command = window->findChild<QAction*>(name);
+            if (!command || !command->isEnabled())
+                continue;
+            const QScopedValueRollback answering(keptAnswer(), memory->recall(name));
+            command->trigger();
+        }
+    }
+};
+
 } // namespace
 
 FontDialog::FontDialog(QWidget* parent)
@@ -50,7 +116,7 @@ FontDialog::FontDialog(QWidget* parent)
       m_strikeBox(checkBox(tr("S&trikethrough"), QStringLiteral("strikeBox"), this)),
       m_colourButton(new QPushButton(tr("Co&lour..."), this)), m_preview(new QLabel(this))
 {
-    setWindowTitle(tr("Font"));
+    setWindowTitle(fontDialogTitle(nullptr));
     m_faceBox->setObjectName(QStringLiteral("faceBox"));
     m_sizeBox->setObjectName(QStringLiteral("sizeBox"));
     m_sizeBox->setRange(MinimumPoints, MaximumPoints);
@@ -148,16 +214,46 @@ void FontDialog::updatePreview()
     m_preview->setPalette(palette);
 }
 
+QString fontDialogTitle(const QAction* command)
+{
+    if (!command || command->iconText().isEmpty())
+        return FontDialog::tr("Font");
+    static const QRegularExpression fontWord(QStringLiteral("\\s+fonts?$"), QRegularExpression::CaseInsensitiveOption);
+    QString subject = command->iconText();
+    if (!subject.contains(fontWord))
+        return subject;
+    //: The font dialog's title, for the font of the thing named, as in "Question font".
+    return FontDialog::tr("%1 font").arg(subject.remove(fontWord));
+}
+
 // The owner's state flags need no handling: the dialog is modal over the owner whatever
 // state it is in.
 qint16 askWithFontDialog(qint32 ownerHandle, [[maybe_unused]] qint16 ownerValue, FontRecord& record)
 {
+    if (const std::optional<FontRecord>& kept = keptAnswer()) {
+        record = *kept;
+        return True;
+    }
+    const QPointer<QAction> command = menucommands::current();
     FontDialog dialog(qobject_cast<QWidget*>(objectOf(ownerHandle)));
+    dialog.setWindowTitle(fontDialogTitle(command));
     dialog.readRecord(record);
     if (dialog.exec() != QDialog::Accepted)
         return False;
     dialog.fillRecord(record);
+    keepChoice(command, record);
     return True;
+}
+
+void installFontDialog()
+{
+    menucommands::watch();
+    setFontDialogRunner(askWithFontDialog);
+    static QPointer<KeptFonts> keptFonts;
+    if (keptFonts)
+        return;
+    keptFonts = new KeptFonts(qApp);
+    qApp->installEventFilter(keptFonts);
 }
 
 } // namespace hostcli

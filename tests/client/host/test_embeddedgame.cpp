@@ -114,7 +114,7 @@ void TestEmbeddedGame::init()
         setup.random = &m_random;
         setup.wordLists = {wordListPath()};
         return std::unique_ptr<hostcli::Transport>(
-            std::make_unique<hostcli::EmbeddedTransport>(home, hostcli::localPlayerName(), setup));
+            std::make_unique<hostcli::EmbeddedTransport>(home, home, hostcli::localPlayerName(), setup));
     };
     hostcli::setBackend(std::make_unique<hostcli::LiveBackend>(embedded));
 }

@@ -3,6 +3,7 @@
 // the game, receive the round's puzzle through the callback control, and talk in UTF-8.
 #include "embeddedhost/embeddedtransport.h"
 #include "hostcli/callback.h"
+#include "hostcli/configfolder.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
@@ -38,7 +39,7 @@ void restoreVariable(const char* name, const std::optional<QByteArray>& value)
 void installEmbeddedHost()
 {
     setEmbeddedHostMaker([](const ConnectionProfile&, const QString& home) {
-        return std::make_unique<EmbeddedTransport>(home, localPlayerName());
+        return std::make_unique<EmbeddedTransport>(home, configFolder(home), localPlayerName());
     });
 }
 

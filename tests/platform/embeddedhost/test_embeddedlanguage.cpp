@@ -54,6 +54,7 @@ private slots:
     void languageIsChosenFromTheSettingAndTheLocale_data();
     void languageIsChosenFromTheSettingAndTheLocale();
     void settingIsReadFromTheEmbeddedFile();
+    void settingsFileMovesToTheConfigurationFolder();
     void gameIsPlayedInTheChosenLanguage();
 };
 
@@ -94,10 +95,32 @@ void TestEmbeddedLanguage::languageIsChosenFromTheSettingAndTheLocale()
 
 void TestEmbeddedLanguage::settingIsReadFromTheEmbeddedFile()
 {
+    QTemporaryDir config;
+    const QString file = embeddedSettingsPath(config.path());
+    QCOMPARE(file, config.filePath(QStringLiteral("embedded.ini")));
+    QVERIFY(configuredLanguage(file).isEmpty());
+    writeFile(file, "language = uk\n");
+    QCOMPARE(configuredLanguage(file), QByteArray("uk"));
+}
+
+// The settings were kept beside the embedded host's data before they moved to the player's
+// configuration: a file left there is moved, once, and never wins over the new one.
+void TestEmbeddedLanguage::settingsFileMovesToTheConfigurationFolder()
+{
     QTemporaryDir home;
-    QVERIFY(configuredLanguage(home.path()).isEmpty());
-    writeFile(embeddedSettingsPath(home.path()), "language = uk\n");
-    QCOMPARE(configuredLanguage(home.path()), QByteArray("uk"));
+    const QString config = home.filePath(QStringLiteral("config/hostcli"));
+    const QString older = home.filePath(QStringLiteral("embedded/embedded.ini"));
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("embedded"))));
+    writeFile(older, "language = de\n");
+
+    const QString file = embeddedSettingsFile(home.path(), config);
+    QCOMPARE(file, embeddedSettingsPath(config));
+    QCOMPARE(configuredLanguage(file), QByteArray("de"));
+    QVERIFY(!QFile::exists(older));
+
+    writeFile(older, "language = fr\n");
+    QCOMPARE(configuredLanguage(embeddedSettingsFile(home.path(), config)), QByteArray("de"));
+    QVERIFY(QFile::exists(older));
 }
 
 void TestEmbeddedLanguage::gameIsPlayedInTheChosenLanguage()
@@ -109,7 +132,7 @@ void TestEmbeddedLanguage::gameIsPlayedInTheChosenLanguage()
     setup.language = "de";
     setup.wordLists = {list};
     setup.largerWordLists = {list};
-    EmbeddedTransport host(home.path(), "ann", setup);
+    EmbeddedTransport host(home.path(), home.path(), "ann", setup);
     RecordedEvents events;
     LinkProblem problem;
     QVERIFY2(host.open(events, problem), qPrintable(problem.reason));

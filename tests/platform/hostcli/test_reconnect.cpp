@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A connection that drops while the player plays, against the real zorbix-host: made again
-// without a word to the client when the host is back within the window (restarted, with a
-// remembered login; or still there behind a cut connection, with the session token), the
-// player put back into the game; lines written meanwhile get 0 and are never sent; and
+// when the host is back within the window (restarted, with a remembered login; or still
+// there behind a cut connection, with the session token), the player put back into the game
+// and told so in the chat as they were told of the loss; lines written meanwhile get 0, a
+// host line that they were not sent, and are never sent; and
 // "Connection down" once, with its reason, when the host stays away (for a reconnect window
 // the test shortens) or has forgotten the login.
 #include "hostcli/callback.h"
@@ -40,6 +41,13 @@ constexpr seconds Window = ConnectionProfile::DefaultReconnectWindow;
 constexpr seconds ShortWindow{2};
 // Long enough for any wait of these tests on a loaded machine, the window included.
 constexpr int LongWaitMs = int(std::chrono::milliseconds(Window).count()) + 20'000;
+
+// The chat lines of the host library, as the notification log writes them down.
+QStringList linkLines(const QStringList& notifications)
+{
+    static const QRegularExpression line(QStringLiteral("^sa:tlking (The connection to |Back in |That line was not sent)"));
+    return notifications.filter(line);
+}
 
 QRegularExpression lost(seconds window)
 {
@@ -184,6 +192,12 @@ void TestReconnect::cutConnectionIsMadeAgainWithTheSessionToken()
     // The round went on: the puzzle the host sends again on entering is no news.
     deliverPendingNotifications();
     QCOMPARE(puzzlesSeen().size(), 1);
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(relay.port());
+    const QStringList told = linkLines(m_link->notifications);
+    QCOMPARE(told.size(), 2);
+    QVERIFY2(told.at(0).startsWith(QStringLiteral("sa:tlking The connection to %1 was lost; trying again").arg(host)),
+             qPrintable(told.at(0)));
+    QCOMPARE(told.at(1), QStringLiteral("sa:tlking Back in the game on %1.").arg(host));
     QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
     QCOMPARE(m_questions.size(), 1);
     QVERIFY(m_link->reports.isEmpty());
@@ -207,6 +221,13 @@ void TestReconnect::lineWrittenWhileReconnectingGetsZeroAndIsNeverSent()
     reply.fill('#');
     QCOMPARE(Swrtdpk(packets::TalkOut, -1, "said in the gap", -1, reply), False);
     QCOMPARE(textOf(reply), QByteArray());
+    // Answered once the routine has returned, after the client's own notice.
+    QVERIFY(linkLines(m_link->notifications).filter("not sent").isEmpty());
+    deliverPendingNotifications();
+    QCOMPARE(linkLines(m_link->notifications).filter("not sent"),
+             QStringList{QStringLiteral("sa:tlking That line was not sent: the connection to 127.0.0.1:%1 is being made "
+                                        "again.")
+                             .arg(relay.port())});
     relay.hold(false);
     waitUntilBackInTheGame();
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog the client installs behind dlgfont: the record read into its controls and
-// written back byte for byte, the record's BGR colour seen as the colour it names, and the
-// dialog run through dlgfont over the window whose handle is given.
+// written back byte for byte, the record's BGR colour seen as the colour it names, the
+// dialog run through dlgfont over the window whose handle is given, titled after the menu
+// command that opened it, its choice kept under that command and given back to the command
+// when its window next shows for the first time.
 #include "hostcli/fontdialogrunner.h"
+#include "hostcli/fontmemory.h"
 #include "hostcli/handles.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/livebackend.h"
@@ -11,13 +14,48 @@
 #include "support/fontrecords.h"
 #include "support/modalanswer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 using namespace hostcli;
+
+namespace {
+
+// A window with the menu command a font dialog is opened from, as the client has it: its
+// handler asks dlgfont over the window and writes down what came back.
+class FontWindow : public QMainWindow
+{
+public:
+    explicit FontWindow(const QString& command = QStringLiteral("MnuQFont"),
+                        const QString& text = QStringLiteral("&Question Fonts"))
+    {
+        m_command = new QAction(text, this);
+        m_command->setObjectName(command);
+        menuBar()->addMenu(QStringLiteral("&File"))->addAction(m_command);
+        connect(m_command, &QAction::triggered, this, [this] {
+            FontRecord record = offered;
+            results << dlgfont(handleOf(this), 0, record);
+            records << record;
+        });
+    }
+    QAction* command() const { return m_command; }
+
+    FontRecord offered = fontRecordOf("DejaVu Sans", 180, 0x00800080, false, false, false, false);
+    QList<qint16> results;
+    QList<FontRecord> records;
+
+private:
+    QAction* m_command;
+};
+
+} // namespace
 
 class TestFontDialog : public QObject
 {
@@ -33,10 +71,20 @@ private slots:
     void everyControlHasItsOwnAccessKey();
     void dlgfontRunsTheInstalledDialogOverItsOwner_data();
     void dlgfontRunsTheInstalledDialogOverItsOwner();
+    void titleSaysWhichFontTheCommandIsFor_data();
+    void titleSaysWhichFontTheCommandIsFor();
+    void choiceIsKeptUnderTheCommandThatOpenedTheDialog_data();
+    void choiceIsKeptUnderTheCommandThatOpenedTheDialog();
+    void keptFontIsGivenBackWhenTheWindowFirstShows();
+
+private:
+    QTemporaryDir m_config;
 };
 
 void TestFontDialog::cleanup()
 {
+    setFontMemoryInUse(std::nullopt);
+    QFile::remove(FontMemory(m_config.path(), QStringLiteral("default")).path());
     setFontDialogRunner({});
     setBackend(nullptr);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -164,6 +212,95 @@ void TestFontDialog::dlgfontRunsTheInstalledDialogOverItsOwner()
         QCOMPARE(record.bytes, fontRecordOf("DejaVu Sans", 180, 0x00800080, true, false, false, false).bytes);
     else
         QCOMPARE(record.bytes, offered.bytes);
+}
+
+void TestFontDialog::titleSaysWhichFontTheCommandIsFor_data()
+{
+    QTest::addColumn<QString>("command"); // the menu item's text; empty for none
+    QTest::addColumn<QString>("title");
+    QTest::newRow("question") << "&Question Fonts" << "Question font";
+    QTest::newRow("answer") << "&Answer Fonts" << "Answer font";
+    QTest::newRow("one font") << "Chat &Font..." << "Chat font";
+    QTest::newRow("another command") << "&Lettering..." << "Lettering";
+    QTest::newRow("no command") << "" << "Font";
+}
+
+void TestFontDialog::titleSaysWhichFontTheCommandIsFor()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    const std::unique_ptr<QAction> action = command.isEmpty() ? nullptr : std::make_unique<QAction>(command);
+    QCOMPARE(fontDialogTitle(action.get()), title);
+}
+
+void TestFontDialog::choiceIsKeptUnderTheCommandThatOpenedTheDialog_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("question, OK") << "MnuQFont" << "&Question Fonts" << "Question font" << true;
+    QTest::newRow("answer, OK") << "MnuAFont" << "&Answer Fonts" << "Answer font" << true;
+    QTest::newRow("question, Cancel") << "MnuQFont" << "&Question Fonts" << "Question font" << false;
+}
+
+void TestFontDialog::choiceIsKeptUnderTheCommandThatOpenedTheDialog()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(bool, accept);
+    setBackend(std::make_unique<LiveBackend>());
+    installFontDialog();
+    setFontMemoryInUse(FontMemory(m_config.path(), QStringLiteral("default")));
+    FontWindow window(command, text);
+    window.show();
+    QString shownTitle;
+    const auto answering = answerNextModal<FontDialog>([&](FontDialog& dialog) {
+        shownTitle = dialog.windowTitle();
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("sizeBox"))->setValue(24.0);
+        accept ? dialog.accept() : dialog.reject();
+    });
+
+    window.command()->trigger();
+
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(window.results, QList<qint16>{accept ? True : False});
+    const std::optional<FontRecord> kept = fontMemoryInUse()->recall(command);
+    QCOMPARE(kept.has_value(), accept);
+    if (accept)
+        QCOMPARE(kept->sizeTenths(), qint16(240));
+}
+
+// The next start: the command is carried out again at the window's first showing, answered
+// with the kept font without a dialog, and only then.
+void TestFontDialog::keptFontIsGivenBackWhenTheWindowFirstShows()
+{
+    setBackend(std::make_unique<LiveBackend>());
+    installFontDialog();
+    const FontMemory memory(m_config.path(), QStringLiteral("default"));
+    const FontRecord kept = fontRecordOf("DejaVu Serif", 240, 0x00FF0000, true, true, false, false);
+    QString error;
+    QVERIFY(memory.keep(QStringLiteral("MnuQFont"), kept, error));
+    setFontMemoryInUse(memory);
+    bool dialogShown = false;
+    const auto answering = answerNextModal<FontDialog>([&](FontDialog& dialog) {
+        dialogShown = true;
+        dialog.reject();
+    });
+    FontWindow window;
+    FontWindow other(QStringLiteral("MnuAFont"), QStringLiteral("&Answer Fonts"));
+
+    window.show();
+    other.show();
+    QTRY_COMPARE(window.results, QList<qint16>{True});
+    QCOMPARE(window.records.constFirst().bytes, kept.bytes);
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.results.size(), 1);
+    QVERIFY(other.results.isEmpty());
+    QVERIFY(!dialogShown);
 }
 
 QTEST_MAIN(TestFontDialog)

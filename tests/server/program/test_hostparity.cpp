@@ -186,7 +186,7 @@ std::optional<Outcome> HostParityTest::playEmbedded(const QByteArray& language, 
     setup.wordLists = {language == "fr" ? m_frenchList : m_wordList};
     setup.largerWordLists = {m_largerList};
     setup.playerIsSysop = sysop;
-    hostcli::EmbeddedTransport host(home.path(), hostcli::localPlayerName(), setup);
+    hostcli::EmbeddedTransport host(home.path(), home.path(), hostcli::localPlayerName(), setup);
     Notices notices;
     hostcli::LinkProblem problem;
     if (!host.open(notices, problem)) {
