@@ -23,9 +23,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyleOption>
@@ -208,6 +211,66 @@ QStringList misfitsIn(QWidget* window)
     return misfits;
 }
 
+// --- access keys ------------------------------------------------------------------------
+
+// The letter after the text's access-key ampersand, in capitals; nothing without one.
+QChar accessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == u'&' && text.at(i + 1) != u'&')
+            return text.at(i + 1).toUpper();
+        if (text.at(i) == u'&')
+            ++i;
+    }
+    return {};
+}
+
+// The texts that share an access key with another of the same group, one line per clash.
+QStringList clashes(const QString& group, const QStringList& texts)
+{
+    QHash<QChar, QString> taken;
+    QStringList found;
+    for (const QString& text : texts) {
+        const QChar key = accessKey(text);
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            found << QStringLiteral("%1: \"%2\" and \"%3\" both take %4").arg(group, taken.value(key), text, key);
+        taken.insert(key, text);
+    }
+    return found;
+}
+
+// A window's access keys are pressed with Alt anywhere in it, each menu's while it is open,
+// and the message box's letters alone: each group needs keys of its own.
+QStringList accessKeyClashesIn(QWidget* window)
+{
+    QStringList controls;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            controls << button->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->buddy())
+            controls << label->text();
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            controls << tabs->tabText(i);
+    QStringList found = clashes(window->objectName(), controls);
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        QStringList titles;
+        for (const QAction* menu : bar->actions())
+            titles << menu->text();
+        found << clashes(QStringLiteral("menu bar"), titles);
+    }
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QStringList items;
+        for (const QAction* item : menu->actions())
+            items << item->text();
+        found << clashes(menu->title(), items);
+    }
+    return found;
+}
+
 // --- the windows --------------------------------------------------------------------------
 
 hostcli::FakeBackend* installFakeHost(const QString& home)
@@ -333,6 +396,8 @@ private slots:
 
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
+    void accessKeysDifferWithinEachWindowAndMenu_data();
+    void accessKeysDifferWithinEachWindowAndMenu();
 
 private:
     QTemporaryDir m_home;
@@ -390,6 +455,24 @@ void TestTranslationsFit::everyTextFitsItsControl()
     QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
     const QStringList misfits = misfitsIn(shown.window.get());
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+}
+
+void TestTranslationsFit::accessKeysDifferWithinEachWindowAndMenu_data()
+{
+    everyTextFitsItsControl_data();
+}
+
+void TestTranslationsFit::accessKeysDifferWithinEachWindowAndMenu()
+{
+    QFETCH(QString, language);
+    QFETCH(int, window);
+    installTranslations(TranslationsFolder, {language});
+    ShownWindow shown = windows().at(window).make(*m_host);
+    QVERIFY(shown.window);
+    shown.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    const QStringList found = accessKeyClashesIn(shown.window.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TestTranslationsFit)
