@@ -84,3 +84,64 @@ function(zorbix_loadable name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE zorbix_warnings)
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZORBIX_LOADABLE_DIR})
 endfunction()
+
+# The folder beside the client that holds what it shows in other languages than English:
+# the catalogues <catalogue>_<language>.qm, and the player's guide of each language,
+# <language>/QLRZB000.HLP (client/shared/translations.h).
+set(ZORBIX_TRANSLATIONS_DIR ${ZORBIX_LOADABLE_DIR}/translations)
+
+# zorbix_json_array(VAR ITEM...): the items as a JSON array of strings.
+function(zorbix_json_array var)
+  set(quoted)
+  foreach(item IN LISTS ARGN)
+    list(APPEND quoted "\"${item}\"")
+  endforeach()
+  list(JOIN quoted ", " joined)
+  set(${var} "[${joined}]" PARENT_SCOPE)
+endfunction()
+
+# zorbix_translations(CATALOGUE TARGETS ...): the texts of the TARGETS' sources in every
+# shipped language (ZORBIX_LANGUAGES), kept in CATALOGUE_<language>.ts in the current source
+# folder and compiled by lrelease into CATALOGUE_<language>.qm in the translations folder,
+# which the game builds with it and installs (packaging/). The target update_translations
+# brings every .ts file up to date with the sources (lupdate). Each catalogue is also named
+# in the global property ZORBIX_CATALOGUES, with its lupdate project (sources, include
+# folders and .ts files) in ZORBIX_CATALOGUE_<CATALOGUE>_PROJECT, for the translation check.
+function(zorbix_translations catalogue)
+  cmake_parse_arguments(ARG "" "" "TARGETS" ${ARGN})
+  set(sources)
+  set(includes)
+  foreach(target IN LISTS ARG_TARGETS)
+    get_target_property(folder ${target} SOURCE_DIR)
+    get_target_property(target_sources ${target} SOURCES)
+    foreach(source IN LISTS target_sources)
+      if(source MATCHES "\\.(cpp|h|ui)$")
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+        list(APPEND sources ${source})
+      endif()
+    endforeach()
+    list(APPEND includes ${CMAKE_BINARY_DIR}/include/${target})
+  endforeach()
+  set(ts_files)
+  foreach(language IN LISTS ZORBIX_LANGUAGES)
+    list(APPEND ts_files ${CMAKE_CURRENT_SOURCE_DIR}/${catalogue}_${language}.ts)
+  endforeach()
+  set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${ZORBIX_TRANSLATIONS_DIR})
+
+  add_custom_target(${catalogue}_translations ALL)
+  # No source locations: the comments tell the translator what a text is, and a .ts file
+  # changes only where a text does.
+  qt_add_translations(${catalogue}_translations TS_FILES ${ts_files} SOURCES ${sources}
+    INCLUDE_DIRECTORIES ${includes} QM_FILES_OUTPUT_VARIABLE qm_files
+    LUPDATE_OPTIONS -locations none -no-obsolete)
+  add_dependencies(zorbix ${catalogue}_translations)
+  set_property(GLOBAL APPEND PROPERTY ZORBIX_QM_FILES ${qm_files})
+
+  zorbix_json_array(json_sources ${sources})
+  zorbix_json_array(json_includes ${includes})
+  zorbix_json_array(json_ts ${ts_files})
+  set(project ${CMAKE_CURRENT_BINARY_DIR}/${catalogue}.lupdate.json)
+  file(WRITE ${project} "{\n  \"projectFile\": \"${CMAKE_CURRENT_LIST_FILE}\",\n  \"includePaths\": ${json_includes},\n  \"sources\": ${json_sources},\n  \"translations\": ${json_ts}\n}\n")
+  set_property(GLOBAL APPEND PROPERTY ZORBIX_CATALOGUES ${catalogue})
+  set_property(GLOBAL PROPERTY ZORBIX_CATALOGUE_${catalogue}_PROJECT ${project})
+endfunction()

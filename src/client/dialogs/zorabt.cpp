@@ -38,9 +38,12 @@ ZorAbt::ZorAbt(QWidget* mainWindow)
     applyStandInFonts(this);
     m_ui.Image1->setPixmap(QPixmap::fromImage(programIcon(devicePixelRatioF())));
     // The box has no caption; assistive technology still names it.
-    setAccessibleName(QStringLiteral("About Zorbix Frenzy"));
-    m_ui.Panel3D1->setAccessibleName(QStringLiteral("Program icon"));
-    m_ui.Image1->setAccessibleName(QStringLiteral("The letters of ZORBIX in six colours"));
+    //: Read out by a screen reader: the about box, which has no title of its own.
+    setAccessibleName(tr("About Zorbix Frenzy"));
+    //: Read out by a screen reader for the frame around the program's icon.
+    m_ui.Panel3D1->setAccessibleName(tr("Program icon"));
+    //: Read out by a screen reader: what the program's icon shows.
+    m_ui.Image1->setAccessibleName(tr("The letters of ZORBIX in six colours"));
     setAttribute(Qt::WA_DeleteOnClose);
     for (QWidget* clickable : std::initializer_list<QWidget*>{this, m_ui.Image1, m_ui.Label1,
                                                               m_ui.Label2, m_ui.Panel3D1})

@@ -50,7 +50,8 @@ ZorAdw::ZorAdw(QWidget* mainWindow) : QWidget(mainWindow, SizableWithoutMinMax)
     setPointSize(m_ui.Label1, TextPoints);
     applyStandInFonts(this);
     fitDesignedLines(m_ui.Label1);
-    m_ui.WordText->setAccessibleName(QStringLiteral("Word to add"));
+    //: Read out by a screen reader for the box the sysop types the new word into.
+    m_ui.WordText->setAccessibleName(tr("Word to add"));
     m_ui.WordText->setAccessibleDescription(m_ui.Label1->text());
     setAttribute(Qt::WA_DeleteOnClose);
     // The window has no icon; without one of its own it would show the main window's.
@@ -77,9 +78,10 @@ void ZorAdw::send()
     const QString trimmed = trimTrailing(m_ui.WordText->text());
     if (SameText(trimmed, QString()) || trimmed.size() < ShortestWord) {
         MessageBeep(StandardBeep);
-        ShowMessageBox(
-            QStringLiteral("Sorry, but the word MUST be between 4 and 15 characters long."), 64,
-            QStringLiteral("Zorbix Add Word Error"));
+        //: The message box after a word that is too short; the capitals stress the rule.
+        ShowMessageBox(tr("Sorry, but the word MUST be between 4 and 15 characters long."), 64,
+                       //: The title of that message box.
+                       tr("Zorbix Add Word Error"));
         return;
     }
     m_ui.WordText->clear();
@@ -88,8 +90,8 @@ void ZorAdw::send()
     hostcli::Swrtdpk(msg::AddWord, hostcli::True, word.constData(), hostcli::True, reply);
     const QString answer = trimTrailing(fromHostText(hostcli::textOf(reply)));
     if (SameText(answer, QStringLiteral("*")))
-        AddChatLine(QStringLiteral("Word ") + trimmed.toUpper() +
-                    QStringLiteral(" has been added to the dictionary."));
+        //: A line of the chat log: %1 is the word the sysop added, in capitals.
+        AddChatLine(tr("Word %1 has been added to the dictionary.").arg(trimmed.toUpper()));
 }
 
 } // namespace zorbix

@@ -35,10 +35,12 @@ ZorHsc::ZorHsc(QWidget* parent) : QWidget(parent, Qt::Window)
     m_ui.setupUi(this);
     applyStandInFonts(this);
     setWindowIcon(barChartIcon());
-    m_ui.UserList->setAccessibleName(QStringLiteral("High scores"));
-    m_ui.UserList->setAccessibleDescription(QStringLiteral("Each player's name, then the score"));
-    m_ui.HSGraph->setAccessibleName(QStringLiteral("High score graph"));
-    m_ui.HSGraph->setAccessibleDescription(QStringLiteral("One bar per score of the list, in its order"));
+    //: Read out by a screen reader for the list of the best players and their scores.
+    m_ui.UserList->setAccessibleName(tr("High scores"));
+    m_ui.UserList->setAccessibleDescription(tr("Each player's name, then the score"));
+    //: Read out by a screen reader for the bar chart of the scores.
+    m_ui.HSGraph->setAccessibleName(tr("High score graph"));
+    m_ui.HSGraph->setAccessibleDescription(tr("One bar per score of the list, in its order"));
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.Okbut, &QPushButton::clicked, this, &QWidget::close);
     pressOnEnter(this, m_ui.Okbut);

@@ -27,7 +27,8 @@ ZorUsr::ZorUsr(QWidget* parent) : QWidget(parent, Qt::Window)
     m_ui.setupUi(this);
     applyStandInFonts(this);
     setWindowIcon(eyeIcon());
-    m_ui.Userbox->setAccessibleName(QStringLiteral("Players in the game"));
+    //: Read out by a screen reader for the list of players.
+    m_ui.Userbox->setAccessibleName(tr("Players in the game"));
     setAttribute(Qt::WA_DeleteOnClose);
     connect(m_ui.OkBut, &QPushButton::clicked, this, &QWidget::close);
     pressOnEnter(this, m_ui.OkBut);
@@ -69,7 +70,9 @@ void ZorUsr::refreshList()
     const int count = FieldCount(users);
     m_ui.Userbox->clear();
     if (users.isEmpty()) {
-        m_ui.Userbox->addItem(QStringLiteral("No one is currently in Quizmoot."));
+        //: The only line of the list of players when nobody is in the game. Quizmoot is the
+        //: name of the place where the game is played; keep it.
+        m_ui.Userbox->addItem(tr("No one is currently in Quizmoot."));
         return;
     }
     for (int i = 0; i < count; ++i)

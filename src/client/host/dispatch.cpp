@@ -14,6 +14,12 @@
 
 namespace zorbix {
 
+QString answerLine(const QString& answer)
+{
+    //: A line of the chat log after a round: %1 is the word, in capitals.
+    return MainHandlers::tr("The answer was %1").arg(answer.toUpper());
+}
+
 namespace {
 
 void showWord(ZorMain& window, const QString& value)
@@ -25,8 +31,10 @@ void showWord(ZorMain& window, const QString& value)
 void showUnsolved(ZorMain& window, const QString& value)
 {
     const QString answer = trimTrailing(value);
-    AddChatLine(QStringLiteral("Sorry, but no one got that Zorbix."));
-    AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
+    //: A line of the chat log: the round ended and nobody found the word. A Zorbix is the
+    //: game's scrambled word.
+    AddChatLine(MainHandlers::tr("Sorry, but no one got that Zorbix."));
+    AddChatLine(answerLine(answer));
     window.showAnswer(answer);
 }
 
@@ -34,8 +42,9 @@ void showSolved(ZorMain& window, const QString& value)
 {
     const QString solver = trimTrailing(GetField(value, 0));
     const QString answer = trimTrailing(GetField(value, 1));
-    AddChatLine(solver.toUpper() + QStringLiteral(" got the Zorbix correct."));
-    AddChatLine(QStringLiteral("The answer was ") + answer.toUpper());
+    //: A line of the chat log: %1 is the name, in capitals, of the player who found the word.
+    AddChatLine(MainHandlers::tr("%1 got the Zorbix correct.").arg(solver.toUpper()));
+    AddChatLine(answerLine(answer));
     window.showAnswer(answer);
 }
 

@@ -14,6 +14,7 @@
 #include "hostcliui/linkboxes.h"
 #include "hostcliui/logindialog.h"
 #include "modules/loadablemodule.h"
+#include "shared/translations.h"
 #include "widgets/deferredstyle.h"
 #include "windows/zormain.h"
 
@@ -77,6 +78,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new zorbix::DeferredIconStyle);
+    // Before any window is made, so that each is made in the player's language.
+    zorbix::installTranslations(zorbix::translationsFolder());
     installHostLibrarySeams();
 
     zorbix::ZorMain window;

@@ -61,4 +61,7 @@ private:
 // The program-wide result of the latest readpk, Swrtdpk or cbkrsp.
 qint16& sharedResult();
 
+// The chat line that tells the answer of a round, in capitals.
+QString answerLine(const QString& answer);
+
 } // namespace zorbix

@@ -24,12 +24,14 @@ void MainHandlers::talkLineEnter()
     sharedResult() = hostcli::Swrtdpk(msg::TalkOut, hostcli::True, toHostText(line).constData(),
                                       hostcli::True, reply);
     if (sharedResult() != 0) {
-        AddChatLine(QStringLiteral("You got the answer correct!"));
-        AddChatLine(QStringLiteral("The answer was ") + trimTrailing(line).toUpper());
+        //: A line of the chat log: the player's own line was the word of the round.
+        AddChatLine(tr("You got the answer correct!"));
+        AddChatLine(answerLine(trimTrailing(line)));
         m_window.showAnswer(line.toUpper());
         MessageBeep(StandardBeep);
     } else {
-        AddChatLine(QStringLiteral("--Message Sent--"));
+        //: A line of the chat log: the player's line went to the others as talk.
+        AddChatLine(tr("--Message Sent--"));
     }
     m_window.clearTalkLine();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "msgbox/msgicons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
@@ -60,10 +61,14 @@ void drawDisc(QPainter& painter, const QColor& ground, const QColor& ink, const 
 QString messageIconName(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Stop: return QStringLiteral("Stop");
-    case MessageIcon::Question: return QStringLiteral("Question");
-    case MessageIcon::Exclamation: return QStringLiteral("Exclamation");
-    case MessageIcon::Information: return QStringLiteral("Information");
+    //: Read out by a screen reader for the message box's icon of a stop sign.
+    case MessageIcon::Stop: return QCoreApplication::translate("MessageIcons", "Stop");
+    //: Read out by a screen reader for the message box's icon of a question mark.
+    case MessageIcon::Question: return QCoreApplication::translate("MessageIcons", "Question");
+    //: Read out by a screen reader for the message box's icon of an exclamation mark.
+    case MessageIcon::Exclamation: return QCoreApplication::translate("MessageIcons", "Exclamation");
+    //: Read out by a screen reader for the message box's icon of an information sign.
+    case MessageIcon::Information: return QCoreApplication::translate("MessageIcons", "Information");
     }
     return QString();
 }

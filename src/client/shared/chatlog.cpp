@@ -309,7 +309,9 @@ QPointer<RepaintPacer>& chatPacer()
 
 QString describeNewest(const QString& line)
 {
-    return QStringLiteral("Talk and game news, newest last. Newest line: %1").arg(line);
+    //: Read out by a screen reader whenever a line comes: %1 is that line.
+    return QCoreApplication::translate("ChatLog", "Talk and game news, newest last. Newest line: %1")
+        .arg(line);
 }
 
 // The newest line reaches assistive technology as the log's description, which changes
@@ -333,8 +335,9 @@ void setChatLog(QListWidget* list)
     list->setItemDelegate(new ChatLineDelegate(list));
     list->setTextElideMode(Qt::ElideRight);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setAccessibleName(QStringLiteral("Chat log"));
-    list->setAccessibleDescription(QStringLiteral("Talk and game news, newest last."));
+    //: Read out by a screen reader for the list of what the players said and the game told.
+    list->setAccessibleName(QCoreApplication::translate("ChatLog", "Chat log"));
+    list->setAccessibleDescription(QCoreApplication::translate("ChatLog", "Talk and game news, newest last."));
     // A resize changes how many lines fit; the newest stays in view as after every line.
     QScrollBar* bar = list->verticalScrollBar();
     QObject::connect(bar, &QScrollBar::rangeChanged, list, [bar](int, int maximum) { bar->setValue(maximum); });

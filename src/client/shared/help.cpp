@@ -3,6 +3,7 @@
 
 #include "help/winhelp.h"
 #include "modules/loadablemodule.h"
+#include "shared/translations.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -92,7 +93,9 @@ void ShowHelp(QObject* item, int command)
     } else {
         data = qint32(0);
     }
-    winHelpCall()(window, helpFileName(), command, data);
+    // The guide in the player's language when it is translated, under the same name.
+    winHelpCall()(window, languageHelpFile(translationsFolder(), shownLanguage(), helpFileName()),
+                  command, data);
 }
 
 WinHelpCall setWinHelpCall(WinHelpCall call)

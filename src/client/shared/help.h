@@ -26,9 +26,9 @@ QString helpFileNameFor(const QString& executablePath, const QString& currentNam
 // Adjusts the help-file name to this program's executable.
 void SetHelpFilePath();
 
-// Opens the help file with the command for a QAction or QWidget of some window: context
-// commands pass the item's help context number, else its window's; keyword commands an
-// empty key; every other command 0.
+// Opens the help file, in the shown language when it has one (shared/translations.h), with
+// the command for a QAction or QWidget of some window: context commands pass the item's help
+// context number, else its window's; keyword commands an empty key; every other command 0.
 void ShowHelp(QObject* item, int command);
 
 // The help engine call that ShowHelp makes; tests put a recorder in its place.

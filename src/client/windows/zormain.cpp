@@ -152,15 +152,19 @@ void ZorMain::changeEvent(QEvent* event)
 // framed panels are named by their captions, the text fields by what they show.
 void ZorMain::describeControls()
 {
-    m_ui.CurQLab->setAccessibleDescription(QStringLiteral("The scrambled word of this round"));
-    m_ui.CurALab->setAccessibleDescription(
-        QStringLiteral("The hint, then the answer of the round"));
-    m_ui.TalkPan->setAccessibleName(QStringLiteral("Talk"));
-    m_ui.TalkText->setAccessibleName(QStringLiteral("Talk line"));
+    //: Read out by a screen reader for the puzzle's text field.
+    m_ui.CurQLab->setAccessibleDescription(tr("The scrambled word of this round"));
+    //: Read out by a screen reader for the answer's text field.
+    m_ui.CurALab->setAccessibleDescription(tr("The hint, then the answer of the round"));
+    //: Read out by a screen reader: the panel that holds the chat log and the talk line.
+    m_ui.TalkPan->setAccessibleName(tr("Talk"));
+    //: Read out by a screen reader: the one-line box the player types talk and guesses into.
+    m_ui.TalkText->setAccessibleName(tr("Talk line"));
     m_ui.TalkText->setAccessibleDescription(
-        QStringLiteral("Talk to the other players; a line that is the answer wins the round. "
-                       "Enter sends it, Page Up and Page Down scroll the chat log."));
-    m_ui.menubar->setAccessibleName(QStringLiteral("Menus"));
+        tr("Talk to the other players; a line that is the answer wins the round. "
+           "Enter sends it, Page Up and Page Down scroll the chat log."));
+    //: Read out by a screen reader for the menu bar.
+    m_ui.menubar->setAccessibleName(tr("Menus"));
     // The window definition makes the answer row before the puzzle row above it.
     listInScreenOrder(centralWidget());
 }

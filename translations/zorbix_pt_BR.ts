@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CLIMSGBX</name>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>A button of the message box, pressed also by typing the letter after the ampersand alone; Abort, Retry, Ignore, Yes and No each need a letter of their own</extracomment>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>A button of the message box, pressed also by typing the letter after the ampersand alone; Abort, Retry, Ignore, Yes and No each need a letter of their own</extracomment>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <extracomment>A button of the message box, pressed also by typing the letter after the ampersand alone; Abort, Retry, Ignore, Yes and No each need a letter of their own</extracomment>
+        <translation>&amp;Ignorar</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <extracomment>A button of the message box, pressed also by typing the letter after the ampersand alone; Abort, Retry, Ignore, Yes and No each need a letter of their own</extracomment>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <extracomment>A button of the message box, pressed also by typing the letter after the ampersand alone; Abort, Retry, Ignore, Yes and No each need a letter of their own</extracomment>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A button of the message box; Esc presses it</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ChatLog</name>
+    <message>
+        <source>Talk and game news, newest last. Newest line: %1</source>
+        <extracomment>Read out by a screen reader whenever a line comes: %1 is that line.</extracomment>
+        <translation>Conversa e notícias do jogo, as mais recentes por último. Última linha: %1</translation>
+    </message>
+    <message>
+        <source>Chat log</source>
+        <extracomment>Read out by a screen reader for the list of what the players said and the game told.</extracomment>
+        <translation>Registro do chat</translation>
+    </message>
+    <message>
+        <source>Talk and game news, newest last.</source>
+        <translation>Conversa e notícias do jogo, as mais recentes por último.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageIcons</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Read out by a screen reader for the message box&apos;s icon of a stop sign.</extracomment>
+        <translation>Pare</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>Read out by a screen reader for the message box&apos;s icon of a question mark.</extracomment>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Exclamation</source>
+        <extracomment>Read out by a screen reader for the message box&apos;s icon of an exclamation mark.</extracomment>
+        <translation>Exclamação</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>Read out by a screen reader for the message box&apos;s icon of an information sign.</extracomment>
+        <translation>Informação</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>The direction of the writing: RTL in a language written from right to left, LTR in every other. It turns the windows&apos; layout to match.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ZORABT</name>
+    <message>
+        <source>Quellmark, Inc. Presents...</source>
+        <extracomment>The maker&apos;s line above the game&apos;s name; Quellmark, Inc. is the maker&apos;s name</extracomment>
+        <translation>Quellmark, Inc. apresenta</translation>
+    </message>
+</context>
+<context>
+    <name>ZORADW</name>
+    <message>
+        <source>Sysop Add Word Function</source>
+        <extracomment>The title of the window in which a sysop adds a word to the host&apos;s dictionary</extracomment>
+        <translation>Função do sysop: adicionar palavra</translation>
+    </message>
+    <message>
+        <source>Please enter a word. Please note that the word must be between 4 and 15 characters.</source>
+        <extracomment>Above the box for the word; it must fit two lines</extracomment>
+        <translation>Digite uma palavra. Observe que a palavra deve ter entre 4 e 15 caracteres.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>Sends the word to the host</extracomment>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the window</extracomment>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>ZORHSC</name>
+    <message>
+        <source>Zorbix Frenzy High Scores</source>
+        <extracomment>The title of the window with the table of the best players</extracomment>
+        <translation>Zorbix Frenzy – Recordes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZORMAIN</name>
+    <message>
+        <source>Current Answer</source>
+        <extracomment>The caption of the answer row, left of the answer&apos;s text field, in the little room there</extracomment>
+        <translation>Resposta atual</translation>
+    </message>
+    <message>
+        <source>Waiting For Answer...</source>
+        <extracomment>The answer&apos;s text field before the first round; it fits the field in its large font</extracomment>
+        <translation>Esperando resposta...</translation>
+    </message>
+    <message>
+        <source>Current Zorbix</source>
+        <extracomment>The caption of the puzzle row, left of the puzzle&apos;s text field, in the little room there. A Zorbix is the game&apos;s scrambled word; keep the word</extracomment>
+        <translation>Zorbix atual</translation>
+    </message>
+    <message>
+        <source>Waiting For Zorbix...</source>
+        <extracomment>The puzzle&apos;s text field before the first round; it fits the field in its large font</extracomment>
+        <translation>Esperando o Zorbix...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Sysop</source>
+        <extracomment>The menu of the host&apos;s operators (sysops)</extracomment>
+        <translation>&amp;Sysop</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Users</source>
+        <extracomment>Shows the players in the game</extracomment>
+        <translation>&amp;Jogadores</translation>
+    </message>
+    <message>
+        <source>H&amp;igh Score</source>
+        <extracomment>Shows the table of the best players</extracomment>
+        <translation>Re&amp;cordes</translation>
+    </message>
+    <message>
+        <source>&amp;Question Fonts</source>
+        <extracomment>Chooses the font of the puzzle row</extracomment>
+        <translation>Fonte da &amp;pergunta</translation>
+    </message>
+    <message>
+        <source>&amp;Answer Fonts</source>
+        <extracomment>Chooses the font of the answer row</extracomment>
+        <translation>Fonte da &amp;resposta</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Add Word</source>
+        <extracomment>Adds a word to the host&apos;s dictionary</extracomment>
+        <translation>&amp;Adicionar palavra</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>Opens the help on its contents</extracomment>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Search for Help on...</source>
+        <extracomment>Opens the help&apos;s index to look for a word</extracomment>
+        <translation>Procurar ajuda sobre...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Shows the about box with the maker and the game&apos;s name</extracomment>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>ZORUSR</name>
+    <message>
+        <source>Zorbix Frenzy Users</source>
+        <extracomment>The title of the window that lists the players in the game</extracomment>
+        <translation>Zorbix Frenzy – Jogadores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>help::HelpWindow</name>
+    <message>
+        <source>Zorbix Frenzy Help</source>
+        <translation>Ajuda do Zorbix Frenzy</translation>
+    </message>
+    <message>
+        <source>The help file %1 does not exist.</source>
+        <translation>O arquivo de ajuda %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>Não é possível ler o arquivo de ajuda %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo de ajuda %1: %2</translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation>Digite uma palavra</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Procurar:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ajuda</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Tópicos</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palavras-chave</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>C&amp;onteúdo</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::MainHandlers</name>
+    <message>
+        <source>The answer was %1</source>
+        <extracomment>A line of the chat log after a round: %1 is the word, in capitals.</extracomment>
+        <translation>A resposta era %1</translation>
+    </message>
+    <message>
+        <source>Sorry, but no one got that Zorbix.</source>
+        <extracomment>A line of the chat log: the round ended and nobody found the word. A Zorbix is the game&apos;s scrambled word.</extracomment>
+        <translation>Que pena, ninguém acertou este Zorbix.</translation>
+    </message>
+    <message>
+        <source>%1 got the Zorbix correct.</source>
+        <extracomment>A line of the chat log: %1 is the name, in capitals, of the player who found the word.</extracomment>
+        <translation>%1 acertou o Zorbix.</translation>
+    </message>
+    <message>
+        <source>You got the answer correct!</source>
+        <extracomment>A line of the chat log: the player&apos;s own line was the word of the round.</extracomment>
+        <translation>Você acertou a resposta!</translation>
+    </message>
+    <message>
+        <source>--Message Sent--</source>
+        <extracomment>A line of the chat log: the player&apos;s line went to the others as talk.</extracomment>
+        <translation>--Mensagem enviada--</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ZorAbt</name>
+    <message>
+        <source>About Zorbix Frenzy</source>
+        <extracomment>Read out by a screen reader: the about box, which has no title of its own.</extracomment>
+        <translation>Sobre o Zorbix Frenzy</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <extracomment>Read out by a screen reader for the frame around the program&apos;s icon.</extracomment>
+        <translation>Ícone do programa</translation>
+    </message>
+    <message>
+        <source>The letters of ZORBIX in six colours</source>
+        <extracomment>Read out by a screen reader: what the program&apos;s icon shows.</extracomment>
+        <translation>As letras de ZORBIX em seis cores</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ZorAdw</name>
+    <message>
+        <source>Word to add</source>
+        <extracomment>Read out by a screen reader for the box the sysop types the new word into.</extracomment>
+        <translation>Palavra a adicionar</translation>
+    </message>
+    <message>
+        <source>Sorry, but the word MUST be between 4 and 15 characters long.</source>
+        <extracomment>The message box after a word that is too short; the capitals stress the rule.</extracomment>
+        <translation>Desculpe, mas a palavra DEVE ter entre 4 e 15 caracteres.</translation>
+    </message>
+    <message>
+        <source>Zorbix Add Word Error</source>
+        <extracomment>The title of that message box.</extracomment>
+        <translation>Zorbix – Erro ao adicionar palavra</translation>
+    </message>
+    <message>
+        <source>Word %1 has been added to the dictionary.</source>
+        <extracomment>A line of the chat log: %1 is the word the sysop added, in capitals.</extracomment>
+        <translation>Palavra %1 adicionada ao dicionário.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ZorHsc</name>
+    <message>
+        <source>High scores</source>
+        <extracomment>Read out by a screen reader for the list of the best players and their scores.</extracomment>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s name, then the score</source>
+        <translation>O nome de cada jogador e depois a pontuação</translation>
+    </message>
+    <message>
+        <source>High score graph</source>
+        <extracomment>Read out by a screen reader for the bar chart of the scores.</extracomment>
+        <translation>Gráfico dos recordes</translation>
+    </message>
+    <message>
+        <source>One bar per score of the list, in its order</source>
+        <translation>Uma barra por pontuação da lista, na mesma ordem</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ZorMain</name>
+    <message>
+        <source>The scrambled word of this round</source>
+        <extracomment>Read out by a screen reader for the puzzle&apos;s text field.</extracomment>
+        <translation>A palavra embaralhada desta rodada</translation>
+    </message>
+    <message>
+        <source>The hint, then the answer of the round</source>
+        <extracomment>Read out by a screen reader for the answer&apos;s text field.</extracomment>
+        <translation>A dica e depois a resposta da rodada</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <extracomment>Read out by a screen reader: the panel that holds the chat log and the talk line.</extracomment>
+        <translation>Conversa</translation>
+    </message>
+    <message>
+        <source>Talk line</source>
+        <extracomment>Read out by a screen reader: the one-line box the player types talk and guesses into.</extracomment>
+        <translation>Linha de conversa</translation>
+    </message>
+    <message>
+        <source>Talk to the other players; a line that is the answer wins the round. Enter sends it, Page Up and Page Down scroll the chat log.</source>
+        <translation>Converse com os outros jogadores; uma linha que seja a resposta vence a rodada. Enter a envia; Page Up e Page Down rolam o registro do chat.</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <extracomment>Read out by a screen reader for the menu bar.</extracomment>
+        <translation>Menus</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ZorUsr</name>
+    <message>
+        <source>Players in the game</source>
+        <extracomment>Read out by a screen reader for the list of players.</extracomment>
+        <translation>Jogadores na partida</translation>
+    </message>
+    <message>
+        <source>No one is currently in Quizmoot.</source>
+        <extracomment>The only line of the list of players when nobody is in the game. Quizmoot is the name of the place where the game is played; keep it.</extracomment>
+        <translation>Não há ninguém em Quizmoot agora.</translation>
+    </message>
+</context>
+</TS>
