@@ -166,12 +166,8 @@ public:
 private:
     void logIn()
     {
-        m_socket.write(
-            protocol::toFrame(protocol::Hello{protocol::Magic, protocol::Version,
-                                              protocol::ZorbixApplication.toByteArray()}) +
-            protocol::toFrame(protocol::Login{m_account.name, protocol::LoginMethod::Password,
-                                              m_account.password, false}) +
-            protocol::toFrame(protocol::Announce{EnterRequest, packets::EnterGame}));
+        m_socket.write(joinFrames(m_account.name, protocol::LoginMethod::Password,
+                                  m_account.password, false, EnterRequest));
     }
 
     void readFrames()
