@@ -7,6 +7,7 @@
 #include "hostcli/linkreport.h"
 #include "hostcli/networktransport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -65,7 +66,8 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     } else if (greet(nullptr, OnOlderHost::ConnectAgain, problem) != Outcome::Accepted) {
         return std::nullopt;
     }
-    return logInWithPassword(user, token.has_value() || m_profile.remember == ConnectionProfile::Remember::Yes, problem);
+    const bool remember = token.has_value() || m_profile.remember == ConnectionProfile::Remember::Yes;
+    return logInWithPassword({m_profile.describeHost(), user, remember, {}}, problem);
 }
 
 LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket> socket, const Relogin& lost,
@@ -213,11 +215,17 @@ std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkPr
     return Outcome::Failed;
 }
 
-std::optional<LoggedIn> LoginConversation::logInWithPassword(const QString& user, bool rememberedBefore,
-                                                             LinkProblem& problem)
+std::optional<LoggedIn> LoginConversation::logInAgain(const Relogin& lost, const LinkProblem& refusal,
+                                                      LinkProblem& problem)
 {
-    LoginQuestion question{m_profile.describeHost(), user, rememberedBefore, {}};
-    std::optional<LinkProblem> refusal;
+    const QString notice = QCoreApplication::translate(
+        "hostcli", "The host no longer accepts your login. Enter your password to play on.");
+    return logInWithPassword({m_profile.describeHost(), lost.user, lost.remembered, notice, true}, problem, refusal);
+}
+
+std::optional<LoggedIn> LoginConversation::logInWithPassword(LoginQuestion question, LinkProblem& problem,
+                                                             std::optional<LinkProblem> refusal)
+{
     for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
         // No connection waits on the host's login deadline while the player types.
         closeSocket();
@@ -245,6 +253,7 @@ std::optional<LoggedIn> LoginConversation::logInWithPassword(const QString& user
             question.user = answer->user;
             question.remember = answer->remember;
             question.notice = QStringLiteral("The host refused that user name or password. Please try again.");
+            question.playing = false;
             break;
         default:
             return std::nullopt;
