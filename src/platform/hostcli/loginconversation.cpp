@@ -28,9 +28,15 @@ LinkProblem closedBy(const protocol::Closing& closing)
     return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing.reason)), TryLater, {}};
 }
 
-LinkProblem shuttingDown()
+// A host that restarts will be back: this connection failed, not the next one.
+LoginConversation::Outcome stoppedBy(const protocol::Shutdown& shutdown, LinkProblem& problem)
 {
-    return {QStringLiteral("the host is shutting down"), QStringLiteral("try again later"), {}};
+    if (shutdown.text == protocol::RestartText) {
+        problem = {QStringLiteral("the host is restarting"), QStringLiteral("try again in a moment"), {}};
+        return LoginConversation::Outcome::Failed;
+    }
+    problem = {QStringLiteral("the host is shutting down"), QStringLiteral("try again later"), {}};
+    return LoginConversation::Outcome::ShuttingDown;
 }
 
 } // namespace
@@ -199,10 +205,8 @@ std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkPr
                        TryLater, {}};
             return Outcome::Failed;
         }
-        if (std::holds_alternative<protocol::Shutdown>(*message)) {
-            problem = shuttingDown();
-            return Outcome::ShuttingDown;
-        }
+        if (const auto* shutdown = std::get_if<protocol::Shutdown>(&*message))
+            return stoppedBy(*shutdown, problem);
         if (const auto* ping = std::get_if<protocol::Ping>(&*message)) {
             m_socket->send(protocol::Pong{ping->nonce});
             continue;
@@ -283,10 +287,8 @@ LoginConversation::Outcome LoginConversation::awaitLoginResult(std::chrono::seco
             problem = closedBy(*closing);
             return Outcome::Failed;
         }
-        if (std::holds_alternative<protocol::Shutdown>(*message)) {
-            problem = shuttingDown();
-            return Outcome::ShuttingDown;
-        }
+        if (const auto* shutdown = std::get_if<protocol::Shutdown>(&*message))
+            return stoppedBy(*shutdown, problem);
         if (const auto* ping = std::get_if<protocol::Ping>(&*message))
             m_socket->send(protocol::Pong{ping->nonce});
     }

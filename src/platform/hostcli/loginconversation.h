@@ -51,7 +51,7 @@ public:
         Refused,      // the login was refused
         Failed,       // this connection failed; another one may do better
         Final,        // no other connection will do better (another protocol, not a Zorbix host)
-        ShuttingDown, // the host said it is stopping
+        ShuttingDown, // the host said it is stopping (and not to restart)
     };
 
     // The profile outlives the conversation.
