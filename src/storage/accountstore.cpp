@@ -54,6 +54,13 @@ QString tableOf(const TokenFound& found)
 
 } // namespace
 
+QByteArray AccountStore::randomToken()
+{
+    QByteArray secret(TokenBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(secret.begin(), secret.end());
+    return secret.toHex();
+}
+
 QString AccountStore::hashOfToken(QByteArrayView token)
 {
     return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
@@ -202,9 +209,7 @@ std::optional<AccountStore::Write> AccountStore::afterRead(const TokenFound& fou
 std::pair<QByteArray, AccountStore::Write> AccountStore::newToken(const QByteArray& name,
                                                                   const QByteArray& passwordHash, qint64 nowSecs)
 {
-    QByteArray secret(TokenBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(secret.begin(), secret.end());
-    const QByteArray token = secret.toHex();
+    const QByteArray token = randomToken();
     return {token, [name = text(name), password = text(passwordHash), hash = hashOfToken(token), nowSecs](Database& db) {
                 return storeToken(db, name, password, hash, nowSecs);
             }};

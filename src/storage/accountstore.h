@@ -103,6 +103,8 @@ public:
     static std::pair<QByteArray, Write> newToken(const QByteArray& name, const QByteArray& passwordHash,
                                                  qint64 nowSecs);
 
+    // A new token of either kind: 64 hex digits of the system's randomness.
+    static QByteArray randomToken();
     // How a token is known in the database: the hex digits of its SHA-256.
     static QString hashOfToken(QByteArrayView token);
     // A session token's record, by its hash: kept for the account as long as its password

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the operator asks of a running host through its admin socket: who is connected,
 // kicking (and banning) a player, a notice to everyone, a shutdown in a while, a restart
-// that keeps the players, and the dictionary read again. Each request is a JSON object with "command" and its arguments;
-// the answer is the lines zorbix-host ctl prints. What needs the database (an account, the
+// that keeps the players, and the dictionary read again. Each request is a JSON object
+// with "command" and its arguments; the answer is the lines zorbix-host ctl prints. What needs the database (an account, the
 // bans, the word lists) is read on the storage side, and the command answered when that
 // comes back, or refused when the database did not answer in time.
 #pragma once

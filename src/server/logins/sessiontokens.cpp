@@ -4,15 +4,7 @@
 #include "storage/accountstore.h"
 #include "storage/queuedaccountstore.h"
 
-#include <QRandomGenerator>
-
 namespace zorbix::server {
-
-namespace {
-
-constexpr qsizetype TokenBytes = 32;
-
-} // namespace
 
 SessionTokens::SessionTokens(storage::QueuedAccountStore& accounts, std::function<qint64()> nowSecs)
     : m_accounts(accounts), m_nowSecs(std::move(nowSecs))
@@ -23,9 +15,7 @@ QByteArray SessionTokens::issue(const QByteArray& account, const QByteArray& pas
                                 qint64 resumeWindowSecs)
 {
     withdraw(serial);
-    QByteArray secret(TokenBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(secret.begin(), secret.end());
-    const QByteArray token = secret.toHex();
+    const QByteArray token = storage::AccountStore::randomToken();
     const QString hash = storage::AccountStore::hashOfToken(token);
     if (!m_accounts.keepSessionToken(account, passwordHash, hash, m_nowSecs(), resumeWindowSecs))
         return {};
