@@ -10,10 +10,11 @@
 // timeout) is made again while the login has a token to log in with, and so is one whose
 // host said it restarts (for the longer restart window); a host that said why it closes,
 // or a stream that makes no sense, ends it for good. A token the host no longer takes on
-// the new connection has the player asked for the password, the game kept meanwhile. The player reads in the chat
-// that the link was lost and that it is back, as host lines (a chat line that no player's
-// line can be: it does not begin with a name and a colon), and a talk line said meanwhile
-// is answered with one that says it was not sent.
+// the new connection has the player asked for the password, the game kept meanwhile. The
+// player reads in the chat that the link was lost (or that the host restarts) and that it
+// is back, as host lines (a chat line that no player's line can be: it does not begin with
+// a name and a colon), and a talk line said meanwhile is answered with one that says it
+// was not sent.
 #include "hostcli/networktransport.h"
 
 #include "hostcli/callback.h"
@@ -365,12 +366,10 @@ void NetworkTransport::logInAgain(const LinkProblem& refusal)
                                 .arg(m_profile.describeHost(), refusal.reason);
     LinkProblem problem;
     std::optional<LoggedIn> loggedIn = LoginConversation(m_profile).logInAgain(m_relogin, refusal, problem);
-    if (!loggedIn) {
-        qWarning().noquote() << QStringLiteral("hostcli: cannot reconnect to %1: %2").arg(m_profile.describeHost(), problem.reason);
-        end(QString::fromLatin1(ConnectionDown), problem);
-        return;
-    }
-    resumed(std::move(*loggedIn));
+    if (loggedIn)
+        resumed(std::move(*loggedIn));
+    else
+        gaveUp(problem, Resumption::Stop::Failed);
 }
 
 // From the resumption's own callbacks it may only go later.
