@@ -73,6 +73,13 @@ const Migration all[] = {
       "DROP TABLE scores",
       "ALTER TABLE scores_of_languages RENAME TO scores",
       "ALTER TABLE ended_rounds ADD COLUMN language TEXT NOT NULL DEFAULT 'en'"}},
+    // The hashes of the network host's session tokens, so that a login survives the host's
+    // restart: ended is NULL while the connection it was issued to lasts (seconds since the
+    // epoch, as issued).
+    {7,
+     {"CREATE TABLE session_tokens (hash TEXT PRIMARY KEY NOT NULL, account TEXT NOT NULL,"
+      " issued BIGINT NOT NULL, ended BIGINT)",
+      "CREATE INDEX session_tokens_by_account ON session_tokens (account)"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

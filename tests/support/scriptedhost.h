@@ -41,6 +41,9 @@ public:
     {
         QMetaObject::invokeMethod(this, [this, message] { send(message); });
     }
+    // The next logins, so many of them, are answered as a host that has just begun to
+    // restart answers a connection it took a moment before: "System restart", and closed.
+    void restartAtLogins(int logins);
     // Runs on the host's thread when a slow read comes in, before it is answered.
     void onSlowRead(std::function<void()> hook);
 
@@ -77,4 +80,5 @@ private:
     QList<quint16> m_offered;
     QList<QByteArray> m_written;
     std::function<void()> m_slowReadHook;
+    int m_restartsAtLogin = 0; // on the host's thread
 };

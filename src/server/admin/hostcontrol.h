@@ -22,6 +22,9 @@ struct Connected
     qint64 sinceSecs = 0;
 };
 
+// How the host stops: for good, or to be started again at once (its players come back).
+enum class Ending { Shutdown, Restart };
+
 class HostControl
 {
 public:

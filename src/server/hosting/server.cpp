@@ -33,7 +33,7 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
       m_loopClock(clock),
       m_loop(m_settings, m_loopClock),
-      m_sessionTokens(m_settings.resumeWindow)
+      m_sessionTokens(accounts, [] { return QDateTime::currentSecsSinceEpoch(); })
 {
     m_game.setObserver(this);
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
@@ -145,7 +145,7 @@ void Server::changeSettings(const HostSettings& settings)
     m_settings.tls = kept.tls;
     m_settings.game = kept.game;
     m_loop.settingsChanged();
-    m_sessionTokens.setResumeWindow(m_settings.resumeWindow);
+    m_authenticator.setResumeWindow(m_settings.resumeWindow);
 }
 
 QByteArray Server::metricsText(const QByteArray& version) const
@@ -164,16 +164,19 @@ void Server::roundSolved(qint64 afterMs)
     m_metrics.solveSeconds.observe(double(afterMs) / 1000);
 }
 
-void Server::shutdown()
+void Server::shutdown(Ending ending)
 {
     if (m_stopping)
         return;
     m_stopping = true;
     for (const std::unique_ptr<Listener>& listener : m_listeners)
         listener->close();
-    qCInfo(lcServer) << "shutting down; telling" << m_sessions.size() << "connections";
+    const bool restarting = ending == Ending::Restart;
+    qCInfo(lcServer) << (restarting ? "restarting; telling" : "shutting down; telling") << m_sessions.size()
+                     << "connections";
+    const QByteArrayView text = restarting ? protocol::RestartText : protocol::ShutdownText;
     for (Session* session : std::as_const(m_sessions))
-        session->shutdown();
+        session->shutdown(text);
     if (m_sessions.isEmpty())
         QMetaObject::invokeMethod(this, &Server::stopped, Qt::QueuedConnection);
 }
@@ -228,30 +231,7 @@ void Server::turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, 
 
 void Server::loginReceived(Session& session, const protocol::Login& login)
 {
-    if (!resumeSession(session, login))
-        m_authenticator.judge(session.serial(), session.peerAddress(), login);
-}
-
-// A session token cannot be guessed, so it is judged at once; like every verdict, it comes
-// back from the event loop, once its account is read.
-bool Server::resumeSession(Session& session, const protocol::Login& login)
-{
-    if (login.method != protocol::LoginMethod::Token)
-        return false;
-    const std::optional<QByteArray> name =
-        m_sessionTokens.redeem(storage::AccountStore::normalizedName(login.user), login.secret, m_clock.nowMs());
-    if (!name)
-        return false;
-    m_accounts.find(*name, this,
-                    [this, ticket = session.serial()](const std::optional<std::optional<storage::Account>>& account) {
-                        if (!account)
-                            return loginJudged(ticket, Authenticator::unanswered(protocol::LoginMethod::Token));
-                        Verdict verdict{*account, false, protocol::LoginMethod::Token, {}, false};
-                        if (verdict.account)
-                            verdict.account->hash.clear();
-                        loginJudged(ticket, verdict);
-                    });
-    return true;
+    m_authenticator.judge(session.serial(), session.peerAddress(), login);
 }
 
 // The bans are read once the password or the token has been checked, after any ban that
@@ -301,7 +281,6 @@ void Server::refuse(Session& session, const Verdict& verdict)
     session.refuse();
 }
 
-// A remembered login's token is issued under the password hash that was checked.
 void Server::admitPlayer(Session& session, const Verdict& verdict)
 {
     ++m_metrics.loginsAccepted;
@@ -313,15 +292,24 @@ void Server::admitPlayer(Session& session, const Verdict& verdict)
     }
     const quint64 mark = session.outputMark();
     const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
-    const QByteArray token = verdict.tokenWanted
-        ? m_accounts.issueToken(name, verdict.account->hash, QDateTime::currentSecsSinceEpoch())
-        : m_sessionTokens.issue(name, session.serial());
-    m_metrics.databaseWriteFailures += verdict.tokenWanted && token.isEmpty() ? 1 : 0;
+    const QByteArray token = tokenFor(session, verdict);
+    m_metrics.databaseWriteFailures += token.isEmpty() ? 1 : 0;
     const game::PlayerId player = m_game.attach(name, verdict.account->sysop);
     m_players.insert(player, &session);
     m_byAccount.insert(name, &session);
     session.accept(player, name, token);
     holdIfWritten(session, mark, writesBefore);
+}
+
+// Either token is issued under the password hash that was checked, and kept on disk before
+// the login is answered.
+QByteArray Server::tokenFor(Session& session, const Verdict& verdict)
+{
+    const storage::Account& account = *verdict.account;
+    if (verdict.tokenWanted)
+        return m_accounts.issueToken(account.name, account.hash, QDateTime::currentSecsSinceEpoch());
+    const auto windowSecs = std::chrono::duration_cast<std::chrono::seconds>(m_settings.resumeWindow).count();
+    return m_sessionTokens.issue(account.name, account.hash, session.serial(), windowSecs);
 }
 
 void Server::holdAnswersFor(storage::WriteQueue& writes)
@@ -386,7 +374,7 @@ void Server::sessionEnded(Session& session)
 {
     m_authenticator.forget(session.serial());
     m_metrics.connectionsClosed.add(session.closeReason());
-    m_sessionTokens.ended(session.serial(), m_clock.nowMs());
+    m_sessionTokens.ended(session.serial());
     leaveGame(session);
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);

@@ -20,7 +20,7 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "usage: zorbix-host ctl players | kick NAME [--ban DURATION] | unban NAME | bans | say TEXT | "
-    "shutdown [--in SECONDS] | words reload");
+    "shutdown [--in SECONDS] | restart | words reload");
 
 // The request for the words given, or nullopt after the reason is told.
 std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLineParser& parser)
@@ -32,7 +32,8 @@ std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLin
             return std::nullopt;
         return QJsonObject{{QStringLiteral("command"), QLatin1String(name)}, {QStringLiteral("name"), words.value(1)}};
     };
-    if ((command == QLatin1String("players") || command == QLatin1String("bans")) && arguments == 0)
+    if ((command == QLatin1String("players") || command == QLatin1String("bans") || command == QLatin1String("restart"))
+        && arguments == 0)
         return QJsonObject{{QStringLiteral("command"), command}};
     if (command == QLatin1String("kick")) {
         std::optional<QJsonObject> request = withName("kick");
@@ -111,8 +112,8 @@ int ctlCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Moderates the running host of a data folder through its "
                                                     "admin socket, as the host's own user."));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("players, kick NAME, unban NAME, bans, say TEXT, shutdown or "
-                                                "words reload"));
+                                 QStringLiteral("players, kick NAME, unban NAME, bans, say TEXT, shutdown, "
+                                                "restart or words reload"));
     parser.addOption(configOption());
     addSettingOptions(parser, {QStringLiteral("data")});
     parser.addOption(QCommandLineOption(QStringLiteral("ban"),
