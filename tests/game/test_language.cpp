@@ -314,7 +314,7 @@ void TestLanguage::closeGuessIsOneLetterAway_data()
     QTest::newRow("one Cyrillic letter wrong") << QByteArray("uk") << QByteArray("слово") << QByteArray("слова")
                                                << QByteArray("СЛОВА is close!");
     QTest::newRow("one letter short, accents aside") << QByteArray("fr") << QByteArray("élève") << QByteArray("elve")
-                                                     << QByteArray("ELVE is close!");
+                                                     << QByteArray("ELVE, c'est presque ça !");
     QTest::newRow("two letters wrong") << QByteArray("pl") << QByteArray("żółw") << QByteArray("zolw") << QByteArray();
 }
 
@@ -349,7 +349,7 @@ void TestLanguage::talkLineLimitCountsCharacters()
     QCOMPARE(heard == "ANN: " + line, relayed);
     if (!relayed)
         QCOMPARE(round.sink.received(round.ann, kTalking).last(),
-                 QByteArray("That line is too long: 100 characters at most."));
+                 QByteArray("Ten wiersz jest za długi: najwyżej 100 znaków."));
 }
 
 void TestLanguage::unknownCodeIsNoLanguage()
