@@ -143,6 +143,7 @@ function(zorbix_translations catalogue)
       LUPDATE_OPTIONS ${lupdate_options})
     add_dependencies(zorbix ${catalogue}_translations)
     set_property(GLOBAL APPEND PROPERTY ZORBIX_QM_FILES ${qm_files})
+    set_property(GLOBAL APPEND PROPERTY ZORBIX_INSTALLED_CATALOGUES ${catalogue})
   endif()
 
   zorbix_json_array(json_sources ${sources})

@@ -88,6 +88,10 @@ QList<Entry> entries()
     };
     for (const int size : iconSizes())
         tree.append(file(iconPath(size), client));
+    // The client's catalogues beside it, one a language each.
+    for (const QString& catalogue : QStringLiteral(ZORBIX_CATALOGUES).split(u','))
+        for (const QString& language : QStringLiteral(ZORBIX_LANGUAGES).split(u','))
+            tree.append(file(QStringLiteral("usr/lib/games/zorbix/translations/%1_%2.qm").arg(catalogue, language), client));
     return tree;
 }
 
