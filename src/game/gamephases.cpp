@@ -28,7 +28,7 @@ void Game::State::runRoundDue(qint64 nowMs)
         timeOut(nowMs);
     } else {
         round->revealHintsDue(nowMs);
-        send(roster.everyone(), message::word, round->wordMessage());
+        send(roster.everyone(), message::word, round->wordMessage(notices));
     }
 }
 
@@ -44,7 +44,7 @@ void Game::State::startRound(qint64 nowMs)
     phase = Phase::Playing;
     if (observer)
         observer->roundDealt();
-    send(roster.everyone(), message::word, round->wordMessage());
+    send(roster.everyone(), message::word, round->wordMessage(notices));
 }
 
 void Game::State::timeOut(qint64 nowMs)

@@ -41,7 +41,7 @@ void Game::State::tellWhatIsOn(PlayerId id, qint64 nowMs)
         startRound(nowMs);
         break;
     case Phase::Playing:
-        tell(id, message::word, round->wordMessage());
+        tell(id, message::word, round->wordMessage(notices));
         break;
     case Phase::Idle:
         tell(id, message::talking, notices.paused());

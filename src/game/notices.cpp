@@ -134,6 +134,13 @@ QByteArray Notices::close(const QByteArray& guess) const
     return said(QT_TRANSLATE_NOOP("notices", "%1 is close!"), {guess});
 }
 
+QByteArray Notices::letters(int count) const
+{
+    //: The answer's panel before the first hint: how many letters the word has. It fits the
+    //: panel in its large font.
+    return said(QT_TRANSLATE_N_NOOP("notices", "%n letters"), {}, count);
+}
+
 QByteArray Notices::entered(const QByteArray& player) const
 {
     return said(QT_TRANSLATE_NOOP("notices", "%1 has entered the game."), {player});

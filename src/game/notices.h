@@ -56,6 +56,8 @@ public:
     QByteArray tooLate(const QByteArray& solver) const;
     // "CRANE is close!"
     QByteArray close(const QByteArray& guess) const;
+    // The answer panel before a hint: "6 letters".
+    QByteArray letters(int count) const;
     QByteArray entered(const QByteArray& player) const;
     QByteArray left(const QByteArray& player) const;
     QByteArray paused() const;

@@ -273,9 +273,9 @@ void TestLanguage::puzzleAndHintsCountCharacters_data()
     QTest::addColumn<QByteArray>("letters");
     QTest::addColumn<QByteArray>("firstHint");
     QTest::addColumn<QByteArray>("secondHint");
-    QTest::newRow("French") << QByteArray("fr") << QByteArray("élève") << QByteArray("5 letters")
+    QTest::newRow("French") << QByteArray("fr") << QByteArray("élève") << QByteArray("5 lettres")
                             << QByteArray("É _ _ _ _") << QByteArray("É _ _ _ E");
-    QTest::newRow("German ß") << QByteArray("de") << QByteArray("straße") << QByteArray("6 letters")
+    QTest::newRow("German ß") << QByteArray("de") << QByteArray("straße") << QByteArray("6 Buchstaben")
                               << QByteArray("S _ _ _ _ _") << QByteArray("S _ _ _ _ E");
     QTest::newRow("Ukrainian") << QByteArray("uk") << QByteArray("їжачок") << QByteArray("6 letters")
                                << QByteArray("Ї _ _ _ _ _") << QByteArray("Ї _ _ _ _ К");
