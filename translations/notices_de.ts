@@ -28,21 +28,21 @@
         <source>You score %n points.</source>
         <extracomment>Told to the solver alone.</extracomment>
         <translation>
-            <numerusform>Sie erhalten %n Punkt.</numerusform>
-            <numerusform>Sie erhalten %n Punkte.</numerusform>
+            <numerusform>Du bekommst %n Punkt.</numerusform>
+            <numerusform>Du bekommst %n Punkte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You score %n points (half of %1: a hint was shown).</source>
         <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
         <translation>
-            <numerusform>Sie erhalten %n Punkt (die Hälfte von %1: ein Hinweis wurde gezeigt).</numerusform>
-            <numerusform>Sie erhalten %n Punkte (die Hälfte von %1: ein Hinweis wurde gezeigt).</numerusform>
+            <numerusform>Du bekommst %n Punkt (die Hälfte von %1: ein Hinweis wurde gezeigt).</numerusform>
+            <numerusform>Du bekommst %n Punkte (die Hälfte von %1: ein Hinweis wurde gezeigt).</numerusform>
         </translation>
     </message>
     <message>
         <source>Your points could not be saved.</source>
-        <translation>Ihre Punkte konnten nicht gespeichert werden.</translation>
+        <translation>Deine Punkte konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Too late: %1 got it first.</source>
@@ -65,7 +65,7 @@
     <message>
         <source>The game is paused: say something to start the next round.</source>
         <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
-        <translation>Das Spiel ist angehalten: Schreiben Sie etwas, um die nächste Runde zu starten.</translation>
+        <translation>Das Spiel ist angehalten: Schreib etwas, um die nächste Runde zu starten.</translation>
     </message>
     <message>
         <source>Slow down: lines are being dropped.</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Slow down: the host is too busy to pass your line on.</source>
-        <translation>Langsamer: der Host ist zu beschäftigt, um Ihre Zeile weiterzugeben.</translation>
+        <translation>Langsamer: Der Host ist zu beschäftigt, um deine Zeile weiterzugeben.</translation>
     </message>
     <message numerus="yes">
         <source>That line is too long: %n characters at most.</source>

@@ -28,21 +28,21 @@
         <source>You score %n points.</source>
         <extracomment>Told to the solver alone.</extracomment>
         <translation>
-            <numerusform>Consigue %n punto.</numerusform>
-            <numerusform>Consigue %n puntos.</numerusform>
+            <numerusform>Consigues %n punto.</numerusform>
+            <numerusform>Consigues %n puntos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You score %n points (half of %1: a hint was shown).</source>
         <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
         <translation>
-            <numerusform>Consigue %n punto (la mitad de %1: se mostró una pista).</numerusform>
-            <numerusform>Consigue %n puntos (la mitad de %1: se mostró una pista).</numerusform>
+            <numerusform>Consigues %n punto (la mitad de %1: se mostró una pista).</numerusform>
+            <numerusform>Consigues %n puntos (la mitad de %1: se mostró una pista).</numerusform>
         </translation>
     </message>
     <message>
         <source>Your points could not be saved.</source>
-        <translation>No se pudieron guardar sus puntos.</translation>
+        <translation>No se pudieron guardar tus puntos.</translation>
     </message>
     <message>
         <source>Too late: %1 got it first.</source>
@@ -65,7 +65,7 @@
     <message>
         <source>The game is paused: say something to start the next round.</source>
         <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
-        <translation>La partida está en pausa: diga algo para empezar la siguiente ronda.</translation>
+        <translation>La partida está en pausa: di algo para empezar la siguiente ronda.</translation>
     </message>
     <message>
         <source>Slow down: lines are being dropped.</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Slow down: the host is too busy to pass your line on.</source>
-        <translation>Más despacio: el host está demasiado ocupado para pasar su línea.</translation>
+        <translation>Más despacio: el host está demasiado ocupado para pasar tu línea.</translation>
     </message>
     <message numerus="yes">
         <source>That line is too long: %n characters at most.</source>

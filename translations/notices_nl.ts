@@ -28,21 +28,21 @@
         <source>You score %n points.</source>
         <extracomment>Told to the solver alone.</extracomment>
         <translation>
-            <numerusform>U krijgt %n punt.</numerusform>
-            <numerusform>U krijgt %n punten.</numerusform>
+            <numerusform>Je krijgt %n punt.</numerusform>
+            <numerusform>Je krijgt %n punten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You score %n points (half of %1: a hint was shown).</source>
         <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
         <translation>
-            <numerusform>U krijgt %n punt (de helft van %1: er werd een hint getoond).</numerusform>
-            <numerusform>U krijgt %n punten (de helft van %1: er werd een hint getoond).</numerusform>
+            <numerusform>Je krijgt %n punt (de helft van %1: er werd een hint getoond).</numerusform>
+            <numerusform>Je krijgt %n punten (de helft van %1: er werd een hint getoond).</numerusform>
         </translation>
     </message>
     <message>
         <source>Your points could not be saved.</source>
-        <translation>Uw punten konden niet worden opgeslagen.</translation>
+        <translation>Je punten konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Too late: %1 got it first.</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Slow down: the host is too busy to pass your line on.</source>
-        <translation>Rustig aan: de host is te druk om uw regel door te geven.</translation>
+        <translation>Rustig aan: de host is te druk om je regel door te geven.</translation>
     </message>
     <message numerus="yes">
         <source>That line is too long: %n characters at most.</source>

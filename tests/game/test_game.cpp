@@ -224,7 +224,7 @@ void TestGame::noticesAreSaidInTheGamesLanguage_data()
     const QList<QByteArray> englishSolver{"BOB solved it in 1.0 seconds.", "You score 5 points."};
     const QList<QByteArray> german{"BOB ist dem Spiel beigetreten.", "BOB hat es in 1,0 Sekunden gelöst.",
                                    "Zu spät: BOB war schneller."};
-    const QList<QByteArray> germanSolver{"BOB hat es in 1,0 Sekunden gelöst.", "Sie erhalten 5 Punkte."};
+    const QList<QByteArray> germanSolver{"BOB hat es in 1,0 Sekunden gelöst.", "Du bekommst 5 Punkte."};
     const QByteArray englishHint = "5 letters";
     const QByteArray germanHint = "5 Buchstaben";
     QTest::newRow("English game") << QByteArray("en") << QByteArray() << english << englishSolver << englishHint;

@@ -28,8 +28,8 @@ void TestNotices::numbersTakeTheLanguagesForms_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<QByteArray>("said");
     QTest::newRow("en 1") << QByteArray("en") << 1 << QByteArray("You score 1 points.");
-    QTest::newRow("de 1") << QByteArray("de") << 1 << QByteArray("Sie erhalten 1 Punkt.");
-    QTest::newRow("de 6") << QByteArray("de") << 6 << QByteArray("Sie erhalten 6 Punkte.");
+    QTest::newRow("de 1") << QByteArray("de") << 1 << QByteArray("Du bekommst 1 Punkt.");
+    QTest::newRow("de 6") << QByteArray("de") << 6 << QByteArray("Du bekommst 6 Punkte.");
     QTest::newRow("fr 1") << QByteArray("fr") << 1 << QByteArray("Vous marquez 1 point.");
     QTest::newRow("pl 1") << QByteArray("pl") << 1 << QByteArray("Zdobywasz 1 punkt.");
     QTest::newRow("pl 3") << QByteArray("pl") << 3 << QByteArray("Zdobywasz 3 punkty.");
