@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's guide of a language, help/<language>/, is the English guide translated: the
-// same pages, each of them there, and the same help contexts, so that a window's help
-// button opens its page in every language.
+// Every shipped language has its player's guide, help/<language>/, and it is the English
+// guide translated: the same pages, each of them there, and the same help contexts, so that
+// a window's help button opens its page in every language.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,8 +57,7 @@ void TestGuides::guideIsTheEnglishOneTranslated_data()
 {
     QTest::addColumn<QString>("language");
     for (const QString& language : QStringLiteral(ZORBIX_LANGUAGES).split(u','))
-        if (QFileInfo::exists(EnglishGuide.filePath(language + QStringLiteral("/zorbix.qhp"))))
-            QTest::newRow(qPrintable(language)) << language;
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestGuides::guideIsTheEnglishOneTranslated()
@@ -67,6 +66,7 @@ void TestGuides::guideIsTheEnglishOneTranslated()
     const Guide english = readGuide(EnglishGuide.filePath(QStringLiteral("zorbix.qhp")));
     QVERIFY(!english.contexts.isEmpty());
     const QDir folder(EnglishGuide.filePath(language));
+    QVERIFY2(QFileInfo::exists(folder.filePath(QStringLiteral("zorbix.qhp"))), qPrintable(folder.path()));
     const Guide translated = readGuide(folder.filePath(QStringLiteral("zorbix.qhp")));
     QCOMPARE(translated.files, english.files);
     QCOMPARE(translated.contexts, english.contexts);
