@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>the TLS handshake failed: %1</source>
-        <translation>la négociation TLS a échoué : %1</translation>
+        <translation>la négociation TLS a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>ask the host&apos;s operator about its certificate</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>the certificate of %1 has changed: %2 was pinned, %3 is offered</source>
-        <translation>le certificat de %1 a changé : %2 était retenu, %3 est proposé</translation>
+        <translation>le certificat de %1 a changé&#xa0;: %2 était retenu, %3 est proposé</translation>
     </message>
     <message>
         <source>Trusted: %1
 Offered: %2
 
 Either the host&apos;s operator has given the host a new certificate, or someone between this computer and the host is pretending to be it, to read what you send. Do not log in until the operator has told you the new fingerprint.</source>
-        <translation>De confiance : %1
-Proposé : %2
+        <translation>De confiance&#xa0;: %1
+Proposé&#xa0;: %2
 
 Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quelqu&apos;un entre cet ordinateur et l&apos;hôte se fait passer pour lui afin de lire ce que vous envoyez. Ne vous connectez pas avant que l&apos;opérateur vous ait donné la nouvelle empreinte.</translation>
     </message>
@@ -93,7 +93,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>cannot reach the host: %1</source>
-        <translation>impossible de joindre l&apos;hôte : %1</translation>
+        <translation>impossible de joindre l&apos;hôte&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, or ask the host&apos;s operator whether it is running</source>
@@ -117,7 +117,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>%1: the host may not speak TLS on this port</source>
-        <translation>%1 : l&apos;hôte ne parle peut-être pas TLS sur ce port</translation>
+        <translation>%1&#xa0;: l&apos;hôte ne parle peut-être pas TLS sur ce port</translation>
     </message>
     <message>
         <source>the host closed the connection</source>
@@ -137,7 +137,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the host&apos;s operator put you out of the game and banned your account until %1</source>
@@ -149,7 +149,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>come back after that, when you may log in again; ask the host&apos;s operator if you think it is a mistake</source>
-        <translation>revenez ensuite, quand vous pourrez vous reconnecter ; demandez à l&apos;opérateur si vous pensez que c&apos;est une erreur</translation>
+        <translation>revenez ensuite, quand vous pourrez vous reconnecter&#xa0;; demandez à l&apos;opérateur si vous pensez que c&apos;est une erreur</translation>
     </message>
     <message>
         <source>no home directory</source>
@@ -170,7 +170,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>the host closed the connection: %1</source>
-        <translation>l&apos;hôte a fermé la connexion : %1</translation>
+        <translation>l&apos;hôte a fermé la connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>the host is shutting down</source>
@@ -190,7 +190,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>cannot keep the host&apos;s certificate: %1</source>
-        <translation>impossible de garder le certificat de l&apos;hôte : %1</translation>
+        <translation>impossible de garder le certificat de l&apos;hôte&#xa0;: %1</translation>
     </message>
     <message>
         <source>check that you may write in %1</source>
@@ -214,7 +214,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>the host turned the connection away: %1</source>
-        <translation>l&apos;hôte a refusé la connexion : %1</translation>
+        <translation>l&apos;hôte a refusé la connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>the host does not greet as a Zorbix host does</source>
@@ -238,11 +238,11 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>the host closed the connection: logged in elsewhere</source>
-        <translation>l&apos;hôte a fermé la connexion : connecté ailleurs</translation>
+        <translation>l&apos;hôte a fermé la connexion&#xa0;: connecté ailleurs</translation>
     </message>
     <message>
         <source>your account logged in to this host from another place; if that was not you, ask the host&apos;s operator for a new password</source>
-        <translation>votre compte s&apos;est connecté à cet hôte depuis un autre endroit ; si ce n&apos;était pas vous, demandez un nouveau mot de passe à l&apos;opérateur</translation>
+        <translation>votre compte s&apos;est connecté à cet hôte depuis un autre endroit&#xa0;; si ce n&apos;était pas vous, demandez un nouveau mot de passe à l&apos;opérateur</translation>
     </message>
     <message>
         <source>start the game again, and ask the host&apos;s operator if it happens again</source>
@@ -250,7 +250,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>That line was not sent: the connection to %1 is being made again.</source>
-        <translation>Cette ligne n&apos;a pas été envoyée : la connexion à %1 est en train d&apos;être rétablie.</translation>
+        <translation>Cette ligne n&apos;a pas été envoyée&#xa0;: la connexion à %1 est en train d&apos;être rétablie.</translation>
     </message>
     <message>
         <source>start the game again later</source>
@@ -258,7 +258,7 @@ Soit l&apos;opérateur a donné un nouveau certificat à l&apos;hôte, soit quel
     </message>
     <message>
         <source>The connection to %1 was lost; trying again…</source>
-        <translation>La connexion à %1 a été perdue ; nouvel essai…</translation>
+        <translation>La connexion à %1 a été perdue&#xa0;; nouvel essai…</translation>
     </message>
     <message>
         <source>The connection to %1 is back.</source>
@@ -325,7 +325,7 @@ If the host&apos;s operator told you a fingerprint, check that it is this one. T
         <translation>Le certificat de l&apos;hôte a l&apos;empreinte
 %1
 
-Si l&apos;opérateur vous a donné une empreinte, vérifiez que c&apos;est celle-ci. Faire confiance à cet hôte désormais ? La réponse est gardée dans %2.</translation>
+Si l&apos;opérateur vous a donné une empreinte, vérifiez que c&apos;est celle-ci. Faire confiance à cet hôte désormais&#xa0;? La réponse est gardée dans %2.</translation>
     </message>
     <message>
         <source>&amp;Trust and connect</source>
@@ -357,15 +357,15 @@ Si l&apos;opérateur vous a donné une empreinte, vérifiez que c&apos;est celle
     </message>
     <message>
         <source>Recent &amp;hosts:</source>
-        <translation>&amp;Hôtes récents :</translation>
+        <translation>&amp;Hôtes récents&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>A&amp;dresse :</translation>
+        <translation>A&amp;dresse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>&amp;Nom d&apos;utilisateur :</translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Choose a host you played on, or give the address of another, as a friend&apos;s link has it.</source>
@@ -406,19 +406,19 @@ Si l&apos;opérateur vous a donné une empreinte, vérifiez que c&apos;est celle
     </message>
     <message>
         <source>&amp;Face:</source>
-        <translation>&amp;Police :</translation>
+        <translation>&amp;Police&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation>Style :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -431,7 +431,7 @@ Si l&apos;opérateur vous a donné une empreinte, vérifiez que c&apos;est celle
     <message>
         <source>%1 font</source>
         <extracomment>The font dialog&apos;s title, for the font of the thing named, as in &quot;Question font&quot;.</extracomment>
-        <translation>Police : %1</translation>
+        <translation>Police&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -446,11 +446,11 @@ Si l&apos;opérateur vous a donné une empreinte, vérifiez que c&apos;est celle
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>&amp;Nom d&apos;utilisateur :</translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Log in to the game host %1.</source>

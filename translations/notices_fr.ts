@@ -36,8 +36,8 @@
         <source>You score %n points (half of %1: a hint was shown).</source>
         <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
         <translation>
-            <numerusform>Vous marquez %n point (la moitié de %1 : un indice a été montré).</numerusform>
-            <numerusform>Vous marquez %n points (la moitié de %1 : un indice a été montré).</numerusform>
+            <numerusform>Vous marquez %n point (la moitié de %1&#xa0;: un indice a été montré).</numerusform>
+            <numerusform>Vous marquez %n points (la moitié de %1&#xa0;: un indice a été montré).</numerusform>
         </translation>
     </message>
     <message>
@@ -47,12 +47,12 @@
     <message>
         <source>Too late: %1 got it first.</source>
         <extracomment>The player typed the answer after %1 (a name) had solved the round.</extracomment>
-        <translation>Trop tard : %1 a trouvé avant.</translation>
+        <translation>Trop tard&#xa0;: %1 a trouvé avant.</translation>
     </message>
     <message>
         <source>%1 is close!</source>
         <extracomment>%1 is the player&apos;s guess in capitals: nearly the answer.</extracomment>
-        <translation>%1, c&apos;est presque ça !</translation>
+        <translation>%1, c&apos;est presque ça&#xa0;!</translation>
     </message>
     <message>
         <source>%1 has entered the game.</source>
@@ -65,22 +65,22 @@
     <message>
         <source>The game is paused: say something to start the next round.</source>
         <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
-        <translation>La partie est en pause : dites quelque chose pour lancer la manche suivante.</translation>
+        <translation>La partie est en pause&#xa0;: dites quelque chose pour lancer la manche suivante.</translation>
     </message>
     <message>
         <source>Slow down: lines are being dropped.</source>
         <extracomment>The player sent too many lines too fast.</extracomment>
-        <translation>Doucement : des lignes sont ignorées.</translation>
+        <translation>Doucement&#xa0;: des lignes sont ignorées.</translation>
     </message>
     <message>
         <source>Slow down: the host is too busy to pass your line on.</source>
-        <translation>Doucement : l&apos;hôte est trop occupé pour transmettre votre ligne.</translation>
+        <translation>Doucement&#xa0;: l&apos;hôte est trop occupé pour transmettre votre ligne.</translation>
     </message>
     <message numerus="yes">
         <source>That line is too long: %n characters at most.</source>
         <translation>
-            <numerusform>Cette ligne est trop longue : %n caractère au plus.</numerusform>
-            <numerusform>Cette ligne est trop longue : %n caractères au plus.</numerusform>
+            <numerusform>Cette ligne est trop longue&#xa0;: %n caractère au plus.</numerusform>
+            <numerusform>Cette ligne est trop longue&#xa0;: %n caractères au plus.</numerusform>
         </translation>
     </message>
     <message>
@@ -100,12 +100,12 @@
     <message>
         <source>The word was not added: %1.</source>
         <extracomment>%1 is why the word was not added, a clause such as &quot;it is in the dictionary already&quot;.</extracomment>
-        <translation>Le mot n&apos;a pas été ajouté : %1.</translation>
+        <translation>Le mot n&apos;a pas été ajouté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 was not added: %2.</source>
         <extracomment>%1 is the word in capitals, %2 why it was not added, a clause.</extracomment>
-        <translation>%1 n&apos;a pas été ajouté : %2.</translation>
+        <translation>%1 n&apos;a pas été ajouté&#xa0;: %2.</translation>
     </message>
     <message>
         <source>only the letters a to z make a word</source>

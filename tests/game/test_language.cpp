@@ -314,7 +314,7 @@ void TestLanguage::closeGuessIsOneLetterAway_data()
     QTest::newRow("one Cyrillic letter wrong") << QByteArray("uk") << QByteArray("слово") << QByteArray("слова")
                                                << QByteArray("СЛОВА is close!");
     QTest::newRow("one letter short, accents aside") << QByteArray("fr") << QByteArray("élève") << QByteArray("elve")
-                                                     << QByteArray("ELVE, c'est presque ça !");
+                                                     << QByteArray("ELVE, c'est presque ça\u00a0!");
     QTest::newRow("two letters wrong") << QByteArray("pl") << QByteArray("żółw") << QByteArray("zolw") << QByteArray();
 }
 

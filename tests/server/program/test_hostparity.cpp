@@ -323,7 +323,7 @@ void HostParityTest::bothHostsJudgeFrenchAlike_data()
                                                     << QList<QByteArray>{""}
                                                     << QList<QByteArray>{solved, "Vous marquez 5 points."};
     QTest::newRow("a close line, in letters") << false << talk({"élèv"}) << QList<qint16>{0} << QList<QByteArray>{""}
-                                              << QList<QByteArray>{"ÉLÈV, c'est presque ça !"};
+                                              << QList<QByteArray>{"ÉLÈV, c'est presque ça\u00a0!"};
 }
 
 void HostParityTest::bothHostsJudgeFrenchAlike()
