@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>ask the host&apos;s operator for a new one</source>
-        <translation>bitten Sie den Betreiber des Hosts um ein neues</translation>
+        <translation>bitte den Betreiber des Hosts um ein neues</translation>
     </message>
     <message>
         <source>the host&apos;s certificate is valid only from %1</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>check this machine&apos;s clock</source>
-        <translation>prüfen Sie die Uhr dieses Rechners</translation>
+        <translation>prüfe die Uhr dieses Rechners</translation>
     </message>
     <message>
         <source>the TLS handshake failed: %1</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>ask the host&apos;s operator about its certificate</source>
-        <translation>fragen Sie den Betreiber des Hosts nach seinem Zertifikat</translation>
+        <translation>frag den Betreiber des Hosts nach seinem Zertifikat</translation>
     </message>
     <message>
         <source>the certificate of %1 has changed: %2 was pinned, %3 is offered</source>
@@ -39,19 +39,19 @@ Either the host&apos;s operator has given the host a new certificate, or someone
         <translation>Vertraut: %1
 Angeboten: %2
 
-Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zwischen diesem Rechner und dem Host gibt sich als dieser aus, um mitzulesen, was Sie senden. Melden Sie sich nicht an, bevor der Betreiber Ihnen den neuen Fingerabdruck genannt hat.</translation>
+Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zwischen diesem Rechner und dem Host gibt sich als dieser aus, um mitzulesen, was du sendest. Melde dich nicht an, bevor der Betreiber dir den neuen Fingerabdruck genannt hat.</translation>
     </message>
     <message>
         <source>if the host&apos;s operator made a new one, write its fingerprint in [%1] of %2</source>
-        <translation>wenn der Betreiber ein neues erstellt hat, tragen Sie seinen Fingerabdruck in [%1] von %2 ein</translation>
+        <translation>wenn der Betreiber ein neues erstellt hat, trag seinen Fingerabdruck in [%1] von %2 ein</translation>
     </message>
     <message>
         <source>if the host&apos;s operator made a new one, delete the line of %1 %2 from %3 and connect again</source>
-        <translation>wenn der Betreiber ein neues erstellt hat, löschen Sie die Zeile von %1 %2 aus %3 und verbinden Sie sich erneut</translation>
+        <translation>wenn der Betreiber ein neues erstellt hat, lösch die Zeile von %1 %2 aus %3 und verbinde dich erneut</translation>
     </message>
     <message>
         <source>start the game again to check the new certificate</source>
-        <translation>starten Sie das Spiel neu, um das neue Zertifikat zu prüfen</translation>
+        <translation>starte das Spiel neu, um das neue Zertifikat zu prüfen</translation>
     </message>
     <message>
         <source>the embedded host</source>
@@ -60,12 +60,12 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>check the address %1</source>
-        <translation>prüfen Sie die Adresse %1</translation>
+        <translation>prüfe die Adresse %1</translation>
     </message>
     <message>
         <source>check %1 in [%2] of %3</source>
         <extracomment>Advice: the keys (%1) in the section (%2) of the file (%3) to check; keys and file stay as they are. Like every reason and advice of the library, a clause: the box starts it with a capital and ends it with a full stop.</extracomment>
-        <translation>prüfen Sie %1 in [%2] von %3</translation>
+        <translation>prüfe %1 in [%2] von %3</translation>
     </message>
     <message>
         <source>no connection name given</source>
@@ -97,7 +97,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>%1, or ask the host&apos;s operator whether it is running</source>
-        <translation>%1, oder fragen Sie den Betreiber, ob der Host läuft</translation>
+        <translation>%1, oder frag den Betreiber, ob der Host läuft</translation>
     </message>
     <message>
         <source>plain TCP is allowed to loopback addresses only, and %1 is not one</source>
@@ -105,7 +105,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>set tls=true in %1</source>
-        <translation>setzen Sie tls=true in %1</translation>
+        <translation>setz tls=true in %1</translation>
     </message>
     <message>
         <source>TLS is not available here (Qt&apos;s OpenSSL plugin or OpenSSL is missing)</source>
@@ -113,7 +113,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>install OpenSSL 3 (the Debian package libssl3)</source>
-        <translation>installieren Sie OpenSSL 3 (das Debian-Paket libssl3)</translation>
+        <translation>installier OpenSSL 3 (das Debian-Paket libssl3)</translation>
     </message>
     <message>
         <source>%1: the host may not speak TLS on this port</source>
@@ -141,15 +141,15 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>the host&apos;s operator put you out of the game and banned your account until %1</source>
-        <translation>der Betreiber des Hosts hat Sie aus dem Spiel genommen und Ihr Konto bis %1 gesperrt</translation>
+        <translation>der Betreiber des Hosts hat dich aus dem Spiel genommen und dein Konto bis %1 gesperrt</translation>
     </message>
     <message>
         <source>the host&apos;s operator has banned your account until %1</source>
-        <translation>der Betreiber des Hosts hat Ihr Konto bis %1 gesperrt</translation>
+        <translation>der Betreiber des Hosts hat dein Konto bis %1 gesperrt</translation>
     </message>
     <message>
         <source>come back after that, when you may log in again; ask the host&apos;s operator if you think it is a mistake</source>
-        <translation>kommen Sie danach wieder, dann können Sie sich erneut anmelden; fragen Sie den Betreiber, wenn Sie es für einen Irrtum halten</translation>
+        <translation>komm danach wieder, dann kannst du dich erneut anmelden; frag den Betreiber, wenn du es für einen Irrtum hältst</translation>
     </message>
     <message>
         <source>no home directory</source>
@@ -157,7 +157,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>set HOSTCLI_HOME to a folder this user may write in</source>
-        <translation>setzen Sie HOSTCLI_HOME auf einen Ordner, in den dieser Benutzer schreiben darf</translation>
+        <translation>setz HOSTCLI_HOME auf einen Ordner, in den dieser Benutzer schreiben darf</translation>
     </message>
     <message>
         <source>this program has none</source>
@@ -166,7 +166,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>try again later, or ask the host&apos;s operator</source>
-        <translation>versuchen Sie es später erneut oder fragen Sie den Betreiber des Hosts</translation>
+        <translation>versuch es später erneut oder frag den Betreiber des Hosts</translation>
     </message>
     <message>
         <source>the host closed the connection: %1</source>
@@ -182,7 +182,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>start the game again and log in</source>
-        <translation>starten Sie das Spiel neu und melden Sie sich an</translation>
+        <translation>starte das Spiel neu und melde dich an</translation>
     </message>
     <message>
         <source>the certificate %1 was not trusted</source>
@@ -194,7 +194,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>check that you may write in %1</source>
-        <translation>prüfen Sie, ob Sie in %1 schreiben dürfen</translation>
+        <translation>prüfe, ob du in %1 schreiben darfst</translation>
     </message>
     <message>
         <source>the host no longer speaks protocol version %1</source>
@@ -202,7 +202,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>start the game again</source>
-        <translation>starten Sie das Spiel neu</translation>
+        <translation>starte das Spiel neu</translation>
     </message>
     <message>
         <source>the host speaks protocol version %1, not %2</source>
@@ -210,7 +210,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>play with a version of the game that this host speaks</source>
-        <translation>spielen Sie mit einer Version des Spiels, die dieser Host spricht</translation>
+        <translation>spiel mit einer Version des Spiels, die dieser Host spricht</translation>
     </message>
     <message>
         <source>the host turned the connection away: %1</source>
@@ -230,11 +230,11 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>check the user name and the password, or ask the host&apos;s operator for a new one</source>
-        <translation>prüfen Sie Benutzername und Passwort, oder bitten Sie den Betreiber um ein neues</translation>
+        <translation>prüfe Benutzername und Passwort, oder bitte den Betreiber um ein neues</translation>
     </message>
     <message>
         <source>The host refused that user name or password. Please try again.</source>
-        <translation>Der Host hat Benutzername oder Passwort abgelehnt. Bitte erneut versuchen.</translation>
+        <translation>Der Host hat Benutzername oder Passwort abgelehnt. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>the host closed the connection: logged in elsewhere</source>
@@ -242,11 +242,11 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>your account logged in to this host from another place; if that was not you, ask the host&apos;s operator for a new password</source>
-        <translation>Ihr Konto hat sich von einem anderen Ort bei diesem Host angemeldet; wenn Sie das nicht waren, bitten Sie den Betreiber um ein neues Passwort</translation>
+        <translation>dein Konto hat sich von einem anderen Ort bei diesem Host angemeldet; wenn du das nicht warst, bitte den Betreiber um ein neues Passwort</translation>
     </message>
     <message>
         <source>start the game again, and ask the host&apos;s operator if it happens again</source>
-        <translation>starten Sie das Spiel neu, und fragen Sie den Betreiber, wenn es wieder geschieht</translation>
+        <translation>starte das Spiel neu, und frag den Betreiber, wenn es wieder geschieht</translation>
     </message>
     <message>
         <source>That line was not sent: the connection to %1 is being made again.</source>
@@ -254,7 +254,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>start the game again later</source>
-        <translation>starten Sie das Spiel später neu</translation>
+        <translation>starte das Spiel später neu</translation>
     </message>
     <message>
         <source>The connection to %1 was lost; trying again…</source>
@@ -279,7 +279,7 @@ Entweder hat der Betreiber dem Host ein neues Zertifikat gegeben, oder jemand zw
     </message>
     <message>
         <source>start the game again once the host is back</source>
-        <translation>starten Sie das Spiel neu, sobald der Host wieder da ist</translation>
+        <translation>starte das Spiel neu, sobald der Host wieder da ist</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -325,7 +325,7 @@ If the host&apos;s operator told you a fingerprint, check that it is this one. T
         <translation>Das Zertifikat des Hosts hat den Fingerabdruck
 %1
 
-Wenn der Betreiber Ihnen einen Fingerabdruck genannt hat, prüfen Sie, ob es dieser ist. Diesem Host ab jetzt vertrauen? Die Antwort wird in %2 gespeichert.</translation>
+Wenn der Betreiber dir einen Fingerabdruck genannt hat, prüfe, ob es dieser ist. Diesem Host ab jetzt vertrauen? Die Antwort wird in %2 gespeichert.</translation>
     </message>
     <message>
         <source>&amp;Trust and connect</source>
@@ -369,7 +369,7 @@ Wenn der Betreiber Ihnen einen Fingerabdruck genannt hat, prüfen Sie, ob es die
     </message>
     <message>
         <source>Choose a host you played on, or give the address of another, as a friend&apos;s link has it.</source>
-        <translation>Wählen Sie einen Host, auf dem Sie gespielt haben, oder geben Sie die Adresse eines anderen an, wie sie im Link eines Freundes steht.</translation>
+        <translation>Wähl einen Host, auf dem du gespielt hast, oder gib die Adresse eines anderen an, wie sie im Link eines Freundes steht.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>ask the host&apos;s operator for a new one</source>
-        <translation>pida uno nuevo al operador del host</translation>
+        <translation>pide uno nuevo al operador del host</translation>
     </message>
     <message>
         <source>the host&apos;s certificate is valid only from %1</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>check this machine&apos;s clock</source>
-        <translation>compruebe el reloj de este equipo</translation>
+        <translation>comprueba el reloj de este equipo</translation>
     </message>
     <message>
         <source>the TLS handshake failed: %1</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>ask the host&apos;s operator about its certificate</source>
-        <translation>pregunte al operador del host por su certificado</translation>
+        <translation>pregunta al operador del host por su certificado</translation>
     </message>
     <message>
         <source>the certificate of %1 has changed: %2 was pinned, %3 is offered</source>
@@ -39,19 +39,19 @@ Either the host&apos;s operator has given the host a new certificate, or someone
         <translation>De confianza: %1
 Ofrecido: %2
 
-O el operador ha dado al host un certificado nuevo, o alguien entre este equipo y el host se hace pasar por él para leer lo que usted envía. No inicie sesión hasta que el operador le haya dado la nueva huella.</translation>
+O el operador ha dado al host un certificado nuevo, o alguien entre este equipo y el host se hace pasar por él para leer lo que envías. No inicies sesión hasta que el operador te haya dado la nueva huella.</translation>
     </message>
     <message>
         <source>if the host&apos;s operator made a new one, write its fingerprint in [%1] of %2</source>
-        <translation>si el operador creó uno nuevo, escriba su huella en [%1] de %2</translation>
+        <translation>si el operador creó uno nuevo, escribe su huella en [%1] de %2</translation>
     </message>
     <message>
         <source>if the host&apos;s operator made a new one, delete the line of %1 %2 from %3 and connect again</source>
-        <translation>si el operador creó uno nuevo, borre la línea de %1 %2 de %3 y vuelva a conectar</translation>
+        <translation>si el operador creó uno nuevo, borra la línea de %1 %2 de %3 y vuelve a conectar</translation>
     </message>
     <message>
         <source>start the game again to check the new certificate</source>
-        <translation>reinicie el juego para comprobar el nuevo certificado</translation>
+        <translation>reinicia el juego para comprobar el nuevo certificado</translation>
     </message>
     <message>
         <source>the embedded host</source>
@@ -60,12 +60,12 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>check the address %1</source>
-        <translation>compruebe la dirección %1</translation>
+        <translation>comprueba la dirección %1</translation>
     </message>
     <message>
         <source>check %1 in [%2] of %3</source>
         <extracomment>Advice: the keys (%1) in the section (%2) of the file (%3) to check; keys and file stay as they are. Like every reason and advice of the library, a clause: the box starts it with a capital and ends it with a full stop.</extracomment>
-        <translation>compruebe %1 en [%2] de %3</translation>
+        <translation>comprueba %1 en [%2] de %3</translation>
     </message>
     <message>
         <source>no connection name given</source>
@@ -97,7 +97,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>%1, or ask the host&apos;s operator whether it is running</source>
-        <translation>%1, o pregunte al operador si el host está en marcha</translation>
+        <translation>%1, o pregunta al operador si el host está en marcha</translation>
     </message>
     <message>
         <source>plain TCP is allowed to loopback addresses only, and %1 is not one</source>
@@ -105,7 +105,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>set tls=true in %1</source>
-        <translation>ponga tls=true en %1</translation>
+        <translation>pon tls=true en %1</translation>
     </message>
     <message>
         <source>TLS is not available here (Qt&apos;s OpenSSL plugin or OpenSSL is missing)</source>
@@ -113,7 +113,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>install OpenSSL 3 (the Debian package libssl3)</source>
-        <translation>instale OpenSSL 3 (el paquete de Debian libssl3)</translation>
+        <translation>instala OpenSSL 3 (el paquete de Debian libssl3)</translation>
     </message>
     <message>
         <source>%1: the host may not speak TLS on this port</source>
@@ -141,15 +141,15 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>the host&apos;s operator put you out of the game and banned your account until %1</source>
-        <translation>el operador del host le sacó del juego y bloqueó su cuenta hasta el %1</translation>
+        <translation>el operador del host te sacó del juego y bloqueó tu cuenta hasta el %1</translation>
     </message>
     <message>
         <source>the host&apos;s operator has banned your account until %1</source>
-        <translation>el operador del host ha bloqueado su cuenta hasta el %1</translation>
+        <translation>el operador del host ha bloqueado tu cuenta hasta el %1</translation>
     </message>
     <message>
         <source>come back after that, when you may log in again; ask the host&apos;s operator if you think it is a mistake</source>
-        <translation>vuelva después, cuando pueda iniciar sesión de nuevo; pregunte al operador si cree que es un error</translation>
+        <translation>vuelve después, cuando puedas iniciar sesión de nuevo; pregunta al operador si crees que es un error</translation>
     </message>
     <message>
         <source>no home directory</source>
@@ -157,7 +157,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>set HOSTCLI_HOME to a folder this user may write in</source>
-        <translation>ponga HOSTCLI_HOME en una carpeta en la que este usuario pueda escribir</translation>
+        <translation>pon HOSTCLI_HOME en una carpeta en la que este usuario pueda escribir</translation>
     </message>
     <message>
         <source>this program has none</source>
@@ -166,7 +166,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>try again later, or ask the host&apos;s operator</source>
-        <translation>inténtelo más tarde, o pregunte al operador del host</translation>
+        <translation>inténtalo más tarde, o pregunta al operador del host</translation>
     </message>
     <message>
         <source>the host closed the connection: %1</source>
@@ -182,7 +182,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>start the game again and log in</source>
-        <translation>reinicie el juego e inicie sesión</translation>
+        <translation>reinicia el juego e inicia sesión</translation>
     </message>
     <message>
         <source>the certificate %1 was not trusted</source>
@@ -194,7 +194,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>check that you may write in %1</source>
-        <translation>compruebe que puede escribir en %1</translation>
+        <translation>comprueba que puedes escribir en %1</translation>
     </message>
     <message>
         <source>the host no longer speaks protocol version %1</source>
@@ -202,7 +202,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>start the game again</source>
-        <translation>reinicie el juego</translation>
+        <translation>reinicia el juego</translation>
     </message>
     <message>
         <source>the host speaks protocol version %1, not %2</source>
@@ -210,7 +210,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>play with a version of the game that this host speaks</source>
-        <translation>juegue con una versión del juego que este host hable</translation>
+        <translation>juega con una versión del juego que este host hable</translation>
     </message>
     <message>
         <source>the host turned the connection away: %1</source>
@@ -230,11 +230,11 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>check the user name and the password, or ask the host&apos;s operator for a new one</source>
-        <translation>compruebe el usuario y la contraseña, o pida una nueva al operador</translation>
+        <translation>comprueba el usuario y la contraseña, o pide una nueva al operador</translation>
     </message>
     <message>
         <source>The host refused that user name or password. Please try again.</source>
-        <translation>El host rechazó ese usuario o contraseña. Inténtelo de nuevo.</translation>
+        <translation>El host rechazó ese usuario o contraseña. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>the host closed the connection: logged in elsewhere</source>
@@ -242,11 +242,11 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>your account logged in to this host from another place; if that was not you, ask the host&apos;s operator for a new password</source>
-        <translation>su cuenta inició sesión en este host desde otro lugar; si no fue usted, pida una contraseña nueva al operador</translation>
+        <translation>tu cuenta inició sesión en este host desde otro lugar; si no fuiste tú, pide una contraseña nueva al operador</translation>
     </message>
     <message>
         <source>start the game again, and ask the host&apos;s operator if it happens again</source>
-        <translation>reinicie el juego, y pregunte al operador si vuelve a pasar</translation>
+        <translation>reinicia el juego, y pregunta al operador si vuelve a pasar</translation>
     </message>
     <message>
         <source>That line was not sent: the connection to %1 is being made again.</source>
@@ -254,7 +254,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>start the game again later</source>
-        <translation>reinicie el juego más tarde</translation>
+        <translation>reinicia el juego más tarde</translation>
     </message>
     <message>
         <source>The connection to %1 was lost; trying again…</source>
@@ -279,7 +279,7 @@ O el operador ha dado al host un certificado nuevo, o alguien entre este equipo 
     </message>
     <message>
         <source>start the game again once the host is back</source>
-        <translation>reinicie el juego cuando vuelva el host</translation>
+        <translation>reinicia el juego cuando vuelva el host</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -325,7 +325,7 @@ If the host&apos;s operator told you a fingerprint, check that it is this one. T
         <translation>El certificado del host tiene la huella
 %1
 
-Si el operador le dio una huella, compruebe que es esta. ¿Confiar en este host a partir de ahora? La respuesta se guarda en %2.</translation>
+Si el operador te dio una huella, comprueba que es esta. ¿Confiar en este host a partir de ahora? La respuesta se guarda en %2.</translation>
     </message>
     <message>
         <source>&amp;Trust and connect</source>
@@ -369,7 +369,7 @@ Si el operador le dio una huella, compruebe que es esta. ¿Confiar en este host 
     </message>
     <message>
         <source>Choose a host you played on, or give the address of another, as a friend&apos;s link has it.</source>
-        <translation>Elija un host en el que haya jugado, o escriba la dirección de otro, tal como aparece en el enlace de un amigo.</translation>
+        <translation>Elige un host en el que hayas jugado, o escribe la dirección de otro, tal como aparece en el enlace de un amigo.</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ Either the host&apos;s operator has given the host a new certificate, or someone
         <translation>Vertrouwd: %1
 Aangeboden: %2
 
-Of de beheerder heeft de host een nieuw certificaat gegeven, of iemand tussen deze computer en de host doet zich voor als de host om te lezen wat u verstuurt. Meld u niet aan voordat de beheerder u de nieuwe vingerafdruk heeft gegeven.</translation>
+Of de beheerder heeft de host een nieuw certificaat gegeven, of iemand tussen deze computer en de host doet zich voor als de host om te lezen wat je verstuurt. Meld je niet aan voordat de beheerder je de nieuwe vingerafdruk heeft gegeven.</translation>
     </message>
     <message>
         <source>if the host&apos;s operator made a new one, write its fingerprint in [%1] of %2</source>
@@ -141,15 +141,15 @@ Of de beheerder heeft de host een nieuw certificaat gegeven, of iemand tussen de
     </message>
     <message>
         <source>the host&apos;s operator put you out of the game and banned your account until %1</source>
-        <translation>de beheerder van de host heeft u uit het spel gezet en uw account geblokkeerd tot %1</translation>
+        <translation>de beheerder van de host heeft je uit het spel gezet en je account geblokkeerd tot %1</translation>
     </message>
     <message>
         <source>the host&apos;s operator has banned your account until %1</source>
-        <translation>de beheerder van de host heeft uw account geblokkeerd tot %1</translation>
+        <translation>de beheerder van de host heeft je account geblokkeerd tot %1</translation>
     </message>
     <message>
         <source>come back after that, when you may log in again; ask the host&apos;s operator if you think it is a mistake</source>
-        <translation>kom daarna terug, dan kunt u weer aanmelden; vraag de beheerder als u denkt dat het een vergissing is</translation>
+        <translation>kom daarna terug, dan kun je weer aanmelden; vraag de beheerder als je denkt dat het een vergissing is</translation>
     </message>
     <message>
         <source>no home directory</source>
@@ -182,7 +182,7 @@ Of de beheerder heeft de host een nieuw certificaat gegeven, of iemand tussen de
     </message>
     <message>
         <source>start the game again and log in</source>
-        <translation>start het spel opnieuw en meld u aan</translation>
+        <translation>start het spel opnieuw en meld je aan</translation>
     </message>
     <message>
         <source>the certificate %1 was not trusted</source>
@@ -194,7 +194,7 @@ Of de beheerder heeft de host een nieuw certificaat gegeven, of iemand tussen de
     </message>
     <message>
         <source>check that you may write in %1</source>
-        <translation>controleer of u in %1 mag schrijven</translation>
+        <translation>controleer of je in %1 mag schrijven</translation>
     </message>
     <message>
         <source>the host no longer speaks protocol version %1</source>
@@ -242,7 +242,7 @@ Of de beheerder heeft de host een nieuw certificaat gegeven, of iemand tussen de
     </message>
     <message>
         <source>your account logged in to this host from another place; if that was not you, ask the host&apos;s operator for a new password</source>
-        <translation>uw account heeft zich elders bij deze host aangemeld; was u dat niet, vraag de beheerder dan om een nieuw wachtwoord</translation>
+        <translation>je account heeft zich elders bij deze host aangemeld; was jij dat niet, vraag de beheerder dan om een nieuw wachtwoord</translation>
     </message>
     <message>
         <source>start the game again, and ask the host&apos;s operator if it happens again</source>
@@ -325,7 +325,7 @@ If the host&apos;s operator told you a fingerprint, check that it is this one. T
         <translation>Het certificaat van de host heeft de vingerafdruk
 %1
 
-Als de beheerder u een vingerafdruk heeft gegeven, controleer dan of het deze is. Deze host voortaan vertrouwen? Het antwoord wordt bewaard in %2.</translation>
+Als de beheerder je een vingerafdruk heeft gegeven, controleer dan of het deze is. Deze host voortaan vertrouwen? Het antwoord wordt bewaard in %2.</translation>
     </message>
     <message>
         <source>&amp;Trust and connect</source>
@@ -369,7 +369,7 @@ Als de beheerder u een vingerafdruk heeft gegeven, controleer dan of het deze is
     </message>
     <message>
         <source>Choose a host you played on, or give the address of another, as a friend&apos;s link has it.</source>
-        <translation>Kies een host waarop u hebt gespeeld, of geef het adres van een andere, zoals de link van een vriend het heeft.</translation>
+        <translation>Kies een host waarop je hebt gespeeld, of geef het adres van een andere, zoals de link van een vriend het heeft.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +454,7 @@ Als de beheerder u een vingerafdruk heeft gegeven, controleer dan of het deze is
     </message>
     <message>
         <source>Log in to the game host %1.</source>
-        <translation>Meld u aan bij de spelhost %1.</translation>
+        <translation>Meld je aan bij de spelhost %1.</translation>
     </message>
 </context>
 </TS>
