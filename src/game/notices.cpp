@@ -11,9 +11,15 @@ QByteArray seconds(qint64 ms)
     return QByteArray::number(tenths / 10) + '.' + QByteArray::number(tenths % 10);
 }
 
-QByteArray solvedIn(const QByteArray& solver, qint64 ms)
+QByteArray solvedIn(const QByteArray& solver, qint64 ms, const QList<LaterSolver>& later)
 {
-    return solver + " solved it in " + seconds(ms) + " seconds.";
+    QByteArray told = solver + " solved it in " + seconds(ms) + " seconds";
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        const bool lastOfSeveral = i > 0 && i + 1 == later.size();
+        told += lastOfSeveral ? " and " : ", ";
+        told += later[i].shout + ' ' + seconds(later[i].afterMs) + " seconds later";
+    }
+    return told + '.';
 }
 
 QByteArray inARow(const QByteArray& solver, int rounds)
@@ -32,6 +38,28 @@ QByteArray pointsScored(qint64 points, qint64 fullPoints)
     if (points == fullPoints)
         return scored + '.';
     return scored + " (half of " + QByteArray::number(fullPoints) + ": a hint was shown).";
+}
+
+QByteArray pointsInTime(qint64 points, qsizetype rank, qint64 firstPoints)
+{
+    return "You score " + QByteArray::number(points) + (points == 1 ? " point" : " points") + " as the " +
+           ordinal(rank) + " in time (the first scored " + QByteArray::number(firstPoints) + ").";
+}
+
+QByteArray ordinal(qsizetype rank)
+{
+    const qsizetype n = rank + 1;
+    const qsizetype lastTwo = n % 100;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        switch (n % 10) {
+        case 1: suffix = "st"; break;
+        case 2: suffix = "nd"; break;
+        case 3: suffix = "rd"; break;
+        default: break;
+        }
+    }
+    return QByteArray::number(n) + suffix;
 }
 
 QByteArray tooLate(const QByteArray& solver)

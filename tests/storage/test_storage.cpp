@@ -1033,6 +1033,7 @@ void TestStorage::germanNounOfDebiansListIsDealtAndWon()
     RecordingSink sink;
     Settings settings;
     settings.language = "de";
+    settings.solveWindowMs = 0; // the points are written with the winning line
     Game game(clock, random, store, sink, settings);
     const PlayerId ann = game.attach("ann", false);
     game.enter(ann);
