@@ -88,7 +88,7 @@ std::optional<OpponentLevel> opponentLevelNamed(QByteArrayView name)
 
 QByteArray opponentName(int seat)
 {
-    return seatNames.at(std::size_t(seat)) + " (computer)";
+    return "[cpu] " + seatNames.at(std::size_t(seat));
 }
 
 qint64 fastestSolveMs(OpponentLevel level, qsizetype letters)

@@ -19,8 +19,9 @@ enum class OpponentLevel { Easy, Fair, Hard };
 
 // "easy", "fair" or "hard", in any capitals; nothing for another word.
 std::optional<OpponentLevel> opponentLevelNamed(QByteArrayView name);
-// The name of seat 0 to kMostOpponents - 1 with its mark, "ada (computer)": an account's name
-// has neither blanks nor brackets, so no person's name reads so.
+// The name of seat 0 to kMostOpponents - 1 behind its mark, "[cpu] ada": an account's name has
+// neither blanks nor brackets, so no person's name reads so, and a list that cuts a long
+// name short still shows the mark.
 QByteArray opponentName(int seat);
 // The soonest after the deal an opponent of the level has read a word of that many letters
 // and typed it.

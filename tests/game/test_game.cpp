@@ -470,10 +470,10 @@ void TestGame::opponentSolvesScoreAndShowLikeAPlayers()
     Table table({"cider"}, withOpponents(2));
     table.scriptChance(32);
     const PlayerId alice = table.join("alice");
-    const QList<QByteArray> opponents{"ada (computer)", "basil (computer)"};
+    const QList<QByteArray> opponents{"[cpu] ada", "[cpu] basil"};
     QCOMPARE(table.game->players(), QList<QByteArray>{"alice"} + opponents);
     QCOMPARE(table.sink.received(alice, kTalking).mid(0, 2),
-             (QList<QByteArray>{"ADA (COMPUTER) has entered the game.", "BASIL (COMPUTER) has entered the game."}));
+             (QList<QByteArray>{"[CPU] ADA has entered the game.", "[CPU] BASIL has entered the game."}));
 
     for (int round = 0; round < 5 && table.sink.received(alice, kGotAnswer).isEmpty(); ++round)
         table.advanceBy(65'250);
@@ -498,13 +498,13 @@ void TestGame::opponentsMakeRoomForPeople()
     Table table({"cider"}, withOpponents(2));
     const PlayerId alice = table.join("alice");
     const PlayerId bob = table.join("bob");
-    QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("BASIL (COMPUTER) has left the game."));
-    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "bob", "ada (computer)"}));
+    QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("[CPU] BASIL has left the game."));
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "bob", "[cpu] ada"}));
     table.join("carol");
     QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "bob", "carol"}));
     table.game->leave(bob);
-    QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("ADA (COMPUTER) has entered the game."));
-    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "carol", "ada (computer)"}));
+    QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("[CPU] ADA has entered the game."));
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "carol", "[cpu] ada"}));
 }
 
 void TestGame::correctLineTooLateOnlyUntilTheNextRound_data()

@@ -82,7 +82,7 @@ void TestEmbeddedOpponents::embeddedGameListsThem()
     LinkProblem problem;
     QVERIFY2(host.open(events, problem), qPrintable(problem.line()));
     host.announce(zorbix::packets::EnterGame);
-    QCOMPARE(host.read(zorbix::packets::Users), QByteArray("tester\tada (computer)\tbasil (computer)"));
+    QCOMPARE(host.read(zorbix::packets::Users), QByteArray("tester\t[cpu] ada\t[cpu] basil"));
     host.close();
 }
 
