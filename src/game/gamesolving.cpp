@@ -38,7 +38,7 @@ std::optional<Said> Game::State::judge(PlayerId id, const QByteArray& guess, qin
         round->noteLine();
         if (round->isAnswer(guess, dictionary))
             return takeCorrectLine(id, guess, nowMs);
-        if (phase == Phase::Playing && round->isClose(guess) && !dictionary.contains(guess)) {
+        if (round->isClose(guess) && !dictionary.contains(guess)) {
             tell(id, message::talking, language.upper(guess) + " is close!");
             return Said::NotTheAnswer;
         }

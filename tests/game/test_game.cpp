@@ -425,6 +425,8 @@ void TestGame::correctLinesWithinTheSolveWindowWinToo()
     QCOMPARE(table.sink.received(dave, kWord).size(), 1);
 }
 
+// Within the window the answer is still nobody else's to see: the solver's own line again
+// goes nowhere, a close one is told as close, and talk is talk.
 void TestGame::solverAgainWithinTheWindowIsNotPassedOn()
 {
     Table table({"cider"}, withSolveWindow(250));
@@ -434,8 +436,10 @@ void TestGame::solverAgainWithinTheWindowIsNotPassedOn()
     QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
     table.advanceBy(100);
     QCOMPARE(table.say(alice, "cider"), Said::NotTheAnswer);
-    QCOMPARE(table.say(alice, "cidre"), Said::NotTheAnswer);
-    QCOMPARE(table.sink.received(bob, kTalking), QList<QByteArray>{"ALICE: cidre"});
+    QCOMPARE(table.say(bob, "cidre"), Said::NotTheAnswer);
+    QCOMPARE(table.say(bob, "hello"), Said::NotTheAnswer);
+    QCOMPARE(table.sink.received(bob, kTalking), (QList<QByteArray>{"CIDRE is close!", "BOB: hello"}));
+    QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"BOB: hello"});
     table.advanceBy(150);
     QCOMPARE(table.store.scores, (Scores{{"alice", 5}}));
     QCOMPARE(table.sink.received(bob, kGotAnswer), QList<QByteArray>{"alice\tCIDER"});
