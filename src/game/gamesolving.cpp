@@ -79,8 +79,21 @@ void Game::State::addSolver(PlayerId id, qint64 nowMs)
 {
     const Player& player = *find(id);
     Solver solver{id, player.name, player.shout, round->elapsedMs(nowMs), false};
+    if (!isComputer(id))
+        flagIfTooFast(solver);
     solver.stored = learn(solvedRecord(solver, window->solvers.size()));
     window->solvers.append(solver);
+}
+
+// Against the word's record before this solve is learnt.
+void Game::State::flagIfTooFast(const Solver& solver) const
+{
+    if (!observer)
+        return;
+    const auto record = records.constFind(round->word());
+    if (const std::optional<SolveFlag> flag =
+            flagOf(solver.name, round->word(), solver.solveMs, record == records.cend() ? nullptr : &*record))
+        observer->solveFlagged(*flag);
 }
 
 void Game::State::closeWindow()

@@ -153,6 +153,7 @@ struct Game::State
     Said takeCorrectLine(PlayerId id, const QByteArray& guess, qint64 nowMs);
     void openWindow(PlayerId id, const QByteArray& guess, qint64 nowMs);
     void addSolver(PlayerId id, qint64 nowMs);
+    void flagIfTooFast(const Solver& solver) const;
     void closeWindow();
     std::vector<PlayerId> everyoneButSolvers(const SolveWindow& ended);
     void tellTheSolve(const SolveWindow& ended);
