@@ -113,14 +113,8 @@ void Game::State::closeWindow()
     afterRound(ended.closesMs);
 }
 
-// One solver in the game leaves its place at the end of the roster's list, as it is for
-// every solve with the window shut; several are left out of a copy.
-std::vector<PlayerId> Game::State::everyoneButSolvers(const SolveWindow& ended)
+std::vector<PlayerId> Game::State::everyoneButSolvers(const SolveWindow& ended) const
 {
-    if (ended.solvers.size() == 1) {
-        const std::span<const PlayerId> others = roster.everyoneBut(ended.solvers.first().id);
-        return {others.begin(), others.end()};
-    }
     std::vector<PlayerId> others;
     for (PlayerId id : roster.everyone()) {
         if (!ended.contains(id))

@@ -155,7 +155,7 @@ struct Game::State
     void addSolver(PlayerId id, qint64 nowMs);
     void flagIfTooFast(const Solver& solver) const;
     void closeWindow();
-    std::vector<PlayerId> everyoneButSolvers(const SolveWindow& ended);
+    std::vector<PlayerId> everyoneButSolvers(const SolveWindow& ended) const;
     void tellTheSolve(const SolveWindow& ended);
     void tellThePoints(const SolveWindow& ended);
     bool isTooLate(PlayerId id, const QByteArray& guess) const;
