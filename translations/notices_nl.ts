@@ -138,5 +138,56 @@
             <numerusform>%n letters</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2 seconds later</source>
+        <extracomment>One of the players whose answer came within the solve window after the first: %1 is the name, %2 how much later, with a tenth: &quot;0.2&quot;.</extracomment>
+        <translation>%1 %2 seconden later</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of players who solved the round in time: &quot;BOB 0.1 seconds later and CAROL 0.2 seconds later&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 solved it in %2 seconds, %3.</source>
+        <extracomment>%1 is the first solver&apos;s name, %2 the time, %3 the list of those who solved it in time after them.</extracomment>
+        <translation>%1 loste het op in %2 seconden, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n point as the %1 in time (the first scored %2).</source>
+        <extracomment>Told to a player whose answer came within the solve window after the first: %1 is the rank (&quot;2nd&quot;), %2 the points of the first solver.</extracomment>
+        <translation>
+            <numerusform>Je krijgt %n punt als %1 op tijd (de eerste kreeg er %2).</numerusform>
+            <numerusform>Je krijgt %n punten als %1 op tijd (de eerste kreeg er %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points as the %1 in time (the first scored %2).</source>
+        <extracomment>Told to a player whose answer came within the solve window after the first: %1 is the rank (&quot;2nd&quot;), %2 the points of the first solver.</extracomment>
+        <translation>
+            <numerusform>Je krijgt %n punt als %1 op tijd (de eerste kreeg er %2).</numerusform>
+            <numerusform>Je krijgt %n punten als %1 op tijd (de eerste kreeg er %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <extracomment>A rank: 1st, 21st, 31st... Translate to the language&apos;s way of writing a rank.</extracomment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>A rank: 2nd, 22nd... Translate to the language&apos;s way of writing a rank.</extracomment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>A rank: 3rd, 23rd... Translate to the language&apos;s way of writing a rank.</extracomment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>A rank: 4th, 11th, 12th, 13th... Translate to the language&apos;s way of writing a rank.</extracomment>
+        <translation>%1e</translation>
+    </message>
 </context>
 </TS>

@@ -15,18 +15,21 @@ constexpr int kHighScoreEntries = 10;
 Settings sane(Settings settings)
 {
     settings.pauseMs = std::max<qint64>(settings.pauseMs, 0);
+    settings.solveWindowMs = std::max<qint64>(settings.solveWindowMs, 0);
+    settings.opponents = std::clamp(settings.opponents, 0, kMostOpponents);
     return settings;
 }
 
 } // namespace
 
 Game::State::State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)
-    : clock(clock), store(store), sink(sink), settings(sane(settings)), language(this->settings.gameLanguage()),
+    : clock(clock), random(random), store(store), sink(sink), settings(sane(settings)), language(this->settings.gameLanguage()),
       notices(this->settings.noticeLanguage()),
       dictionary(dictionaryOf(language, store.words(), store)), records(store.wordRecords()),
       dealer(dictionary, records, random, this->settings),
       leaveNotices(this->settings.leaveNoticeDelayMs)
 {
+    addOpponents();
 }
 
 Game::Game(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)

@@ -13,16 +13,18 @@ Q_LOGGING_CATEGORY(lcGame, "zorbix.game")
 
 } // namespace
 
-RoundRecord Game::State::solvedRecord(const QByteArray& solver, int streakRounds,
-                                      qint64 nowMs) const
+// A solver's own record: the first one's teaches the word, unless a computer's, and carries
+// the streak; each later one's only the points of its rank.
+RoundRecord Game::State::solvedRecord(const Solver& solver, qsizetype rank) const
 {
     return {.word = round->word(),
             .solved = true,
             .hints = round->hintsShown(),
-            .solveMs = round->elapsedMs(nowMs),
-            .solver = solver,
-            .points = round->points(),
-            .streak = streakRounds};
+            .solveMs = solver.solveMs,
+            .solver = solver.name,
+            .points = pointsOfRank(window->points, rank),
+            .streak = rank == 0 ? window->won.rounds : 0,
+            .teachesTheWord = rank == 0 && !isComputer(solver.id)};
 }
 
 // A round that ran out teaches something of its word only when someone tried it.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The round's phases: a round is dealt, shows its hints and runs out; a pause follows, or,
+// The round's phases: a round is dealt, shows its hints and runs out, or its solve window
+// closes; a pause follows, or,
 // after rounds in a row nobody talked in, the game waits for talk; with nobody in it, or no
 // word to deal, it stops. What falls due, held-back notices too, runs in the order it fell
 // due.
@@ -12,9 +13,10 @@ namespace zorbix::game {
 void Game::State::runDue(qint64 nowMs)
 {
     for (auto due = nextDueMs(); due && nowMs >= *due; due = nextDueMs()) {
-        const std::optional<qint64> roundDue = nextRoundDueMs();
-        if (roundDue && *roundDue == *due)
+        if (nextRoundDueMs() == due)
             runRoundDue(nowMs);
+        else if (nextOpponentDueMs() == due)
+            runOpponentDue();
         else
             announceLeavesDue(*due);
     }
@@ -24,6 +26,8 @@ void Game::State::runRoundDue(qint64 nowMs)
 {
     if (phase == Phase::BetweenRounds) {
         startRound(nowMs);
+    } else if (phase == Phase::InWindow) {
+        closeWindow();
     } else if (nowMs >= round->endMs()) {
         timeOut(nowMs);
     } else {
@@ -45,6 +49,7 @@ void Game::State::startRound(qint64 nowMs)
     if (observer)
         observer->roundDealt();
     send(roster.everyone(), message::word, round->wordMessage(notices));
+    drawOpponentSolves(nowMs);
 }
 
 void Game::State::timeOut(qint64 nowMs)
@@ -63,6 +68,7 @@ void Game::State::timeOut(qint64 nowMs)
 void Game::State::afterRound(qint64 nowMs)
 {
     round.reset();
+    opponentSolves.clear();
     talkHeard = false;
     if (settings.idleRoundsBeforePause > 0 && quietRounds >= settings.idleRoundsBeforePause) {
         phase = Phase::Idle;
@@ -73,10 +79,14 @@ void Game::State::afterRound(qint64 nowMs)
     nextRoundMs = nowMs + settings.pauseMs;
 }
 
+// A window still open is closed first: its solvers' points are written all the same.
 void Game::State::stop()
 {
+    if (phase == Phase::InWindow)
+        closeWindow();
     phase = Phase::Stopped;
     round.reset();
+    opponentSolves.clear();
     solved.reset();
     quietRounds = 0;
     talkHeard = false;
@@ -84,11 +94,12 @@ void Game::State::stop()
 
 std::optional<qint64> Game::State::nextDueMs() const
 {
-    const std::optional<qint64> roundDue = nextRoundDueMs();
-    const std::optional<qint64> noticeDue = leaveNotices.nextDueMs();
-    if (roundDue && noticeDue)
-        return std::min(*roundDue, *noticeDue);
-    return roundDue ? roundDue : noticeDue;
+    std::optional<qint64> soonest;
+    for (const std::optional<qint64>& due : {nextRoundDueMs(), nextOpponentDueMs(), leaveNotices.nextDueMs()}) {
+        if (due && (!soonest || *due < *soonest))
+            soonest = due;
+    }
+    return soonest;
 }
 
 std::optional<qint64> Game::State::nextRoundDueMs() const
@@ -96,6 +107,8 @@ std::optional<qint64> Game::State::nextRoundDueMs() const
     switch (phase) {
     case Phase::Playing:
         return round->nextDueMs();
+    case Phase::InWindow:
+        return window->closesMs;
     case Phase::BetweenRounds:
         return nextRoundMs;
     case Phase::Stopped:

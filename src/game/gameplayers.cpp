@@ -28,6 +28,7 @@ Change Game::State::enter(PlayerId id)
     playersChanged();
     if (!leaveNotices.withdraw(player->name))
         send(roster.everyoneBut(id), message::talking, notices.entered(player->shout));
+    seatOpponents(nowMs);
     tellWhatIsOn(id, nowMs);
     return Change::Made;
 }
@@ -41,6 +42,7 @@ void Game::State::tellWhatIsOn(PlayerId id, qint64 nowMs)
         startRound(nowMs);
         break;
     case Phase::Playing:
+    case Phase::InWindow:
         tell(id, message::word, round->wordMessage(notices));
         break;
     case Phase::Idle:
@@ -60,10 +62,12 @@ Change Game::State::leave(PlayerId id)
         // Nobody is left to tell.
         leaveNotices.clear();
         stop();
+        seatOpponents(clock.nowMs());
         return Change::Made;
     }
     leaveNotices.hold(find(id)->name, clock.nowMs());
     announceLeavesDue(clock.nowMs());
+    seatOpponents(clock.nowMs());
     return Change::Made;
 }
 
@@ -77,6 +81,8 @@ QList<QByteArray> Game::State::playersInGame() const
 {
     QList<QByteArray> names;
     for (PlayerId id : roster.inOrderOfEntering())
+        names.append(find(id)->name);
+    for (PlayerId id : seatedOpponents)
         names.append(find(id)->name);
     return names;
 }

@@ -2,8 +2,9 @@
 // Inside the Game, for its own files only: the state every part of the game works on, and
 // the names and notices more than one part sends. Each part is a file of its own: the
 // players (gameplayers.cpp), talk (gametalk.cpp), guesses and solving (gamesolving.cpp),
-// learning from rounds (gamelearning.cpp), the round's phases (gamephases.cpp) and the
-// words (gamewords.cpp); game.cpp is the face the hosts call.
+// learning from rounds (gamelearning.cpp), the round's phases (gamephases.cpp), the
+// computer opponents (gameopponents.cpp) and the words (gamewords.cpp); game.cpp is the
+// face the hosts call.
 #pragma once
 
 #include "game/dealer.h"
@@ -20,6 +21,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QMultiMap>
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -38,14 +42,26 @@ inline const QByteArray word = packetName(packets::Word);
 inline const QByteArray gotAnswer = packetName(packets::GotAnswer);
 } // namespace message
 
+// What the solver of that rank within the solve window scores, the first being 0: a point less
+// for each correct line that came before, and never less than one.
+inline qint64 pointsOfRank(qint64 firstPoints, qsizetype rank)
+{
+    return std::max<qint64>(firstPoints - rank, 1);
+}
+
 struct Game::State
 {
     enum class Phase {
         Stopped,       // nobody in the game, or no word to deal
         Playing,       // a round is on
+        InWindow,      // its first correct line has come; others may still, for a while
         BetweenRounds, // the pause after a round
         Idle,          // paused for want of players talking, until someone does
     };
+
+    // Computer opponents' ids, one a seat, from here on: no session has one.
+    static constexpr PlayerId kFirstComputerId = 0x8000'0000;
+    static bool isComputer(PlayerId id) { return id >= kFirstComputerId; }
 
     struct Player
     {
@@ -55,12 +71,35 @@ struct Game::State
         FloodLimiter flood;
     };
 
+    // A correct line of the round on, first or within the solve window after the first.
+    struct Solver
+    {
+        PlayerId id;
+        QByteArray name;
+        QByteArray shout;
+        qint64 solveMs; // from the deal
+        bool stored;    // its points are
+    };
+
+    // From the round's first correct line until the window after it closes. Each solver's
+    // points are written with its line; what everyone is told waits for the window to close.
+    struct SolveWindow
+    {
+        qint64 closesMs;
+        QByteArray answer; // as the first solver's line made it shown
+        int points;        // the first solver's
+        Streak::Won won;   // the first solver's
+        QList<Solver> solvers; // in the order they came
+        bool contains(PlayerId id) const;
+        QList<PlayerId> ids() const;
+    };
+
     // The round just solved, during the pause after it: a correct line for it now is too late.
     struct SolvedRound
     {
         Round round;
-        PlayerId solver;
-        QByteArray solverShout;
+        QList<PlayerId> solvers;
+        QByteArray solverShout; // the first's
     };
 
     State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings);
@@ -83,8 +122,11 @@ struct Game::State
             sink.deliver(to, name, value);
     }
 
+    // Nothing for a computer opponent.
     void tell(PlayerId to, const QByteArray& name, const QByteArray& value)
     {
+        if (isComputer(to))
+            return;
         sink.deliver(std::span<const PlayerId>(&to, 1), name, value);
     }
 
@@ -105,13 +147,19 @@ struct Game::State
 
     // gamesolving.cpp
     std::optional<Said> judge(PlayerId id, const QByteArray& guess, qint64 nowMs);
-    Said solve(PlayerId id, const QByteArray& guess, qint64 nowMs);
-    void tellTheSolve(PlayerId id, const RoundRecord& record, const Streak::Won& won, bool stored);
+    Said takeCorrectLine(PlayerId id, const QByteArray& guess, qint64 nowMs);
+    void openWindow(PlayerId id, const QByteArray& guess, qint64 nowMs);
+    void addSolver(PlayerId id, qint64 nowMs);
+    void flagIfTooFast(const Solver& solver) const;
+    void closeWindow();
+    std::vector<PlayerId> everyoneButSolvers(const SolveWindow& ended) const;
+    void tellTheSolve(const SolveWindow& ended);
+    void tellThePoints(const SolveWindow& ended);
     bool isTooLate(PlayerId id, const QByteArray& guess) const;
     void tellPointsNotSaved(const QByteArray& account);
 
     // gamelearning.cpp
-    RoundRecord solvedRecord(const QByteArray& solver, int streakRounds, qint64 nowMs) const;
+    RoundRecord solvedRecord(const Solver& solver, qsizetype rank) const;
     void learnUnsolved();
     bool learn(const RoundRecord& record);
 
@@ -125,6 +173,15 @@ struct Game::State
     std::optional<qint64> nextDueMs() const;
     std::optional<qint64> nextRoundDueMs() const;
 
+    // gameopponents.cpp
+    void addOpponents();
+    void seatOpponents(qint64 nowMs);
+    void drawOpponentSolves(qint64 nowMs);
+    void drawSolveOf(PlayerId opponent, qint64 nowMs);
+    std::optional<qint64> nextOpponentDueMs() const;
+    void runOpponentDue();
+    void unseat(PlayerId opponent);
+
     // gamewords.cpp
     static Dictionary dictionaryOf(const Language& language, const QList<QByteArray>& common, Store& store);
     Change addWord(PlayerId id, const QByteArray& typed);
@@ -134,6 +191,7 @@ struct Game::State
     void startWithNewWords();
 
     Clock& clock;
+    Random& random;
     Store& store;
     MessageSink& sink;
     GameObserver* observer = nullptr;
@@ -150,7 +208,10 @@ struct Game::State
 
     Phase phase = Phase::Stopped;
     std::optional<Round> round;
+    std::optional<SolveWindow> window;
     std::optional<SolvedRound> solved;
+    QList<PlayerId> seatedOpponents;        // in the order they sat down
+    QMultiMap<qint64, PlayerId> opponentSolves; // this round's, by when they fall due
     Streak streak;
     qint64 nextRoundMs = 0;
     int quietRounds = 0;    // rounds in a row that ran out with nobody talking

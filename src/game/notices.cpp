@@ -84,13 +84,32 @@ QByteArray Notices::said(const char* source, std::initializer_list<QByteArray> a
     return filled(text, arguments);
 }
 
-QByteArray Notices::solvedIn(const QByteArray& solver, qint64 ms) const
+QByteArray Notices::secondsSaid(qint64 ms) const
 {
     QByteArray time = notices::seconds(ms);
     if (m_catalogue)
         time.replace('.', QLocale(QString::fromLatin1(m_language)).decimalPoint().toUtf8());
-    //: %1 is the solver's name, %2 the time with a tenth: "12.3". The name is never translated.
-    return said(QT_TRANSLATE_NOOP("notices", "%1 solved it in %2 seconds."), {solver, time});
+    return time;
+}
+
+QByteArray Notices::solvedIn(const QByteArray& solver, qint64 ms, const QList<notices::LaterSolver>& later) const
+{
+    if (later.isEmpty())
+        //: %1 is the solver's name, %2 the time with a tenth: "12.3". The name is never translated.
+        return said(QT_TRANSLATE_NOOP("notices", "%1 solved it in %2 seconds."), {solver, secondsSaid(ms)});
+    QList<QByteArray> others;
+    for (const notices::LaterSolver& other : later)
+        //: One of the players whose answer came within the solve window after the first:
+        //: %1 is the name, %2 how much later, with a tenth: "0.2".
+        others += said(QT_TRANSLATE_NOOP("notices", "%1 %2 seconds later"), {other.shout, secondsSaid(other.afterMs)});
+    QByteArray list = others.takeFirst();
+    while (others.size() > 1)
+        list += ", " + others.takeFirst();
+    if (!others.isEmpty())
+        //: The last two of a list of players who solved the round in time: "BOB 0.1 seconds later and CAROL 0.2 seconds later".
+        list = said(QT_TRANSLATE_NOOP("notices", "%1 and %2"), {list, others.takeFirst()});
+    //: %1 is the first solver's name, %2 the time, %3 the list of those who solved it in time after them.
+    return said(QT_TRANSLATE_NOOP("notices", "%1 solved it in %2 seconds, %3."), {solver, secondsSaid(ms), list});
 }
 
 QByteArray Notices::inARow(const QByteArray& solver, int rounds) const
@@ -115,6 +134,40 @@ QByteArray Notices::pointsScored(qint64 points, qint64 fullPoints) const
     //: being shown; %1 is the full points.
     return said(QT_TRANSLATE_N_NOOP("notices", "You score %n points (half of %1: a hint was shown)."),
                 {QByteArray::number(fullPoints)}, scored);
+}
+
+QByteArray Notices::pointsInTime(qint64 points, qsizetype rank, qint64 firstPoints) const
+{
+    const int scored = int(points);
+    const QByteArray first = QByteArray::number(firstPoints);
+    if (scored == 1)
+        //: Told to a player whose answer came within the solve window after the first: %1 is
+        //: the rank ("2nd"), %2 the points of the first solver.
+        return said(QT_TRANSLATE_N_NOOP("notices", "You score %n point as the %1 in time (the first scored %2)."),
+                    {ordinal(rank), first}, scored);
+    //: Told to a player whose answer came within the solve window after the first: %1 is
+    //: the rank ("2nd"), %2 the points of the first solver.
+    return said(QT_TRANSLATE_N_NOOP("notices", "You score %n points as the %1 in time (the first scored %2)."),
+                {ordinal(rank), first}, scored);
+}
+
+QByteArray Notices::ordinal(qsizetype rank) const
+{
+    const qsizetype n = rank + 1;
+    const QByteArray number = QByteArray::number(n);
+    if (n % 100 < 11 || n % 100 > 13) {
+        switch (n % 10) {
+        //: A rank: 1st, 21st, 31st... Translate to the language's way of writing a rank.
+        case 1: return said(QT_TRANSLATE_NOOP("notices", "%1st"), {number});
+        //: A rank: 2nd, 22nd... Translate to the language's way of writing a rank.
+        case 2: return said(QT_TRANSLATE_NOOP("notices", "%1nd"), {number});
+        //: A rank: 3rd, 23rd... Translate to the language's way of writing a rank.
+        case 3: return said(QT_TRANSLATE_NOOP("notices", "%1rd"), {number});
+        default: break;
+        }
+    }
+    //: A rank: 4th, 11th, 12th, 13th... Translate to the language's way of writing a rank.
+    return said(QT_TRANSLATE_NOOP("notices", "%1th"), {number});
 }
 
 QByteArray Notices::pointsNotSaved() const

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <initializer_list>
 #include <memory>
 
@@ -22,6 +23,13 @@ namespace notices {
 
 // A time in seconds to a tenth, rounded: "12.3".
 QByteArray seconds(qint64 ms);
+
+// A correct line within the solve window after the first, and how long after it.
+struct LaterSolver
+{
+    QByteArray shout;
+    qint64 afterMs;
+};
 
 enum class Refusal {
     NotSysop,
@@ -43,14 +51,19 @@ public:
     // The language the notices are said in: the one asked for, or "en".
     QByteArray language() const;
 
-    // "ALICE solved it in 12.3 seconds."
-    QByteArray solvedIn(const QByteArray& solver, qint64 ms) const;
+    // "ALICE solved it in 12.3 seconds.", and with later solvers "ALICE solved it in 12.3
+    // seconds, BOB 0.1 seconds later and CAROL 0.2 seconds later."
+    QByteArray solvedIn(const QByteArray& solver, qint64 ms, const QList<notices::LaterSolver>& later = {}) const;
     // "ALICE has solved 3 in a row."
     QByteArray inARow(const QByteArray& solver, int rounds) const;
     // "BOB's streak ends at 3 in a row."
     QByteArray streakEnded(const QByteArray& player, int rounds) const;
     // "You score 6 points.", or "You score 3 points (half of 6: a hint was shown)."
     QByteArray pointsScored(qint64 points, qint64 fullPoints) const;
+    // To a later solver: "You score 4 points as the 2nd in time (the first scored 5)."
+    QByteArray pointsInTime(qint64 points, qsizetype rank, qint64 firstPoints) const;
+    // A rank counted from 0 as the language writes it: "1st", "2nd", "3rd", "4th", "11th", "21st".
+    QByteArray ordinal(qsizetype rank) const;
     QByteArray pointsNotSaved() const;
     // "Too late: ALICE got it first."
     QByteArray tooLate(const QByteArray& solver) const;
@@ -73,6 +86,8 @@ public:
     QByteArray whyNotAWord(Language::Fault fault, const Language& language) const;
 
 private:
+    // A time in seconds to a tenth, with the language's decimal sign.
+    QByteArray secondsSaid(qint64 ms) const;
     // The source's text in the notices' language, %n the number, %1, %2, ... the arguments.
     QByteArray said(const char* source, std::initializer_list<QByteArray> arguments = {}, int number = -1) const;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/language.h"
+#include "game/opponents.h"
 #include "protocol/packets.h"
 
 #include <QByteArray>
@@ -37,6 +38,13 @@ struct Settings
     // A player who leaves and is back within this time is announced neither way, so that
     // logging in again and again cannot flood the others with notices.
     qint64 leaveNoticeDelayMs = 5'000;
+    // Every correct line that reaches the host within this time after the first one wins
+    // too, a point less for each one before it (0: only the first).
+    qint64 solveWindowMs = 250;
+    // Computer players who fill the game up to this many more than one person: alone, a
+    // player has them all against them; each person who comes takes one's place.
+    int opponents = 0;
+    OpponentLevel opponentLevel = OpponentLevel::Fair;
 
     qint64 roundMsFor(qsizetype letters) const;
     // The language with its digraphs folded or not; English for a code the table does not

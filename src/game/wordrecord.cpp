@@ -33,6 +33,8 @@ std::optional<double> WordRecord::difficulty() const
 
 void WordRecord::learn(const RoundRecord& round)
 {
+    if (!round.teachesTheWord)
+        return;
     ++deals;
     if (!round.solved) {
         ++unsolvedRun;

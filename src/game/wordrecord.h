@@ -24,6 +24,9 @@ struct RoundRecord
     QByteArray solver;  // the solver's account name
     qint64 points = 0;
     int streak = 0; // the solver's rounds won in a row, this one included
+    // False for the record of a later solver within the solve window, and when a computer
+    // opponent solved it first: a word learns once a round, and only from people.
+    bool teachesTheWord = true;
 };
 
 struct WordRecord

@@ -118,7 +118,8 @@ bool scoreSolve(Database& db, const QString& language, const game::RoundRecord& 
 
 bool storeRound(Database& db, const QString& language, const game::RoundRecord& round)
 {
-    return learnWord(db, language, round) && (!round.solved || scoreSolve(db, language, round));
+    return (!round.teachesTheWord || learnWord(db, language, round)) &&
+           (!round.solved || scoreSolve(db, language, round));
 }
 
 } // namespace

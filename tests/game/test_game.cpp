@@ -17,6 +17,7 @@ using namespace zorbix::game::testing;
 Q_DECLARE_METATYPE(Settings)
 Q_DECLARE_METATYPE(Said)
 Q_DECLARE_METATYPE(Change)
+using Scores = QMap<QByteArray, qint64>;
 
 namespace {
 
@@ -30,12 +31,14 @@ const QByteArray kSlowDown = "Slow down: lines are being dropped.";
 const QByteArray kPaused = "The game is paused: say something to start the next round.";
 
 // Rounds of one flat minute, whatever the word: most tests here are about something other
-// than a round's length, and read best in whole seconds.
+// than a round's length, and read best in whole seconds. Only the first correct line wins,
+// as a solve window of 0 has it; the tests of the window open one.
 Settings minuteRounds()
 {
     Settings settings;
     settings.roundBaseMs = 60'000;
     settings.roundMsPerLetter = 0;
+    settings.solveWindowMs = 0;
     return settings;
 }
 
@@ -101,11 +104,24 @@ struct Table
     std::unique_ptr<Game> game;
 };
 
+Settings withSolveWindow(qint64 ms)
+{
+    Settings settings = minuteRounds();
+    settings.solveWindowMs = ms;
+    return settings;
+}
+
 Settings neverIdle()
 {
     Settings settings = minuteRounds();
     settings.idleRoundsBeforePause = 0;
     return settings;
+}
+
+bool containsSolveOf(const QList<QByteArray>& lines, const QByteArray& shout)
+{
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&](const QByteArray& line) { return line.startsWith(shout + " solved it in "); });
 }
 
 QByteArray sortedLetters(QByteArray word)
@@ -132,6 +148,12 @@ private slots:
     void anagramThatIsAWordCounts_data();
     void anagramThatIsAWordCounts();
     void sameInstantGuessesOnlyFirstWins();
+    void correctLinesWithinTheSolveWindowWinToo_data();
+    void correctLinesWithinTheSolveWindowWinToo();
+    void solverAgainWithinTheWindowIsNotPassedOn();
+    void windowOpenWhenTheLastPlayerLeavesKeepsThePoints();
+    void opponentSolvesScoreAndShowLikeAPlayers();
+    void opponentsMakeRoomForPeople();
     void correctLineTooLateOnlyUntilTheNextRound_data();
     void correctLineTooLateOnlyUntilTheNextRound();
     void lineAfterTimeIsUpDoesNotWin();
@@ -373,6 +395,169 @@ void TestGame::sameInstantGuessesOnlyFirstWins()
     QCOMPARE(table.sink.received(bob, kTalking).last(), QByteArray("Too late: ALICE got it first."));
     QVERIFY(!table.sink.received(alice, kTalking).contains("BOB: cider"));
     QCOMPARE(table.store.scores, (QMap<QByteArray, qint64>{{"alice", 5}}));
+}
+
+// Alice's line comes at 1 s; Bob's, then Carol's, so many ms after hers; Dave only watches.
+void TestGame::correctLinesWithinTheSolveWindowWinToo_data()
+{
+    QTest::addColumn<qint64>("windowMs");
+    QTest::addColumn<QList<qint64>>("later");
+    QTest::addColumn<QList<Said>>("results");    // Bob's, then Carol's
+    QTest::addColumn<QList<QByteArray>>("told"); // the last line Alice, Bob and Carol are told
+    QTest::addColumn<QByteArray>("announced");   // the solve's line, to everyone
+    QTest::addColumn<Scores>("scores");
+    const QByteArray alicesPoints = "You score 5 points.";
+    const QByteArray tooLate = "Too late: ALICE got it first.";
+    QTest::newRow("two lines 100 ms apart")
+        << qint64(250) << QList<qint64>{100} << QList<Said>{Said::TheAnswer}
+        << QList<QByteArray>{alicesPoints, "You score 4 points as the 2nd in time (the first scored 5)."}
+        << QByteArray("ALICE solved it in 1.0 seconds, BOB 0.1 seconds later.")
+        << Scores{{"alice", 5}, {"bob", 4}};
+    QTest::newRow("three within the window")
+        << qint64(250) << QList<qint64>{100, 249} << QList<Said>{Said::TheAnswer, Said::TheAnswer}
+        << QList<QByteArray>{alicesPoints, "You score 4 points as the 2nd in time (the first scored 5).",
+                             "You score 3 points as the 3rd in time (the first scored 5)."}
+        << QByteArray("ALICE solved it in 1.0 seconds, BOB 0.1 seconds later and CAROL 0.2 seconds later.")
+        << Scores{{"alice", 5}, {"bob", 4}, {"carol", 3}};
+    QTest::newRow("one 400 ms later")
+        << qint64(250) << QList<qint64>{400} << QList<Said>{Said::NotTheAnswer}
+        << QList<QByteArray>{alicesPoints, tooLate} << QByteArray("ALICE solved it in 1.0 seconds.")
+        << Scores{{"alice", 5}};
+    QTest::newRow("one as the window closes")
+        << qint64(250) << QList<qint64>{250} << QList<Said>{Said::NotTheAnswer}
+        << QList<QByteArray>{alicesPoints, tooLate} << QByteArray("ALICE solved it in 1.0 seconds.")
+        << Scores{{"alice", 5}};
+    QTest::newRow("no window, the same moment")
+        << qint64(0) << QList<qint64>{0} << QList<Said>{Said::NotTheAnswer}
+        << QList<QByteArray>{alicesPoints, tooLate} << QByteArray("ALICE solved it in 1.0 seconds.")
+        << Scores{{"alice", 5}};
+}
+
+void TestGame::correctLinesWithinTheSolveWindowWinToo()
+{
+    QFETCH(qint64, windowMs);
+    QFETCH(QList<qint64>, later);
+    QFETCH(QList<Said>, results);
+    QFETCH(QList<QByteArray>, told);
+    QFETCH(QByteArray, announced);
+    QFETCH(Scores, scores);
+    Table table({"cider"}, withSolveWindow(windowMs));
+    const QList<PlayerId> solvers{table.join("alice"), table.join("bob"), table.join("carol")};
+    const PlayerId dave = table.join("dave");
+    table.sink.deliveries.clear();
+    table.advanceTo(1'000);
+
+    QCOMPARE(table.say(solvers[0], "cider"), Said::TheAnswer);
+    QList<Said> said;
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        table.advanceTo(1'000 + later[i]);
+        if (table.clock.now < 1'000 + windowMs)
+            QVERIFY2(table.sink.received(dave, kGotAnswer).isEmpty(), "told before the window closed");
+        said.append(table.say(solvers[i + 1], "cider"));
+    }
+    table.advanceTo(1'000 + windowMs);
+
+    QCOMPARE(said, results);
+    QCOMPARE(table.sink.received(dave, kGotAnswer), QList<QByteArray>{"alice\tCIDER"});
+    QCOMPARE(table.sink.received(dave, kTalking), QList<QByteArray>{announced});
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        QCOMPARE(table.sink.received(solvers[i], kTalking).last(), told[i]);
+        QCOMPARE(table.sink.received(solvers[i], kGotAnswer).isEmpty(), results.value(i - 1, Said::TheAnswer) == Said::TheAnswer);
+    }
+    QCOMPARE(table.store.scores, scores);
+    QCOMPARE(table.store.rounds.size(), scores.size());
+    QCOMPARE(table.store.records.value("cider").deals, 1);
+    // The pause before the next round starts when the window closes.
+    table.advanceTo(1'000 + windowMs + 4'999);
+    QCOMPARE(table.sink.received(dave, kWord).size(), 0);
+    table.advanceBy(1);
+    QCOMPARE(table.sink.received(dave, kWord).size(), 1);
+}
+
+// Within the window the answer is still nobody else's to see: the solver's own line again
+// goes nowhere, a close one is told as close, and talk is talk.
+void TestGame::solverAgainWithinTheWindowIsNotPassedOn()
+{
+    Table table({"cider"}, withSolveWindow(250));
+    const PlayerId alice = table.join("alice");
+    const PlayerId bob = table.join("bob");
+    table.sink.deliveries.clear();
+    QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
+    table.advanceBy(100);
+    QCOMPARE(table.say(alice, "cider"), Said::NotTheAnswer);
+    QCOMPARE(table.say(bob, "cidre"), Said::NotTheAnswer);
+    QCOMPARE(table.say(bob, "hello"), Said::NotTheAnswer);
+    QCOMPARE(table.sink.received(bob, kTalking), (QList<QByteArray>{"CIDRE is close!", "BOB: hello"}));
+    QCOMPARE(table.sink.received(alice, kTalking), QList<QByteArray>{"BOB: hello"});
+    table.advanceBy(150);
+    QCOMPARE(table.store.scores, (Scores{{"alice", 5}}));
+    QCOMPARE(table.sink.received(bob, kGotAnswer), QList<QByteArray>{"alice\tCIDER"});
+}
+
+void TestGame::windowOpenWhenTheLastPlayerLeavesKeepsThePoints()
+{
+    Table table({"cider"}, withSolveWindow(250));
+    const PlayerId alice = table.join("alice");
+    const PlayerId bob = table.join("bob");
+    QCOMPARE(table.say(alice, "cider"), Said::TheAnswer);
+    table.advanceBy(50);
+    QCOMPARE(table.say(bob, "cider"), Said::TheAnswer);
+    table.game->leave(alice);
+    table.game->leave(bob);
+    QCOMPARE(table.store.scores, (Scores{{"alice", 5}, {"bob", 4}}));
+    QVERIFY(!table.game->nextDueMs());
+}
+
+Settings withOpponents(int count)
+{
+    Settings settings = withSolveWindow(250);
+    settings.opponents = count;
+    return settings;
+}
+
+// Alice alone against two: they enter with her, are listed after her, and one of them wins
+// a round in the first few; the win is told, scored and listed as a person's would be, but
+// teaches the word nothing. Rounds only they win, with nobody talking, pause the game.
+void TestGame::opponentSolvesScoreAndShowLikeAPlayers()
+{
+    Table table({"cider"}, withOpponents(2));
+    table.scriptChance(32);
+    const PlayerId alice = table.join("alice");
+    const QList<QByteArray> opponents{"[cpu] ada", "[cpu] basil"};
+    QCOMPARE(table.game->players(), QList<QByteArray>{"alice"} + opponents);
+    QCOMPARE(table.sink.received(alice, kTalking).mid(0, 2),
+             (QList<QByteArray>{"[CPU] ADA has entered the game.", "[CPU] BASIL has entered the game."}));
+
+    for (int round = 0; round < 5 && table.sink.received(alice, kGotAnswer).isEmpty(); ++round)
+        table.advanceBy(65'250);
+    const QList<QByteArray> won = table.sink.received(alice, kGotAnswer);
+    QVERIFY(!won.isEmpty());
+    const QByteArray winner = won.first().split('\t').first();
+    QVERIFY2(opponents.contains(winner), winner.constData());
+    QVERIFY(containsSolveOf(table.sink.received(alice, kTalking), winner.toUpper()));
+    QVERIFY(table.store.scores.value(winner) >= 3);
+    QCOMPARE(table.game->highScores().first().name, winner);
+    QVERIFY(!table.store.rounds.first().teachesTheWord);
+    QCOMPARE(table.store.records.value("cider").solves(), 0);
+    for (const Delivery& delivery : table.sink.deliveries)
+        QCOMPARE(delivery.to, QList<PlayerId>{alice});
+
+    table.advanceBy(6 * 65'250);
+    QCOMPARE(table.sink.received(alice, kTalking).last(), kPaused);
+}
+
+void TestGame::opponentsMakeRoomForPeople()
+{
+    Table table({"cider"}, withOpponents(2));
+    const PlayerId alice = table.join("alice");
+    const PlayerId bob = table.join("bob");
+    QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("[CPU] BASIL has left the game."));
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "bob", "[cpu] ada"}));
+    table.join("carol");
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "bob", "carol"}));
+    table.game->leave(bob);
+    QCOMPARE(table.sink.received(alice, kTalking).last(), QByteArray("[CPU] ADA has entered the game."));
+    QCOMPARE(table.game->players(), (QList<QByteArray>{"alice", "carol", "[cpu] ada"}));
 }
 
 void TestGame::correctLineTooLateOnlyUntilTheNextRound_data()

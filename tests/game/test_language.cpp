@@ -49,6 +49,7 @@ struct Round
         settings.foldDigraphs = folded;
         settings.roundBaseMs = 60'000;
         settings.roundMsPerLetter = 0;
+        settings.solveWindowMs = 0; // a win is announced with its line
         store.wordList = {word};
         store.larger = larger;
         game = std::make_unique<Game>(clock, random, store, sink, settings);

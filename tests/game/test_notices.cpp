@@ -20,6 +20,10 @@ private slots:
     void namesAreNeitherTranslatedNorFilledIn_data();
     void namesAreNeitherTranslatedNorFilledIn();
     void whyAWordIsNoneNamesTheAlphabetInItsLanguage();
+    void solversInTimeAreListedAndRanked_data();
+    void solversInTimeAreListedAndRanked();
+    void ranksAreWrittenAsTheLanguageWritesThem_data();
+    void ranksAreWrittenAsTheLanguageWritesThem();
 };
 
 void TestNotices::numbersTakeTheLanguagesForms_data()
@@ -44,6 +48,60 @@ void TestNotices::numbersTakeTheLanguagesForms()
     QFETCH(int, points);
     QFETCH(QByteArray, said);
     QCOMPARE(Notices(language).pointsScored(points, points), said);
+}
+
+void TestNotices::solversInTimeAreListedAndRanked_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<int>("later");
+    QTest::addColumn<QByteArray>("announced");
+    QTest::addColumn<QByteArray>("lastScores");
+    QTest::newRow("en, one later") << QByteArray("en") << 1 << QByteArray("ANN solved it in 4.2 seconds, BOB 0.1 seconds later.")
+                                   << QByteArray("You score 5 points as the 2nd in time (the first scored 6).");
+    QTest::newRow("en, three later")
+        << QByteArray("en") << 3
+        << QByteArray("ANN solved it in 4.2 seconds, BOB 0.1 seconds later, CAL 0.2 seconds later and DEE 0.3 seconds later.")
+        << QByteArray("You score 3 points as the 4th in time (the first scored 6).");
+    QTest::newRow("de, two later") << QByteArray("de") << 2
+                                   << QByteArray("ANN hat es in 4,2 Sekunden gelöst, BOB 0,1 Sekunden später und CAL 0,2 Sekunden später.")
+                                   << QByteArray("Du bekommst 4 Punkte als 3. noch rechtzeitig (der Erste bekam 6).");
+    QTest::newRow("sv, one later") << QByteArray("sv") << 1 << QByteArray("ANN löste den på 4,2 sekunder, BOB 0,1 sekunder senare.")
+                                   << QByteArray("Du får 5 poäng som 2:a i tid (den förste fick 6).");
+}
+
+void TestNotices::solversInTimeAreListedAndRanked()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(int, later);
+    QFETCH(QByteArray, announced);
+    QFETCH(QByteArray, lastScores);
+    const QList<notices::LaterSolver> all{{"BOB", 100}, {"CAL", 200}, {"DEE", 300}};
+    const Notices notices(language);
+    QCOMPARE(notices.solvedIn("ANN", 4200, all.first(later)), announced);
+    QCOMPARE(notices.pointsInTime(6 - later, later, 6), lastScores);
+}
+
+void TestNotices::ranksAreWrittenAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QByteArray>("written");
+    const QList<std::pair<int, const char*>> english{{0, "1st"},   {1, "2nd"},   {2, "3rd"},   {3, "4th"},
+                                                     {10, "11th"}, {11, "12th"}, {12, "13th"}, {20, "21st"},
+                                                     {21, "22nd"}, {110, "111th"}, {120, "121st"}};
+    for (const auto& [rank, written] : english)
+        QTest::addRow("en %s", written) << QByteArray("en") << rank << QByteArray(written);
+    QTest::newRow("sv 2") << QByteArray("sv") << 1 << QByteArray("2:a");
+    QTest::newRow("sv 3") << QByteArray("sv") << 2 << QByteArray("3:e");
+    QTest::newRow("fr 21") << QByteArray("fr") << 20 << QByteArray("21e");
+}
+
+void TestNotices::ranksAreWrittenAsTheLanguageWritesThem()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(int, rank);
+    QFETCH(QByteArray, written);
+    QCOMPARE(Notices(language).ordinal(rank), written);
 }
 
 void TestNotices::languageWithoutCatalogueSaysEnglish_data()

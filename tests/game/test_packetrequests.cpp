@@ -34,7 +34,9 @@ struct Table
     {
         store.wordList = {"cider"};
         store.scores = {{"amy", 12}, {"bo", 7}};
-        game = std::make_unique<Game>(clock, random, store, sink);
+        Settings settings;
+        settings.solveWindowMs = 0; // a win is told with its line
+        game = std::make_unique<Game>(clock, random, store, sink, settings);
         for (const auto& [name, sysop] : {std::pair{"ann", false}, std::pair{"root", true}}) {
             players.insert(name, game->attach(name, sysop));
             game->enter(players.value(name));

@@ -218,6 +218,7 @@ private slots:
     void largerListIsLookedUpAsItWasWhenTaken();
     void sysopWordPersists();
     void roundsAddUpPerWordAndPerPlayer();
+    void solveThatTeachesNothingStillScores();
     void retiringAWordAndBringingItBack();
     void retiredWordIsNotDealtAgainAfterARestart();
     void endedRoundCountsOnceHoweverOftenWritten();
@@ -674,6 +675,28 @@ void TestStorage::roundsAddUpPerWordAndPerPlayer()
     QVERIFY(!store.playerRecord("bob"));
 }
 
+// A later solver in the solve window, or a computer opponent first, scores but teaches the
+// word nothing: the word's record stays as the first person's solve left it.
+void TestStorage::solveThatTeachesNothingStillScores()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore store(database);
+    RoundRecord later = solvedBy("bob", 4, "cider", 0, 3'100, 0);
+    later.teachesTheWord = false;
+    for (const RoundRecord& round : {solvedBy("alice", 5, "cider", 0, 3'000, 1), later})
+        QVERIFY(store.roundEnded(round));
+
+    const WordRecord cider = store.wordRecords().value("cider");
+    QCOMPARE(cider.deals, 1);
+    QCOMPARE(cider.solvedAtHint, (std::array<qint64, 3>{1, 0, 0}));
+    QCOMPARE(cider.solveMs, 3'000);
+    const std::optional<GameStore::PlayerRecord> bob = store.playerRecord("bob");
+    QVERIFY(bob);
+    QCOMPARE(bob->points, 4);
+    QCOMPARE(bob->fastestSolveMs, 3'100);
+}
+
 void TestStorage::retiringAWordAndBringingItBack()
 {
     Database database;
@@ -1033,6 +1056,7 @@ void TestStorage::germanNounOfDebiansListIsDealtAndWon()
     RecordingSink sink;
     Settings settings;
     settings.language = "de";
+    settings.solveWindowMs = 0; // the points are written with the winning line
     Game game(clock, random, store, sink, settings);
     const PlayerId ann = game.attach("ann", false);
     game.enter(ann);

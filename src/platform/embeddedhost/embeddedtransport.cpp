@@ -2,6 +2,7 @@
 #include "embeddedhost/embeddedtransport.h"
 
 #include "embeddedhost/embeddedlanguage.h"
+#include "embeddedhost/embeddedopponents.h"
 #include "game/gamehost.h"
 #include "game/packetrequests.h"
 #include "storage/database.h"
@@ -76,8 +77,10 @@ bool EmbeddedTransport::open(TransportEvents& events, LinkProblem& problem)
 {
     close();
     zorbix::game::Settings settings;
-    settings.language = m_language.isEmpty() ? playersLanguage(embeddedSettingsFile(m_home, m_configFolder)) : m_language;
+    const QString settingsFile = embeddedSettingsFile(m_home, m_configFolder);
+    settings.language = m_language.isEmpty() ? playersLanguage(settingsFile) : m_language;
     settings.noticesLanguage = m_noticesLanguage;
+    readOpponents(settingsFile, settings);
     if (!openStore(settings.gameLanguage(), problem.reason))
         return false;
     MessageSink& sink = *this;

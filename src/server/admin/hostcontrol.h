@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the operator's commands ask of a running host, and nothing else of it: who is
-// connected, closing one account's connection, a line to every player, and the dictionary
-// read again. The host implements it; moderation knows the host only through it.
+// connected, closing one account's connection, a line to every player, the dictionary
+// read again, and the solves flagged as too fast to be a person's. The host implements it; moderation knows the host only through it.
 #pragma once
 
 #include "admin/metrics.h"
@@ -25,6 +25,17 @@ struct Connected
 // How the host stops: for good, or to be started again at once (its players come back).
 enum class Ending { Shutdown, Restart };
 
+// A solve the game flagged as too fast to be a person's; nothing else was done about it.
+struct FlaggedSolve
+{
+    QByteArray account;
+    QByteArray word; // in capitals, as the players saw it
+    qint64 solveMs = 0;
+    QByteArray why;
+    qint64 boundMs = 0; // what it was under
+    qint64 atSecs = 0;
+};
+
 class HostControl
 {
 public:
@@ -38,6 +49,8 @@ public:
     // The game's word lists, read again from the store; the common list's size, 0 when the
     // store gave none and the game kept its words.
     virtual qsizetype reloadWords() = 0;
+    // The flagged solves the host still keeps, from sinceSecs on, oldest first.
+    virtual QList<FlaggedSolve> flaggedSolves(qint64 sinceSecs) const = 0;
 };
 
 } // namespace zorbix::server

@@ -124,6 +124,8 @@ QByteArray prometheusText(const Metrics& metrics, const Gauges& gauges, const QB
     text.counter("rounds_solved_total", "Rounds solved.", metrics.roundsSolved);
     text.counter("rounds_unsolved_total", "Rounds whose time ran out.", metrics.roundsUnsolved);
     text.histogram("solve_time_seconds", "Time from a round's start to its solution.", metrics.solveSeconds);
+    text.counter("solves_flagged_total", "Solves faster than a person reads and types the word, or far under its "
+                 "recorded times (zorbix-host ctl flags).", metrics.solvesFlagged);
     text.counters("frames_refused_total", "Frames from clients refused, by reason.", "reason", metrics.framesRefused,
                   FrameRefusalNames);
     text.counters("connections_closed_total", "Connections closed, by reason.", "reason", metrics.connectionsClosed,

@@ -68,6 +68,7 @@ struct Metrics
     quint64 roundsSolved = 0;
     quint64 roundsUnsolved = 0;
     Histogram solveSeconds;
+    quint64 solvesFlagged = 0;
     Counts<FrameRefusal, FrameRefusal::UnknownApplication> framesRefused;
     Counts<CloseReason, CloseReason::Shutdown> connectionsClosed;
     Counts<TurnedAway, TurnedAway::TooManyFromAddress> connectionsTurnedAway;

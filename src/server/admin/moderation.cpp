@@ -86,6 +86,8 @@ void Moderation::obey(const QJsonObject& request, const ControlServer::Answer& a
         return unban(name, answer);
     if (command == QLatin1String("bans"))
         return bans(answer);
+    if (command == QLatin1String("flags"))
+        return answer(flags(secondsIn(request, QStringLiteral("since"))));
     if (command == QLatin1String("say"))
         return answer(say(request.value(QStringLiteral("text")).toString()));
     if (command == QLatin1String("shutdown"))
@@ -109,6 +111,21 @@ ControlAnswer Moderation::players() const
     }
     if (answer.lines.isEmpty())
         answer.lines.append(QStringLiteral("nobody is connected"));
+    return answer;
+}
+
+// "2027-01-05 00:12:03 UTC	ann	PLANET in 0.4 s: faster than typing allows (under 1.1 s)"
+ControlAnswer Moderation::flags(qint64 sinceSecs) const
+{
+    const auto inSeconds = [](qint64 ms) { return QString::number(double(ms) / 1000, 'f', 1); };
+    ControlAnswer answer;
+    for (const FlaggedSolve& flag : m_host.flaggedSolves(sinceSecs)) {
+        answer.lines.append(QStringLiteral("%1\t%2\t%3 in %4 s: %5 (under %6 s)")
+                                .arg(utcText(flag.atSecs), QString::fromUtf8(flag.account), QString::fromUtf8(flag.word),
+                                     inSeconds(flag.solveMs), QString::fromUtf8(flag.why), inSeconds(flag.boundMs)));
+    }
+    if (answer.lines.isEmpty())
+        answer.lines.append(QStringLiteral("no solve was flagged"));
     return answer;
 }
 

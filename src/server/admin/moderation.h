@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the operator asks of a running host through its admin socket: who is connected,
 // kicking (and banning) a player, a notice to everyone, a shutdown in a while, a restart
-// that keeps the players, and the dictionary read again. Each request is a JSON object
-// with "command" and its arguments; the answer is the lines zorbix-host ctl prints. What needs the database (an account, the
+// that keeps the players, the dictionary read again, and the solves flagged as too fast.
+// Each request is a JSON object with "command" and its arguments; the answer is the lines
+// zorbix-host ctl prints. What needs the database (an account, the
 // bans, the word lists) is read on the storage side, and the command answered when that
 // comes back, or refused when the database did not answer in time.
 #pragma once
@@ -46,6 +47,7 @@ private:
     ControlAnswer banAndKick(const QByteArray& name, qint64 lapsesAtSecs);
     void unban(const QByteArray& name, const ControlServer::Answer& answer);
     void bans(const ControlServer::Answer& answer);
+    ControlAnswer flags(qint64 sinceSecs) const;
     ControlAnswer say(const QString& text);
     ControlAnswer shutdownIn(qint64 seconds);
     ControlAnswer restart();

@@ -164,6 +164,30 @@ void Server::roundSolved(qint64 afterMs)
     m_metrics.solveSeconds.observe(double(afterMs) / 1000);
 }
 
+// Kept for the operator's ctl flags, the latest so many: a solver bot flags every round.
+void Server::solveFlagged(const game::SolveFlag& flag)
+{
+    constexpr std::size_t keptFlags = 1000;
+    ++m_metrics.solvesFlagged;
+    const QByteArray word = m_settings.game.gameLanguage().upper(flag.word);
+    const QByteArray why = game::whyFlagged(flag.why);
+    qCWarning(lcServer).noquote() << "flagged solve:" << flag.account << "solved" << word << "in" << flag.solveMs
+                                  << "ms," << why << "(under" << flag.boundMs << "ms); nothing was done";
+    m_flags.push_back({flag.account, word, flag.solveMs, why, flag.boundMs, QDateTime::currentSecsSinceEpoch()});
+    if (m_flags.size() > keptFlags)
+        m_flags.pop_front();
+}
+
+QList<FlaggedSolve> Server::flaggedSolves(qint64 sinceSecs) const
+{
+    QList<FlaggedSolve> since;
+    for (const FlaggedSolve& flag : m_flags) {
+        if (flag.atSecs >= sinceSecs)
+            since.append(flag);
+    }
+    return since;
+}
+
 void Server::shutdown(Ending ending)
 {
     if (m_stopping)

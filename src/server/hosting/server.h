@@ -72,6 +72,7 @@ public:
     bool kick(const QByteArray& account, CloseReason why, QByteArrayView text) override;
     qsizetype tellEveryone(const QByteArray& line) override;
     qsizetype reloadWords() override;
+    QList<FlaggedSolve> flaggedSolves(qint64 sinceSecs) const override;
     // Takes new settings for what a reload may change (the limits checked as the host
     // goes); where it listens, TLS and the game's settings stay as they are.
     void changeSettings(const HostSettings& settings);
@@ -95,6 +96,7 @@ private:
     void roundSolved(qint64 afterMs) override;
     void roundUnsolved() override { ++m_metrics.roundsUnsolved; }
     void playersInGame(qsizetype count) override { m_metrics.playersPlaying = count; }
+    void solveFlagged(const game::SolveFlag& flag) override;
 
     void admit(qintptr descriptor);
     void turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason);
@@ -134,6 +136,7 @@ private:
     QHash<QByteArray, Session*> m_byAccount;   // the logged-in ones, by account name
     QHash<QHostAddress, int> m_perAddress;
     storage::WriteQueue* m_writes = nullptr;
+    std::deque<FlaggedSolve> m_flags; // the latest, oldest first
     std::deque<std::pair<quint64, quint64>> m_held; // the write waited for, the session's serial; in order
     quint64 m_lastSerial = 0;
     bool m_stopping = false;

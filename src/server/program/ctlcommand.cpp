@@ -5,8 +5,10 @@
 #include "admin/moderation.h"
 #include "program/commandline.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <QTextStream>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -19,8 +21,38 @@ using namespace commandline;
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: zorbix-host ctl players | kick NAME [--ban DURATION] | unban NAME | bans | say TEXT | "
-    "shutdown [--in SECONDS] | restart | words reload");
+    "usage: zorbix-host ctl players | kick NAME [--ban DURATION] | unban NAME | bans | flags [--since TIME] | "
+    "say TEXT | shutdown [--in SECONDS] | restart | words reload");
+
+// A moment as --since takes it: so long ago (30m, 12h, 7d), or a UTC date and time
+// (2027-01-05T09:30, 2027-01-05 09:30:00); seconds since the epoch.
+std::optional<qint64> sinceOf(const QString& text)
+{
+    if (const std::optional<qint64> ago = parseDuration(text))
+        return QDateTime::currentSecsSinceEpoch() - *ago;
+    QDateTime moment = QDateTime::fromString(text.trimmed().replace(u' ', u'T'), Qt::ISODate);
+    if (!moment.isValid())
+        return std::nullopt;
+    if (moment.timeSpec() == Qt::LocalTime)
+        moment.setTimeSpec(Qt::UTC);
+    return moment.toSecsSinceEpoch();
+}
+
+std::optional<QJsonObject> flagsRequest(const QCommandLineParser& parser)
+{
+    QJsonObject request{{QStringLiteral("command"), QStringLiteral("flags")}};
+    if (!parser.isSet(QStringLiteral("since")))
+        return request;
+    const std::optional<qint64> since = sinceOf(parser.value(QStringLiteral("since")));
+    if (!since) {
+        fail(QStringLiteral("--since wants a time ago such as 30m, 12h or 7d, or a UTC date and time such as "
+                            "2027-01-05T09:30, not %1")
+                 .arg(parser.value(QStringLiteral("since"))));
+        return std::nullopt;
+    }
+    request.insert(QStringLiteral("since"), *since);
+    return request;
+}
 
 // The request for the words given, or nullopt after the reason is told.
 std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLineParser& parser)
@@ -50,6 +82,8 @@ std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLin
     }
     if (command == QLatin1String("unban"))
         return withName("unban");
+    if (command == QLatin1String("flags") && arguments == 0)
+        return flagsRequest(parser);
     if (command == QLatin1String("say") && arguments > 0)
         return QJsonObject{{QStringLiteral("command"), command},
                            {QStringLiteral("text"), words.mid(1).join(u' ')}};
@@ -112,13 +146,17 @@ int ctlCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Moderates the running host of a data folder through its "
                                                     "admin socket, as the host's own user."));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("players, kick NAME, unban NAME, bans, say TEXT, shutdown, "
+                                 QStringLiteral("players, kick NAME, unban NAME, bans, flags, say TEXT, shutdown, "
                                                 "restart or words reload"));
     parser.addOption(configOption());
     addSettingOptions(parser, {QStringLiteral("data")});
     parser.addOption(QCommandLineOption(QStringLiteral("ban"),
                                         QStringLiteral("With kick: bans the account for so long (30m, 12h, 7d, 2w)."),
                                         QStringLiteral("DURATION")));
+    parser.addOption(QCommandLineOption(QStringLiteral("since"),
+                                        QStringLiteral("With flags: only those since then, so long ago (30m, 12h, "
+                                                       "7d) or a UTC date and time (2027-01-05T09:30)."),
+                                        QStringLiteral("TIME")));
     parser.addOption(QCommandLineOption(QStringLiteral("in"),
                                         QStringLiteral("With shutdown: warns the players and stops after so many "
                                                        "seconds (default 0)."),

@@ -2,6 +2,7 @@
 #include "settings/settingtable.h"
 
 #include "game/language.h"
+#include "game/opponents.h"
 #include "settings/servesettings.h"
 #include "storage/target.h"
 
@@ -248,6 +249,14 @@ QList<Setting> makeTable()
                [](auto& s) -> auto& { return s.host.game.floodLines; }),
         number(game, QStringLiteral("flood-seconds"), seconds, restart, 1, 3600, Ms,
                QStringLiteral("The window of flood-lines."), [](auto& s) -> auto& { return s.host.game.floodWindowMs; }),
+        number(game, QStringLiteral("solve-window"), QStringLiteral("MS"), restart, 0, 5000, 1,
+               QStringLiteral("Milliseconds after a round's first correct line within which another player's "
+                              "correct line wins too, a point less for each before it; 0: only the first wins."),
+               [](auto& s) -> auto& { return s.host.game.solveWindowMs; }),
+        number(game, QStringLiteral("opponents"), n, restart, 0, game::kMostOpponents, 1,
+               QStringLiteral("Computer players of fair level who fill the game up to N + 1 players: alone, a "
+                              "player has N against them, and each person who comes in takes one's place."),
+               [](auto& s) -> auto& { return s.host.game.opponents; }),
 
         endpoints(admin, QStringLiteral("admin-listen"), 0,
                   QStringLiteral("Where /metrics, /healthz and /readyz answer over HTTP, as ADDRESS:PORT; none when "

@@ -3,6 +3,7 @@
 // host's lines about it, and the score it earns in the high scores window, also after the
 // client is started again.
 #include "embeddedhost/embeddedtransport.h"
+#include "game/settings.h"
 #include "host/mainhandlers.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/livebackend.h"
@@ -157,6 +158,8 @@ void TestEmbeddedGame::playsARoundThroughTheTalkLine()
     QTRY_COMPARE(lines(control<QListWidget>("ChatBox")), talked);
     QTest::keyClicks(talk, answer);
     QTest::keyClick(talk, Qt::Key_Return);
+    // The host tells the solve once its window for other correct lines has closed.
+    m_clock.now += zorbix::game::Settings{}.solveWindowMs;
 
     QTRY_COMPARE(lines(control<QListWidget>("ChatBox")),
                  talked + QStringList({QStringLiteral("You got the answer correct!"),

@@ -170,6 +170,7 @@ private slots:
     void initTestCase();
 
     void playersShareARound();
+    void houseOpponentsMakeRoomForPeople();
     void onlyASysopAddsWords();
     void plainTcpListensOnLoopbackOnly();
     void badInputHarmsNoOtherPlayer_data();
@@ -656,6 +657,24 @@ void ServerTest::slowReaderMissesTalkButNotTheGame()
 // While another program holds the write lock, only the winner's answer waits for its
 // points: the talk, the next puzzle and its hints reach the winner as they reach everyone,
 // and the answer follows once the points are written.
+// One house opponent: with Ann alone, and gone once Bob is in; nothing goes to its seat.
+void ServerTest::houseOpponentsMakeRoomForPeople()
+{
+    HostSettings settings = testSettings();
+    settings.game.opponents = 1;
+    Host host(m_prepared.file(), settings);
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann;
+    QVERIFY(ann.join(host.port(), Ann));
+    QVERIFY(sawTalk(ann, "[CPU] ADA has entered the game."));
+    QCOMPARE(ann.read(packets::Users)->text, QByteArray("ann\t[cpu] ada"));
+
+    TestClient bob;
+    QVERIFY(bob.join(host.port(), Bob));
+    QVERIFY(sawTalk(ann, "[CPU] ADA has left the game."));
+    QCOMPARE(bob.read(packets::Users)->text, QByteArray("ann\tbob"));
+}
+
 void ServerTest::winnerWaitingForItsPointsHearsTheGameOnTime()
 {
     HostSettings settings = floodSettings();

@@ -326,7 +326,9 @@ void CrashRoundsTest::acknowledgedPointsSurviveSigkill()
 
     for (int round = 1; round <= rounds; ++round) {
         const std::unique_ptr<HostProcess> host = hostOn(onPostgres);
-        QVERIFY2(host->serve({}, {"--round-base-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64"}),
+        // Only the first correct line wins, so that a win is worth what its word is.
+        QVERIFY2(host->serve({}, {"--round-base-seconds", "3600", "--pause-seconds", "0", "--max-per-address", "64",
+                                  "--solve-window", "0"}),
                  host->log().constData());
         std::vector<std::unique_ptr<ScoringBot>> bots;
         for (BotAccount& account : accounts) {

@@ -5,7 +5,9 @@
 // the larger list (in French, the one word "élève"); the results, the replies and the notices that player is sent must be the
 // row's on both. Where the lines differ by host, in the player's name and in the time a
 // solve took, the row reads NAME and #.#. An announce has no reply text and a read no
-// result: the row has "" and 0 for them.
+// result: the row has "" and 0 for them. A solve is told once its window for other correct
+// lines has closed, on each host's own clock: a row waits for it with a step of its own,
+// which has no result and no reply.
 #include "embeddedhost/embeddedtransport.h"
 #include "hostcli/connectionprofile.h"
 #include "protocol/packets.h"
@@ -17,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace zorbix;
@@ -34,6 +37,7 @@ struct Step
     QByteArray name;
     QByteArray data;
     packets::Kind kind = packets::Kind::Write;
+    QByteArray awaited; // not empty: no request, but waiting for a chat line holding it
 };
 using Steps = QList<Step>;
 
@@ -69,6 +73,17 @@ Steps talk(const QList<QByteArray>& lines)
 Steps addWord(const QByteArray& word)
 {
     return {{packets::AddWord, word.leftJustified(packets::AddWordWidth, ' ')}};
+}
+
+// The solve's announcement has come: it comes when the solve window closes.
+Step solveTold(const QByteArray& announced = "solved it in")
+{
+    return {{}, {}, packets::Kind::Unsolicited, announced};
+}
+
+bool holds(const QList<QByteArray>& lines, const QByteArray& awaited)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QByteArray& line) { return line.contains(awaited); });
 }
 
 Step announce(const QByteArray& name)
@@ -196,6 +211,11 @@ std::optional<Outcome> HostParityTest::playEmbedded(const QByteArray& language, 
     host.announce(packets::EnterGame);
     Outcome outcome;
     for (const Step& step : steps) {
+        if (!step.awaited.isEmpty()) {
+            if (!QTest::qWaitFor([&] { return holds(notices.lines, step.awaited); }))
+                return std::nullopt;
+            continue;
+        }
         QByteArray reply;
         outcome.results.append(play(host, step, reply));
         outcome.replies.append(reply);
@@ -220,6 +240,11 @@ std::optional<Outcome> HostParityTest::playNetwork(const QByteArray& language, c
     }
     Outcome outcome;
     for (const Step& step : steps) {
+        if (!step.awaited.isEmpty()) {
+            if (!player.waitUntil([&] { return holds(player.unsolicited(packets::Talking), step.awaited); }))
+                return std::nullopt;
+            continue;
+        }
         const std::optional<protocol::Reply> reply = play(player, step);
         if (!reply)
             return std::nullopt;
@@ -261,13 +286,15 @@ void HostParityTest::bothHostsAnswerAlike_data()
         << QList<QByteArray>{"That line is too long: 100 characters at most."};
     QTest::newRow("a blank line") << false << talk({"     "}) << QList<qint16>{0} << QList<QByteArray>{""}
                                   << QList<QByteArray>{};
-    QTest::newRow("the answer: its time and points") << false << talk({"PLANET"}) << QList<qint16>{1}
-                                                     << QList<QByteArray>{""} << QList<QByteArray>{solved, scored};
-    QTest::newRow("an anagram of the larger list wins") << false << talk({"platen"}) << QList<qint16>{1}
-                                                        << QList<QByteArray>{""} << QList<QByteArray>{solved, scored};
+    QTest::newRow("the answer: its time and points") << false << talk({"PLANET"}) + Steps{solveTold()}
+                                                     << QList<qint16>{1} << QList<QByteArray>{""}
+                                                     << QList<QByteArray>{solved, scored};
+    QTest::newRow("an anagram of the larger list wins") << false << talk({"platen"}) + Steps{solveTold()}
+                                                        << QList<qint16>{1} << QList<QByteArray>{""}
+                                                        << QList<QByteArray>{solved, scored};
     QTest::newRow("the answer again during the pause after the round")
-        << false << talk({Answer, Answer}) << QList<qint16>{1, 0} << QList<QByteArray>{"", ""}
-        << QList<QByteArray>{solved, scored, "NAME: planet"};
+        << false << talk({Answer}) + Steps{solveTold()} + talk({Answer}) << QList<qint16>{1, 0}
+        << QList<QByteArray>{"", ""} << QList<QByteArray>{solved, scored, "NAME: planet"};
     QTest::newRow("a close line") << false << talk({"plante"}) << QList<qint16>{0} << QList<QByteArray>{""}
                                   << QList<QByteArray>{"PLANTE is close!"};
     QTest::newRow("a word of the larger list is never close") << false << talk({"planer"}) << QList<qint16>{0}
@@ -319,7 +346,7 @@ void HostParityTest::bothHostsJudgeFrenchAlike_data()
     QTest::addColumn<QList<QByteArray>>("notices");
     // Both hosts say their notices in the game's language.
     const QByteArray solved = "NAME a trouvé en #.# secondes.";
-    QTest::newRow("the answer without its accents") << false << talk({"ELEVE"}) << QList<qint16>{1}
+    QTest::newRow("the answer without its accents") << false << talk({"ELEVE"}) + Steps{solveTold("a trouvé en")} << QList<qint16>{1}
                                                     << QList<QByteArray>{""}
                                                     << QList<QByteArray>{solved, "Vous marquez 5 points."};
     QTest::newRow("a close line, in letters") << false << talk({"élèv"}) << QList<qint16>{0} << QList<QByteArray>{""}

@@ -265,6 +265,7 @@ private slots:
     void metricsOfATwoPlayerRoundParseAsPrometheusText();
     void readinessWaitsUntilTheHostListens();
     void kickAndBanOverTheAdminSocket();
+    void tooFastSolveIsFlaggedForTheOperator();
     void kickedPlayerCannotComeBackWithItsSessionToken();
     void adminSocketServesItsOwnerOnly();
     void ctlOfAnotherUserSaysWhoMayAndHow();
@@ -341,6 +342,7 @@ void OperationsTest::metricsOfATwoPlayerRoundParseAsPrometheusText()
     QCOMPARE(value("zorbix_host_request_duration_seconds", "zorbix_host_request_duration_seconds_count"), 4.0);
     QCOMPARE(value("zorbix_host_logins_refused", "zorbix_host_logins_refused_total", {{"reason", "banned"}}), 0.0);
     QCOMPARE(families.value(QStringLiteral("zorbix_host_solve_time_seconds")).type, QStringLiteral("histogram"));
+    QCOMPARE(families.value(QStringLiteral("zorbix_host_solves_flagged")).type, QStringLiteral("counter"));
     QCOMPARE(families.value(QStringLiteral("zorbix_host_output_queue_bytes")).type, QStringLiteral("gauge"));
 
     QCOMPARE(httpRequest(host.adminPort(), QStringLiteral("/healthz")).body, QByteArray("ok\n"));
@@ -453,6 +455,47 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
     QCOMPARE(afterwards.waitFor<Shutdown>()->text, QByteArray("System shutdown"));
     QVERIFY(host.waitUntilEnded());
     QCOMPARE(host.process().exitCode(), 0);
+}
+
+// Bob answers the moment he is dealt the word: far faster than anyone types it. He wins all
+// the same; the operator finds it in ctl flags and the log.
+void OperationsTest::tooFastSolveIsFlaggedForTheOperator()
+{
+    const QString data = newDataFolder();
+    HostProcess host(data);
+    QVERIFY2(host.serve(), host.log().constData());
+    TestClient ann;
+    TestClient bob;
+    QVERIFY(bothEnter(ann, bob, host.port()));
+    QVERIFY(bob.waitForUnsolicited(packets::Word));
+    QCOMPARE(bob.write(packets::TalkOut, "planet")->result, 1);
+    QByteArray solvedIn;
+    QVERIFY(ann.waitUntil([&] {
+        for (const QByteArray& line : ann.unsolicited(packets::Talking)) {
+            if (line.startsWith("BOB solved it in"))
+                solvedIn = line;
+        }
+        return !solvedIn.isEmpty();
+    }));
+    const QString told = QString::fromUtf8(solvedIn);
+    const double seconds = QRegularExpression(QStringLiteral("in (\\d+\\.\\d) seconds")).match(told).captured(1).toDouble();
+    // Six letters: half a second to see them, and six tenths to type them.
+    if (seconds >= 1.1)
+        QSKIP("the machine took longer than a person would have over the answer");
+
+    const Ran flags = ctl(data, {"flags"});
+    QCOMPARE(flags.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\tbob\tPLANET in \\d\\.\\d s: "
+                                               "faster than typing allows \\(under 1\\.1 s\\)\n$"))
+                 .match(QString::fromUtf8(flags.out))
+                 .hasMatch(),
+             flags.out.constData());
+    QCOMPARE(ctl(data, {"flags", "--since", "1h"}).out, flags.out);
+    QCOMPARE(ctl(data, {"flags", "--since", "2100-01-01T00:00"}).out, QByteArray("no solve was flagged\n"));
+    const Ran unclear = ctl(data, {"flags", "--since", "yesterday"});
+    QCOMPARE(unclear.exitCode, 2);
+    QVERIFY2(unclear.err.contains("--since wants"), unclear.err.constData());
+    QVERIFY2(host.log().contains("flagged solve: bob solved PLANET in"), host.log().constData());
 }
 
 // The session token lets a dropped connection come back; a kick is no drop.
