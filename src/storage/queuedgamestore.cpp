@@ -18,8 +18,9 @@ constexpr int CachedScores = 20;
 } // namespace
 
 QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, game::Language language,
-                                 QObject* parent)
-    : QObject(parent), m_reader(database, std::move(language)), m_queue(queue), m_hostId(std::move(hostId))
+                                 const QByteArray& room, QObject* parent)
+    : QObject(parent), m_reader(database, std::move(language), room), m_queue(queue), m_hostId(std::move(hostId)),
+      m_room(QString::fromUtf8(room))
 {
     m_link->store = this;
     m_top = m_reader.topScores(CachedScores);
@@ -101,7 +102,7 @@ bool QueuedGameStore::addWord(const QByteArray& word)
 
 bool QueuedGameStore::roundEnded(const game::RoundRecord& round)
 {
-    const EndedRound ended{m_hostId, ++m_lastRound, round, m_reader.language().code()};
+    const EndedRound ended{m_hostId, ++m_lastRound, round, m_reader.language().code(), m_room};
     const auto write = [ended](Database& db) {
         return db.inTransaction(
             [&] { return GameStore::recordRound(db, ended, QDateTime::currentSecsSinceEpoch()); });
@@ -165,13 +166,16 @@ void QueuedGameStore::reloadScores()
         return;
     m_scoresAsked = true;
     m_scoresStale = false;
-    m_queue.read([link = m_link, language = m_reader.language().code()](Database& db) { readScores(link, db, language); });
+    m_queue.read([link = m_link, language = m_reader.language().code(), room = m_room](Database& db) {
+        readScores(link, db, language, room);
+    });
 }
 
 // On the storage thread.
-void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language)
+void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language,
+                                 const QString& room)
 {
-    std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, language, CachedScores);
+    std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, language, room, CachedScores);
     post(link, [top = std::move(top)](QueuedGameStore& store) {
         store.m_scoresAsked = false;
         // A table read before the latest win would take that win out again.

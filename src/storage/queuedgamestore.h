@@ -47,8 +47,10 @@ public:
     // outliving the store) now, its words when the game asks, and writes through queue,
     // which is started and outlives the store. hostId names this run of the host in the
     // rounds it writes: a new one each run.
+    // The scores are the room's.
     QueuedGameStore(Database& database, WriteQueue& queue, QString hostId,
-                    game::Language language = game::Language::english(), QObject* parent = nullptr);
+                    game::Language language = game::Language::english(), const QByteArray& room = game::DefaultRoom,
+                    QObject* parent = nullptr);
     ~QueuedGameStore() override;
 
     QList<QByteArray> words() override;
@@ -82,7 +84,8 @@ private:
     };
     // Runs then on the store's thread, if the store is still there.
     static void post(const std::shared_ptr<Link>& link, std::function<void(QueuedGameStore&)> then);
-    static void readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language);
+    static void readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language,
+                           const QString& room);
     void countInTable(const QByteArray& player, qint64 points);
     void heard(const QString& channel, const QString& payload);
     void wordsRead(const QList<QByteArray>& words);
@@ -91,6 +94,7 @@ private:
     GameStore m_reader; // on the game's thread
     WriteQueue& m_queue;
     const QString m_hostId;
+    const QString m_room;
     qint64 m_lastRound = 0;
     QSet<QByteArray> m_known; // the common list's words, retired ones too
     QList<game::ScoreEntry> m_top;

@@ -73,6 +73,15 @@ const Migration all[] = {
       "DROP TABLE scores",
       "ALTER TABLE scores_of_languages RENAME TO scores",
       "ALTER TABLE ended_rounds ADD COLUMN language TEXT NOT NULL DEFAULT 'en'"}},
+    // Each room keeps its own high scores, by its name, on every host that shares the
+    // database; those before rooms are the default room's.
+    {7,
+     {"CREATE TABLE scores_of_rooms (language TEXT NOT NULL DEFAULT 'en', room TEXT NOT NULL DEFAULT 'main',"
+      " name TEXT NOT NULL, points BIGINT NOT NULL, best_streak BIGINT NOT NULL DEFAULT 0, fastest_ms BIGINT,"
+      " PRIMARY KEY (language, room, name))",
+      "INSERT INTO scores_of_rooms SELECT language, 'main', name, points, best_streak, fastest_ms FROM scores",
+      "DROP TABLE scores",
+      "ALTER TABLE scores_of_rooms RENAME TO scores"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

@@ -9,7 +9,7 @@
 
 namespace zorbix::storage::schema {
 
-inline constexpr int CurrentVersion = 6;
+inline constexpr int CurrentVersion = 7;
 
 struct Migration
 {

@@ -51,7 +51,7 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     const std::optional<QByteArray> token = remembered.read();
     if (token) {
         QByteArray unused;
-        const protocol::Login login{user.toUtf8(), protocol::LoginMethod::Token, *token, false};
+        const protocol::Login login{user.toUtf8(), protocol::LoginMethod::Token, *token, false, room()};
         switch (greetWithLogin(login, OnOlderHost::ConnectAgain, LoginAnswerTimeout, unused, problem)) {
         case Outcome::Accepted:
             return loggedIn(user, *token, true);
@@ -68,13 +68,20 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     return logInWithPassword(user, token.has_value() || m_profile.remember == ConnectionProfile::Remember::Yes, problem);
 }
 
+// The wire carries a room's name in its own bounds; a longer one is no room's.
+QByteArray LoginConversation::room() const
+{
+    const QByteArray room = m_profile.room.toUtf8();
+    return room.size() <= protocol::MaxRoomLength ? room : QByteArray();
+}
+
 LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket> socket, const Relogin& lost,
                                                      LoggedIn& result, LinkProblem& problem)
 {
     m_socket = std::move(socket);
     m_offered = lost.version;
     QByteArray issued;
-    const Outcome outcome = greetWithLogin({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false},
+    const Outcome outcome = greetWithLogin({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false, room()},
                                            OnOlderHost::GiveUp, ReplyTimeout, issued, problem);
     if (outcome == Outcome::Refused) {
         if (lost.remembered)
@@ -231,7 +238,7 @@ std::optional<LoggedIn> LoginConversation::logInWithPassword(const QString& user
             return std::nullopt;
         QByteArray token;
         const protocol::Login login{answer->user.toUtf8(), protocol::LoginMethod::Password, answer->password,
-                                    answer->remember};
+                                    answer->remember, room()};
         switch (logIn(login, LoginAnswerTimeout, token, problem)) {
         case Outcome::Accepted:
             if (answer->remember && !token.isEmpty())

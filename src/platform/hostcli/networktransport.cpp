@@ -11,7 +11,8 @@
 // it closes, or a stream that makes no sense, ends it for good. The player reads in the chat
 // that the link was lost and that it is back, as host lines (a chat line that no player's
 // line can be: it does not begin with a name and a colon), and a talk line said meanwhile
-// is answered with one that says it was not sent.
+// is answered with one that says it was not sent. A connection made again asks for the
+// room the host last placed the player in.
 #include "hostcli/networktransport.h"
 
 #include "hostcli/callback.h"
@@ -232,6 +233,9 @@ void NetworkTransport::handle(const protocol::HostMessage& message)
         end(QString::fromLatin1(SystemShutdown), stopping);
     } else if (const auto* closing = std::get_if<protocol::Closing>(&message)) {
         lose(closedBy(closing->reason), false);
+    } else if (const auto* placed = std::get_if<protocol::Placed>(&message)) {
+        // A connection made again asks for the room the host last placed the player in.
+        m_profile.room = QString::fromUtf8(placed->room);
     }
 }
 

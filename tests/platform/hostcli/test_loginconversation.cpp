@@ -31,9 +31,11 @@ void TestLoginConversation::speaksTheVersionTheHostAgreesTo_data()
     QTest::addColumn<QList<quint16>>("offered");
     QTest::addColumn<QString>("hostReads");
     QTest::addColumn<QString>("clientSees");
-    QTest::newRow("host of version 2") << quint16(2) << QList<quint16>{2, 2, 2} << QStringLiteral(u"żółw, café")
+    QTest::newRow("host of version 3") << quint16(3) << QList<quint16>{3, 3, 3} << QStringLiteral(u"żółw, café")
                                        << QStringLiteral(u"sa:tlking BOB: żółw, café");
-    QTest::newRow("host of version 1 only") << quint16(1) << QList<quint16>{2, 1, 1, 1} << QStringLiteral(u"?ó?w, café")
+    QTest::newRow("host of version 2") << quint16(2) << QList<quint16>{3, 2, 2} << QStringLiteral(u"żółw, café")
+                                       << QStringLiteral(u"sa:tlking BOB: żółw, café");
+    QTest::newRow("host of version 1 only") << quint16(1) << QList<quint16>{3, 1, 1, 1} << QStringLiteral(u"?ó?w, café")
                                             << QStringLiteral(u"sa:tlking BOB: ?ó?w, café");
 }
 

@@ -69,6 +69,7 @@ private slots:
 
     void hostRestartedWithinTheWindowKeepsThePlayerIn();
     void cutConnectionIsMadeAgainWithTheSessionToken();
+    void reconnectAsksForTheRoomThePlayerWasIn();
     void lineWrittenWhileReconnectingGetsZeroAndIsNeverSent();
     void hostGoneLongerGivesConnectionDownOnce();
     void restartedHostHasForgottenTheSessionToken();
@@ -197,11 +198,34 @@ void TestReconnect::cutConnectionIsMadeAgainWithTheSessionToken()
     QCOMPARE(told.size(), 2);
     QVERIFY2(told.at(0).startsWith(QStringLiteral("sa:tlking The connection to %1 was lost; trying again").arg(host)),
              qPrintable(told.at(0)));
-    QCOMPARE(told.at(1), QStringLiteral("sa:tlking Back in the game on %1.").arg(host));
+    // The room is the one the host placed the player in: its default one.
+    QCOMPARE(told.at(1), QStringLiteral("sa:tlking Back in main on %1.").arg(host));
     QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
     QCOMPARE(m_questions.size(), 1);
     QVERIFY(m_link->reports.isEmpty());
     QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob\talice"));
+}
+
+// The player moved to a private room after logging in; the connection made again asks the
+// host for that room, not for the one of the profile.
+void TestReconnect::reconnectAsksForTheRoomThePlayerWasIn()
+{
+    TestClient bob;
+    enterAsBob(bob);
+    LoopbackRelay relay(m_host->port());
+    QVERIFY(relay.port() != 0);
+    enterAsAlice(false, relay.port());
+    std::array<char, 100> reply{};
+    QCOMPARE(Swrtdpk(packets::TalkOut, True, "/new", True, reply), 0);
+    QTRY_COMPARE(Sreadpkv(packets::Users), QByteArray("alice"));
+
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
+    relay.cut();
+    waitUntilBackInTheGame();
+    QCOMPARE(Sreadpkv(packets::Users), QByteArray("alice"));
+    static const QRegularExpression backInTheRoom(QStringLiteral("^sa:tlking Back in [A-Z2-9]{8} on "));
+    QTRY_VERIFY(linkLines(m_link->notifications).last().contains(backInTheRoom));
+    QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob"));
 }
 
 void TestReconnect::lineWrittenWhileReconnectingGetsZeroAndIsNeverSent()

@@ -332,6 +332,8 @@ void ServerProcessTest::aSolveShowsInTheAdminCommands()
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     QVERIFY(ann.join(host.port(), Ann));
+    const std::optional<QByteArray> welcome = ann.waitForUnsolicited("sa:tlking");
+    QVERIFY(welcome && welcome->startsWith("Welcome to main on ") && welcome->contains(", ANN. "));
     const std::optional<QByteArray> dealt = ann.waitForUnsolicited("sa:word");
     QVERIFY(dealt);
     QByteArray letters = dealt->split('\t').first().toLower();

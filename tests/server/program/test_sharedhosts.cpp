@@ -187,7 +187,7 @@ void SharedHostsTest::firstStartsOnAnEmptyDatabaseAllSucceed()
             QCOMPARE(command.exitCode(), 0);
         }
         QCOMPARE(runHost({"words", "list", "--database", m_uri}).output, words.join('\n') + '\n');
-        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("6"));
+        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("7"));
     }
 }
 
