@@ -71,6 +71,12 @@ public:
     }
     void flag(bool value) { number(quint8(value ? 1 : 0)); }
     void text(const QByteArray& value, qsizetype max) { field(textToWire(value, max, m_version)); }
+    // A last field that an empty text leaves out.
+    void optionalText(const QByteArray& value, qsizetype max)
+    {
+        if (!value.isEmpty())
+            text(value, max);
+    }
     void bytes(const QByteArray& value, qsizetype max)
     {
         const QByteArrayView kept = untilNul(value);
@@ -143,6 +149,11 @@ public:
         if (const std::optional<QByteArrayView> read = field(max))
             value = read->toByteArray();
     }
+    void optionalText(QByteArray& value, qsizetype max)
+    {
+        if (m_ok && m_at < m_body.size())
+            text(value, max);
+    }
 
     bool endedCleanly() const { return m_ok && m_at == m_body.size(); }
 
@@ -196,7 +207,7 @@ void fields(auto& io, Is<Login> auto& m)
     io.bytes(m.secret, MaxSecretLength);
     io.flag(m.remember);
     if (io.version() >= RoomsVersion)
-        io.text(m.room, MaxRoomLength);
+        io.optionalText(m.room, MaxRoomLength);
 }
 
 void fields(auto& io, Is<Announce> auto& m)

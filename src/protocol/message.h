@@ -59,7 +59,8 @@ struct Login
     QByteArray secret;
     bool remember = false;
     // A room's name or a private room's code; empty for the host's default room. Carried
-    // from RoomsVersion on.
+    // from RoomsVersion on, as a last field that an empty room leaves out: such a Login is
+    // the same bytes in every version from 2 on.
     QByteArray room;
     bool operator==(const Login&) const = default;
 };

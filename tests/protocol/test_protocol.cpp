@@ -260,13 +260,16 @@ void ProtocolTest::hostMessagesRoundTrip_data()
 }
 
 // A version 2 client knows no rooms: its Login ends after remember, and it lands in the
-// default room; a version 3 Login without its room field is cut short.
+// default room; so does a version 3 Login that names none, the same bytes.
 void ProtocolTest::roomOfALoginTravelsFromVersion3()
 {
     const QByteArray body = QByteArray::fromHex("02" "0003") + "ann" + QByteArray::fromHex("01" "0001") + "p"
         + QByteArray::fromHex("00");
     QCOMPARE(decodeClientMessage(body, 2), ClientMessage(Login{"ann", LoginMethod::Password, "p", false, {}}));
-    QVERIFY(!decodeClientMessage(body, 3));
+    QCOMPARE(decodeClientMessage(body, 3), ClientMessage(Login{"ann", LoginMethod::Password, "p", false, {}}));
+    QCOMPARE(bodyOf(toFrame(Login{"ann", LoginMethod::Password, "p", false, {}}, 3), MaxFrameToHost), body);
+    QVERIFY(!decodeClientMessage(body + QByteArray::fromHex("0003") + "fun", 2));
+    QVERIFY(!decodeClientMessage(body + QByteArray::fromHex("0005") + "fun", 3));
     QCOMPARE(decodeClientMessage(body + QByteArray::fromHex("0003") + "fun", 3),
              ClientMessage(Login{"ann", LoginMethod::Password, "p", false, "fun"}));
     QCOMPARE(bodyOf(toFrame(Login{"ann", LoginMethod::Password, "p", false, "fun"}, 2), MaxFrameToHost), body);

@@ -227,6 +227,7 @@ private slots:
     void wordsAndScoresOfOtherHostsReachTheGame();
     void databaseOfSchema5BecomesEnglish();
     void wordsAndScoresAreKeptPerLanguage();
+    void scoresAreKeptPerRoomWordsShared();
     void debianListIsReadInItsLanguage_data();
     void debianListIsReadInItsLanguage();
     void germanNounOfDebiansListIsDealtAndWon();
@@ -932,6 +933,7 @@ void TestStorage::databaseOfSchema5BecomesEnglish()
     const QList<QByteArray> larger = english.largerWords();
     QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()), (QSet<QByteArray>{"recital", "article"}));
     QCOMPARE(english.topScores(10), (QList<ScoreEntry>{{"alice", 42}}));
+    QVERIFY(GameStore(database, Language::english(), "friends").topScores(10).isEmpty());
     QCOMPARE(english.playerRecord("alice")->bestStreak, 2);
     QCOMPARE(english.wordRecords().value("lemon").deals, 2);
     QVERIFY(english.roundEnded(solvedBy("alice", 3, "lemon")));
@@ -983,6 +985,30 @@ void TestStorage::wordsAndScoresAreKeptPerLanguage()
     const auto counts = english.countsByLanguage(GameStore::WordList::Common);
     QVERIFY(counts);
     QCOMPARE(*counts, (QHash<QByteArray, qsizetype>{{"en", 1}, {"de", 2}, {"pl", 1}}));
+}
+
+// The rooms of a language deal the same words and learn from each other's rounds; a room's
+// scores are its own, whoever else writes to the database, a write tried again included.
+void TestStorage::scoresAreKeptPerRoomWordsShared()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore main(database);
+    GameStore friends(database, Language::english(), "friends");
+    QVERIFY(main.addWord("lemon"));
+    QCOMPARE(friends.words(), QList<QByteArray>{"lemon"});
+    QVERIFY(main.roundEnded(solvedBy("ann", 5, "lemon")));
+    QVERIFY(friends.roundEnded(solvedBy("bob", 7, "lemon")));
+    EndedRound ended{"host", 1, solvedBy("bob", 3, "lemon"), "en", "friends"};
+    QVERIFY(database.inTransaction([&] { return GameStore::recordRound(database, ended, 0); }));
+    QVERIFY(database.inTransaction([&] { return GameStore::recordRound(database, ended, 0); }));
+
+    QCOMPARE(main.topScores(10), (QList<ScoreEntry>{{"ann", 5}}));
+    QCOMPARE(friends.topScores(10), (QList<ScoreEntry>{{"bob", 10}}));
+    QCOMPARE(friends.wordRecords().value("lemon").deals, 3);
+    QVERIFY(!friends.playerRecord("ann"));
+    QCOMPARE(friends.resetScores(std::nullopt), 1);
+    QCOMPARE(main.topScores(10).size(), 1);
 }
 
 void TestStorage::debianListIsReadInItsLanguage_data()

@@ -47,6 +47,12 @@ QList<quint16> ScriptedHost::offered() const
     return m_offered;
 }
 
+QList<QByteArray> ScriptedHost::roomsAsked() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_roomsAsked;
+}
+
 QList<QByteArray> ScriptedHost::written() const
 {
     QMutexLocker lock(&m_mutex);
@@ -86,8 +92,12 @@ void ScriptedHost::answer(const protocol::Hello& hello)
     send(protocol::Welcome{m_version});
 }
 
-void ScriptedHost::answer(const protocol::Login&)
+void ScriptedHost::answer(const protocol::Login& login)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_roomsAsked << login.room;
+    }
     send(protocol::LoginResult{protocol::LoginStatus::Accepted, m_sessionToken});
 }
 

@@ -146,17 +146,22 @@ void LoginConversation::closeSocket()
 }
 
 // A login goes out with the greeting, which the host answers first (a host that turns the
-// greeting away drops the login with it). A host that speaks only an older version than
+// greeting away drops the login with it); one that asks for a room waits for the version
+// agreed, as a host before rooms would not read it. A host that speaks only an older version than
 // the one offered is greeted again on a new connection, with the oldest: every host speaks
 // that one. A connection made again while playing is not the conversation's to replace.
 LoginConversation::Outcome LoginConversation::greet(const protocol::Login* login, OnOlderHost onOlderHost,
                                                     LinkProblem& problem)
 {
     sendHello();
-    if (login)
+    const bool withHello = login && login->room.isEmpty();
+    if (withHello)
         m_socket->send(*login);
-    if (const std::optional<Outcome> welcomed = awaitWelcome(problem))
+    if (const std::optional<Outcome> welcomed = awaitWelcome(problem)) {
+        if (login && !withHello && *welcomed == Outcome::Accepted)
+            m_socket->send(*login);
         return *welcomed;
+    }
     if (onOlderHost == OnOlderHost::GiveUp) {
         problem = {QStringLiteral("the host no longer speaks protocol version %1").arg(m_offered),
                    QStringLiteral("start the game again"), {}};

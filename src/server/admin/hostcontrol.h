@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the operator's commands ask of a running host, and nothing else of it: who is
-// connected, closing one account's connection, a line to every player, and the dictionary
-// read again. The host implements it; moderation knows the host only through it.
+// connected, closing one account's connection, a line to every player or to a room's, the
+// dictionary read again, and the rooms opened, listed and closed. The host implements it; moderation knows the host only through it.
 #pragma once
 
 #include "admin/metrics.h"
@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QHostAddress>
 #include <QList>
+#include <QStringList>
+#include <optional>
 
 namespace zorbix::server {
 
@@ -20,6 +22,17 @@ struct Connected
     QHostAddress address;
     quint16 port = 0;
     qint64 sinceSecs = 0;
+    QByteArray room; // empty until logged in
+};
+
+// A room as the operator's listing shows it.
+struct RoomListing
+{
+    QByteArray name;
+    QByteArray language;
+    qsizetype players = 0;
+    int playerLimit = 0; // 0: none
+    bool isPublic = true;
 };
 
 class HostControl
@@ -35,6 +48,15 @@ public:
     // The game's word lists, read again from the store; the common list's size, 0 when the
     // store gave none and the game kept its words.
     virtual qsizetype reloadWords() = 0;
+
+    // The default room first.
+    virtual QList<RoomListing> rooms() const = 0;
+    // A room of the name with the host's rules but for the "KEY=VALUE" pairs; false with why.
+    virtual bool openRoom(const QString& name, const QStringList& pairs, QString* error) = 0;
+    // Its players go to the default room, told why; false for no such room or the default one.
+    virtual bool closeRoom(const QByteArray& name) = 0;
+    // A talk line to the room's players; how many they are, nothing for no such room.
+    virtual std::optional<qsizetype> tellRoom(const QByteArray& name, const QByteArray& line) = 0;
 };
 
 } // namespace zorbix::server

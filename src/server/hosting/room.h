@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A room of the host: a game of its own (its rules, language, store and high scores), the
-// sessions whose players are in it, a player limit, and public or private (joined by its
-// code). It carries its game's messages to its own players only, and hands its players'
+// sessions whose players are in it, a player limit, and public or not (listed by /rooms or
+// not); a room a player opens with /new is private, named by its code. It carries its game's messages to its own players only, and hands its players'
 // room commands to its host with their sessions.
 #pragma once
 
@@ -33,7 +33,7 @@ public:
 class Room final : private game::MessageSink, private game::RoomCommands
 {
 public:
-    // A private room has a code; owned is the store when the room has one of its own, else
+    // A room opened with /new has a code, its name; owned is the store when the room has one of its own, else
     // store outlives the room. Every reference outlives it.
     Room(RoomSettings settings, QByteArray code, game::Clock& clock, game::Random& random, game::Store& store,
          std::unique_ptr<game::Store> owned, quint64& failedWrites, RoomHost& host);
@@ -41,7 +41,7 @@ public:
 
     const QByteArray& name() const { return m_settings.name; }
     const QByteArray& code() const { return m_code; }
-    bool isPublic() const { return m_code.isEmpty(); }
+    bool isPublic() const { return m_settings.isPublic; }
     const RoomSettings& settings() const { return m_settings; }
     qsizetype playerCount() const { return m_members.size(); }
     bool isFull() const { return m_settings.playerLimit > 0 && m_members.size() >= m_settings.playerLimit; }

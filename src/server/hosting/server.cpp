@@ -4,6 +4,7 @@
 #include "admin/moment.h"
 #include "game/packetrequests.h"
 #include "protocol/packets.h"
+#include "settings/roomsettings.h"
 #include "storage/queuedaccountstore.h"
 #include "storage/writequeue.h"
 
@@ -78,12 +79,12 @@ Room& Server::makeRoom(const RoomSettings& settings, const QByteArray& code)
     return *m_rooms.back();
 }
 
-// A private room is found by its code alone, in capitals or not.
+// A room opened with /new is found by its code alone, in capitals or not.
 Room* Server::findRoom(const QByteArray& nameOrCode) const
 {
     const QByteArray code = nameOrCode.toUpper();
     for (const std::unique_ptr<Room>& room : m_rooms) {
-        if (room->isPublic() ? room->name() == nameOrCode : room->code() == code)
+        if (room->code().isEmpty() ? room->name() == nameOrCode : room->code() == code)
             return room.get();
     }
     return nullptr;
@@ -160,9 +161,11 @@ QList<Endpoint> Server::listening() const
 QList<Connected> Server::connections() const
 {
     QList<Connected> connections;
-    for (const Session* session : std::as_const(m_sessions))
+    for (const Session* session : std::as_const(m_sessions)) {
+        const Room* room = m_roomOf.value(session->serial());
         connections.append({session->account(), session->peerAddress(), session->peerPort(),
-                            session->connectedAtSecs()});
+                            session->connectedAtSecs(), room ? room->name() : QByteArray()});
+    }
     std::sort(connections.begin(), connections.end(),
               [](const Connected& a, const Connected& b) { return a.sinceSecs < b.sinceSecs; });
     return connections;
@@ -203,6 +206,12 @@ QList<RoomListing> Server::rooms() const
         listing.append({room->name(), room->settings().game.language, room->playerCount(),
                         room->settings().playerLimit, room->isPublic()});
     return listing;
+}
+
+bool Server::openRoom(const QString& name, const QStringList& pairs, QString* error)
+{
+    const std::optional<RoomSettings> settings = roomFrom(name, pairs, m_settings, error);
+    return settings && openRoom(*settings, error);
 }
 
 bool Server::openRoom(const RoomSettings& settings, QString* error)
@@ -344,13 +353,13 @@ void Server::place(Session& session, Room& room, bool sysop)
     room.admit(session, sysop);
     m_roomOf.insert(session.serial(), &room);
     if (session.version() >= protocol::RoomsVersion)
-        session.send(protocol::toFrame(protocol::Placed{room.isPublic() ? room.name() : room.code()}, session.version()));
+        session.send(protocol::toFrame(protocol::Placed{room.name()}, session.version()));
     room.welcome(session);
 }
 
 void Server::lingerIfEmpty(Room& room)
 {
-    if (room.isPublic() || room.playerCount() > 0)
+    if (room.code().isEmpty() || room.playerCount() > 0)
         return;
     QTimer::singleShot(m_settings.privateRoomLinger, this, [this, code = room.code()] { closeIfEmpty(code); });
 }
@@ -370,6 +379,9 @@ void Server::changeSettings(const HostSettings& settings)
     m_settings.listen = kept.listen;
     m_settings.tls = kept.tls;
     m_settings.game = kept.game;
+    m_settings.rooms = kept.rooms;
+    m_settings.publicName = kept.publicName;
+    m_settings.roomPlayers = kept.roomPlayers;
     m_loop.settingsChanged();
     m_sessionTokens.setResumeWindow(m_settings.resumeWindow);
 }

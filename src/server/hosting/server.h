@@ -40,16 +40,6 @@ class WriteQueue;
 
 namespace zorbix::server {
 
-// A room as the operator's listing shows it.
-struct RoomListing
-{
-    QByteArray name;
-    QByteArray language;
-    qsizetype players = 0;
-    int playerLimit = 0;
-    bool isPublic = true;
-};
-
 class Server : public QObject,
                public HostControl,
                private SessionOwner,
@@ -91,18 +81,16 @@ public:
     qsizetype tellEveryone(const QByteArray& line) override;
     qsizetype reloadWords() override;
 
-    // The rooms, the default one first.
-    QList<RoomListing> rooms() const;
-    // A public room; false, with why, when the name is taken or the host has its rooms.
+    QList<RoomListing> rooms() const override;
+    bool openRoom(const QString& name, const QStringList& pairs, QString* error) override;
+    // False, with why, when the name is taken or the host has its rooms.
     bool openRoom(const RoomSettings& settings, QString* error);
-    // Its players go to the default room, told why; false for no such room or the default one.
-    bool closeRoom(const QByteArray& name);
-    // A talk line to the room's players; how many they are, nothing for no such room.
-    std::optional<qsizetype> tellRoom(const QByteArray& name, const QByteArray& line);
+    bool closeRoom(const QByteArray& name) override;
+    std::optional<qsizetype> tellRoom(const QByteArray& name, const QByteArray& line) override;
     // The room the account's player is in; empty when not logged in.
     QByteArray roomOf(const QByteArray& account) const;
     // Takes new settings for what a reload may change (the limits checked as the host
-    // goes); where it listens, TLS and the game's settings stay as they are.
+    // goes); where it listens, TLS, the game's settings and the rooms stay as they are.
     void changeSettings(const HostSettings& settings);
     QByteArray metricsText(const QByteArray& version) const;
 

@@ -20,6 +20,8 @@ class TestLoginConversation : public QObject
 private slots:
     void speaksTheVersionTheHostAgreesTo_data();
     void speaksTheVersionTheHostAgreesTo();
+    void roomIsAskedForOnlyOfAHostThatKnowsRooms_data();
+    void roomIsAskedForOnlyOfAHostThatKnowsRooms();
 };
 
 // A password login greets the host, then asks for the password with no connection open,
@@ -37,6 +39,25 @@ void TestLoginConversation::speaksTheVersionTheHostAgreesTo_data()
                                        << QStringLiteral(u"sa:tlking BOB: żółw, café");
     QTest::newRow("host of version 1 only") << quint16(1) << QList<quint16>{3, 1, 1, 1} << QStringLiteral(u"?ó?w, café")
                                             << QStringLiteral(u"sa:tlking BOB: ?ó?w, café");
+}
+
+// A host before rooms would refuse a Login that carries one: it is logged into its one game.
+void TestLoginConversation::roomIsAskedForOnlyOfAHostThatKnowsRooms_data()
+{
+    QTest::addColumn<quint16>("hostSpeaks");
+    QTest::addColumn<QByteArray>("asked");
+    QTest::newRow("host of version 3") << quint16(3) << QByteArray("friends");
+    QTest::newRow("host of version 2") << quint16(2) << QByteArray();
+    QTest::newRow("host of version 1 only") << quint16(1) << QByteArray();
+}
+
+void TestLoginConversation::roomIsAskedForOnlyOfAHostThatKnowsRooms()
+{
+    QFETCH(quint16, hostSpeaks);
+    QFETCH(QByteArray, asked);
+    ScriptedConnection connection(hostSpeaks, {}, QStringLiteral("friends"));
+    QVERIFY(connection.connected());
+    QCOMPARE(connection.host().roomsAsked(), QList<QByteArray>{asked});
 }
 
 void TestLoginConversation::speaksTheVersionTheHostAgreesTo()
