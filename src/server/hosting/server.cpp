@@ -393,6 +393,15 @@ QByteArray Server::metricsText(const QByteArray& version) const
     gauges.playersConnected = m_roomOf.size();
     gauges.queuedOutputBytes = m_loop.queuedOutput();
     gauges.connectionsUnlogged = m_loop.connectionLog().leftOut();
+    gauges.rooms = qsizetype(m_rooms.size());
+    qsizetype inPrivateRooms = 0;
+    for (const std::unique_ptr<Room>& room : m_rooms) {
+        if (room->code().isEmpty())
+            gauges.roomPlayers.append({room->name(), room->playerCount()});
+        else
+            inPrivateRooms += room->playerCount();
+    }
+    gauges.roomPlayers.append({QByteArrayLiteral("private"), inPrivateRooms});
     return prometheusText(m_metrics, gauges, version);
 }
 

@@ -179,6 +179,12 @@ void ServerRoomsTest::joinByNameAndByCode()
     QVERIFY(joinRoom(bob, code.toLower()));
     QCOMPARE(users(bob), QByteArray("ann\tbob"));
     QCOMPARE(host.server->roomOf("bob"), code);
+    // A private room's name is no label of its own.
+    const QByteArray metrics = host.server->metricsText("test");
+    QVERIFY2(metrics.contains("\nzorbix_host_rooms 4\n"), metrics.constData());
+    for (const QByteArray sample : {"room=\"main\"} 0\n", "room=\"quick\"} 0\n", "room=\"private\"} 2\n"})
+        QVERIFY2(metrics.contains("zorbix_host_room_players{" + sample), metrics.constData());
+    QVERIFY(!metrics.contains(code));
 
     // The list shows the public rooms and the private room one is in, nobody else's.
     QVERIFY(ann.write(packets::TalkOut, "/rooms"));
