@@ -95,7 +95,11 @@ std::unique_ptr<game::Store> HostData::roomStore(const QByteArray& room, const g
     if (!m_writes)
         return std::make_unique<GameStore>(m_database, language, room);
     const QString id = m_runId + u'/' + QString::number(++m_roomStores);
-    return std::make_unique<QueuedGameStore>(m_database, *m_writes, id, language, room);
+    // The default room's lists, when they are the room's too, rather than a read of them on
+    // the game's thread while every room waits.
+    const bool sameLists = language.code() == m_language.code() && language.foldsDigraphs() == m_language.foldsDigraphs();
+    return std::make_unique<QueuedGameStore>(m_database, *m_writes, id, language, room,
+                                             sameLists ? m_queued.get() : nullptr);
 }
 
 game::Store& HostData::game()

@@ -228,6 +228,7 @@ private slots:
     void databaseOfSchema5BecomesEnglish();
     void wordsAndScoresAreKeptPerLanguage();
     void scoresAreKeptPerRoomWordsShared();
+    void roomStoreServesTheListsItShares();
     void debianListIsReadInItsLanguage_data();
     void debianListIsReadInItsLanguage();
     void germanNounOfDebiansListIsDealtAndWon();
@@ -1009,6 +1010,38 @@ void TestStorage::scoresAreKeptPerRoomWordsShared()
     QVERIFY(!friends.playerRecord("ann"));
     QCOMPARE(friends.resetScores(std::nullopt), 1);
     QCOMPARE(main.topScores(10).size(), 1);
+}
+
+// A room opened while the host runs is served the lists the default room's game was
+// served, with the words added since, and none of them is read again: a word stored
+// behind the stores' backs reaches neither.
+void TestStorage::roomStoreServesTheListsItShares()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore direct(database);
+    QVERIFY(direct.addWord("lemon"));
+    const QString larger = m_dir->filePath(QStringLiteral("larger.txt"));
+    writeFile(larger, "melon\n");
+    QVERIFY(direct.importWords(GameStore::WordList::Larger, {larger}));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore main(database, queue, QStringLiteral("run/main"));
+    QCOMPARE(main.words(), QList<QByteArray>{"lemon"});
+    const std::shared_ptr<const WordLookup> served = main.largerList();
+    QVERIFY(main.retiredWords().isEmpty());
+    QVERIFY(main.addWord("cider"));
+    QVERIFY(direct.addWord("behind"));
+
+    QueuedGameStore room(database, queue, QStringLiteral("run/1"), Language::english(), "friends", &main);
+    QCOMPARE(room.words(), (QList<QByteArray>{"lemon", "cider"}));
+    QCOMPARE(room.largerList(), served);
+    QVERIFY(room.largerList()->contains("melon"));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
+    QVERIFY(room.roundEnded(solvedBy("bob", 4, "cider")));
+    QTRY_COMPARE(room.topScores(10), (QList<ScoreEntry>{{"bob", 4}}));
+    QVERIFY(main.topScores(10).isEmpty());
 }
 
 void TestStorage::debianListIsReadInItsLanguage_data()

@@ -191,12 +191,14 @@ qsizetype Server::tellEveryone(const QByteArray& line)
     return told;
 }
 
-// The default room's size is the answer: the rooms of other languages read their own lists.
+// The default room's first: the rooms of its language are served the lists it reads. Its
+// size is the answer.
 qsizetype Server::reloadWords()
 {
+    const qsizetype words = m_rooms.front()->game().reloadWords();
     for (std::size_t at = 1; at < m_rooms.size(); ++at)
         m_rooms[at]->game().reloadWords();
-    return m_rooms.front()->game().reloadWords();
+    return words;
 }
 
 QList<RoomListing> Server::rooms() const
