@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/talkcommands.h"
 
+#include "game/playertext.h"
+
 #include <QString>
 
 namespace zorbix::game {
@@ -23,14 +25,15 @@ constexpr Word words[] = {
 } // namespace
 
 // A command word is matched without regard to case, as typed on a phone's talk line it
-// often starts with a capital.
+// often starts with a capital. What the host may repeat of it holds no control character,
+// as no talk does.
 TalkCommand parseTalkLine(const QByteArray& line)
 {
     if (!line.startsWith('/'))
         return {TalkCommand::Kind::Talk, line};
     if (line.startsWith("//"))
         return {TalkCommand::Kind::Talk, line.sliced(1)};
-    const QList<QByteArray> parts = line.sliced(1).simplified().split(' ');
+    const QList<QByteArray> parts = withControlsBlanked(line.sliced(1)).simplified().split(' ');
     const QByteArray word = parts.value(0).toLower();
     for (const Word& known : words) {
         if (word != known.name)
@@ -41,7 +44,7 @@ TalkCommand parseTalkLine(const QByteArray& line)
             return {known.kind, {}};
         return {TalkCommand::Kind::Help, {}};
     }
-    return {TalkCommand::Kind::Unknown, line.simplified()};
+    return {TalkCommand::Kind::Unknown, withControlsBlanked(line).simplified()};
 }
 
 namespace hostlines {

@@ -90,6 +90,8 @@ void TalkCommandsTest::linesAreRead_data()
     QTest::newRow("new") << QByteArray("/new") << Kind::New << QByteArray();
     QTest::newRow("unknown") << QByteArray("/dance  now") << Kind::Unknown << QByteArray("/dance now");
     QTest::newRow("a lone slash") << QByteArray("/") << Kind::Unknown << QByteArray("/");
+    QTest::newRow("controls are blanks") << QByteArray("/join\x1b[2J") << Kind::Join << QByteArray("[2J");
+    QTest::newRow("controls in an unknown one") << QByteArray("/x\x1b\x7fy") << Kind::Unknown << QByteArray("/x y");
 }
 
 void TalkCommandsTest::linesAreRead()
