@@ -154,6 +154,9 @@ void ServerProcessTest::adminCommandErrors_data()
                                               << QByteArray("usage: zorbix-host scores reset NAME | reset --all");
     QTest::newRow("resetting nobody's points") << QStringList{"scores", "reset", "zed"} << QByteArray() << 1
                                                << QByteArray("zed has no points");
+    QTest::newRow("resetting points in a room of none")
+        << QStringList{"scores", "reset", "ann", "--room", "quick"} << QByteArray() << 1
+        << QByteArray("ann has no points in quick");
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << QByteArray() << 2 << QByteArray("Usage:");
     QTest::newRow("plain TCP off loopback") << QStringList{"serve", "--listen", "0.0.0.0:0"} << QByteArray() << 2
                                             << QByteArray("loopback address only");
