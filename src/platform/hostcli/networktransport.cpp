@@ -18,6 +18,7 @@
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
+#include "hostcli/hostchoice.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/hostsocket.h"
 #include "hostcli/loginconversation.h"
@@ -102,6 +103,7 @@ private:
     Relogin m_relogin;
     QHostAddress m_address; // where the connection goes, to make it again there
     bool m_inGame = false;
+    bool m_placedSinceLogin = false; // the login's own Placed has come
     QByteArray m_puzzle;             // the last one delivered
     bool m_puzzleMayRepeat = false;  // until the first puzzle on a connection made again
     QPointer<Resumption> m_resumption;
@@ -125,6 +127,7 @@ void NetworkTransport::established(LoggedIn loggedIn)
     m_relogin = std::move(loggedIn.relogin);
     m_address = m_socket->peerAddress();
     m_state = State::Connected;
+    m_placedSinceLogin = false;
     QAbstractSocket& socket = m_socket->socket();
     QObject::connect(&socket, &QIODevice::readyRead, this, &NetworkTransport::readyRead);
     QObject::connect(&socket, &QAbstractSocket::disconnected, this, &NetworkTransport::connectionLost);
@@ -235,7 +238,10 @@ void NetworkTransport::handle(const protocol::HostMessage& message)
         lose(closedBy(closing->reason), false);
     } else if (const auto* placed = std::get_if<protocol::Placed>(&message)) {
         // A connection made again asks for the room the host last placed the player in.
+        // A room moved to is a recent one too; the login's own is recorded with its host.
         m_profile.room = QString::fromUtf8(placed->room);
+        if (std::exchange(m_placedSinceLogin, true))
+            recordRecentHost(m_profile);
     }
 }
 

@@ -9,8 +9,10 @@
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
+#include "hostcli/hostchoice.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/linkreport.h"
+#include "hostcli/recenthosts.h"
 #include "hostcli/networktransport.h"
 #include "protocol/packets.h"
 #include "support/hostprocess.h"
@@ -123,6 +125,7 @@ void TestReconnect::init()
 
 void TestReconnect::cleanup()
 {
+    setLaunchAddress(std::nullopt);
     m_link.reset();
     setCredentialsSource({});
     m_host.reset();
@@ -206,18 +209,24 @@ void TestReconnect::cutConnectionIsMadeAgainWithTheSessionToken()
     QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob\talice"));
 }
 
-// The player moved to a private room after logging in; the connection made again asks the
-// host for that room, not for the one of the profile.
+// The player, come by a link, moved to a private room after logging in; the connection
+// made again asks the host for that room, not for the link's, and the recent hosts offer it.
 void TestReconnect::reconnectAsksForTheRoomThePlayerWasIn()
 {
     TestClient bob;
     enterAsBob(bob);
     LoopbackRelay relay(m_host->port());
     QVERIFY(relay.port() != 0);
+    setLaunchAddress(HostAddress{QStringLiteral("127.0.0.1"), relay.port(), {}});
     enterAsAlice(false, relay.port());
     std::array<char, 100> reply{};
     QCOMPARE(Swrtdpk(packets::TalkOut, True, "/new", True, reply), 0);
     QTRY_COMPARE(Sreadpkv(packets::Users), QByteArray("alice"));
+    const QList<RecentHost> recent = RecentHosts(home()).read();
+    QVERIFY(!recent.isEmpty());
+    QCOMPARE(recent.first().address.port, relay.port());
+    QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z2-9]{8}$")).match(recent.first().address.room).hasMatch(),
+             qPrintable(recent.first().address.room));
 
     QTest::ignoreMessage(QtWarningMsg, lost(Window));
     relay.cut();
