@@ -32,6 +32,15 @@ quint32 playerAddress(int index)
     return 0x7F020001u + quint32(index);
 }
 
+QByteArray joinFrames(const QByteArray& user, protocol::LoginMethod method,
+                      const QByteArray& secret, bool remember, quint32 enterId)
+{
+    return protocol::toFrame(protocol::Hello{protocol::Magic, protocol::Version,
+                                             protocol::ZorbixApplication.toByteArray()}) +
+           protocol::toFrame(protocol::Login{user, method, secret, remember}) +
+           protocol::toFrame(protocol::Announce{enterId, packets::EnterGame});
+}
+
 qint64 steadyNowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -77,15 +86,10 @@ void BotGroup::connectAll()
         QObject::connect(socket, &QTcpSocket::connected, this, [socket, &bot] {
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             const bool hasToken = !bot.account->token.isEmpty();
-            // The host holds the later frames until the login is decided.
-            socket->write(protocol::toFrame(protocol::Hello{protocol::Magic, protocol::Version,
-                                                            protocol::ZorbixApplication.toByteArray()})
-                          + protocol::toFrame(protocol::Login{bot.account->name,
-                                                              hasToken ? protocol::LoginMethod::Token
-                                                                       : protocol::LoginMethod::Password,
-                                                              hasToken ? bot.account->token : bot.account->password,
-                                                              !hasToken})
-                          + protocol::toFrame(protocol::Announce{EnterRequest, packets::EnterGame}));
+            socket->write(joinFrames(
+                bot.account->name,
+                hasToken ? protocol::LoginMethod::Token : protocol::LoginMethod::Password,
+                hasToken ? bot.account->token : bot.account->password, !hasToken, EnterRequest));
         });
         QObject::connect(socket, &QTcpSocket::readyRead, this, [this, &bot] { readFrames(bot); });
         QObject::connect(socket, &QTcpSocket::disconnected, this, [this, &bot] { lost(bot); });

@@ -7,6 +7,7 @@
 
 #include "latencyhistogram.h"
 #include "protocol/framedecoder.h"
+#include "protocol/message.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -16,13 +17,6 @@
 #include <vector>
 
 class QTcpSocket;
-
-namespace zorbix::protocol {
-struct LoginResult;
-struct Reply;
-struct Unsolicited;
-struct Ping;
-} // namespace zorbix::protocol
 
 struct BenchAccount
 {
@@ -46,6 +40,11 @@ qint64 steadyNowNs();
 // order): each player at an address of its own, as players on the network are, since the
 // host checks the password logins of one address one at a time.
 quint32 playerAddress(int index);
+
+// The frames that bring a player in at once, Hello, Login and the Announce of entering the
+// game under the request id given; the host holds the later ones until the login is decided.
+QByteArray joinFrames(const QByteArray& user, zorbix::protocol::LoginMethod method,
+                      const QByteArray& secret, bool remember, quint32 enterId);
 
 // A change of the puzzle panel ('Q') or the answer panel ('A') as the host announced it:
 // the text the panel is to show and when the first player heard it.

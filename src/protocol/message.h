@@ -27,6 +27,9 @@ inline constexpr quint16 RoomsVersion = 3;
 inline constexpr quint16 OldestVersion = Latin1Version;
 inline constexpr QByteArrayView ZorbixApplication = "QLRZBM";
 inline constexpr QByteArrayView ShutdownText = "System shutdown";
+// A Shutdown with this text says the host stops only to start again at once: a client that
+// knows it comes back as after a lost connection; an older one takes it as a shutdown.
+inline constexpr QByteArrayView RestartText = "System restart";
 
 // The most bytes each text field carries.
 inline constexpr qsizetype MaxApplicationLength = 16;

@@ -15,11 +15,6 @@ namespace {
 constexpr qsizetype LongestName = 16;
 constexpr qsizetype TokenBytes = 32;
 
-QString hashOfToken(QByteArrayView token)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
-}
-
 QString text(const QByteArray& name)
 {
     return QString::fromUtf8(name);
@@ -45,7 +40,31 @@ bool storeToken(Database& db, const QString& account, const QString& passwordHas
                {account, account, AccountStore::TokensPerAccount});
 }
 
+bool sessionLapsed(qint64 issuedSecs, const QVariant& endedSecs, qint64 nowSecs, qint64 resumeWindowSecs)
+{
+    if (endedSecs.isNull())
+        return nowSecs - issuedSecs > AccountStore::OpenSessionLongestSecs;
+    return nowSecs - endedSecs.toLongLong() > resumeWindowSecs;
+}
+
+QString tableOf(const TokenFound& found)
+{
+    return found.session ? QStringLiteral("session_tokens") : QStringLiteral("host_tokens");
+}
+
 } // namespace
+
+QByteArray AccountStore::randomToken()
+{
+    QByteArray secret(TokenBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(secret.begin(), secret.end());
+    return secret.toHex();
+}
+
+QString AccountStore::hashOfToken(QByteArrayView token)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
+}
 
 QByteArray AccountStore::normalizedName(QByteArrayView name)
 {
@@ -134,9 +153,10 @@ QByteArray AccountStore::issueToken(const QByteArray& name, qint64 nowSecs)
     return m_db.inTransaction([&] { return issued.second(m_db); }) ? issued.first : QByteArray();
 }
 
-std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs)
+std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs,
+                                                qint64 resumeWindowSecs)
 {
-    const std::optional<TokenFound> found = readToken(m_db, name, token, nowSecs);
+    const std::optional<TokenFound> found = readToken(m_db, name, token, nowSecs, resumeWindowSecs);
     if (!found)
         return std::nullopt;
     const std::optional<Write> write = afterRead(*found, nowSecs);
@@ -145,22 +165,27 @@ std::optional<Account> AccountStore::redeemToken(const QByteArray& name, QByteAr
     return found->account;
 }
 
+// One look in both tables: a token is either kind, never both.
 std::optional<TokenFound> AccountStore::readToken(Database& db, const QByteArray& name, QByteArrayView token,
-                                                  qint64 nowSecs)
+                                                  qint64 nowSecs, qint64 resumeWindowSecs)
 {
-    TokenFound found{hashOfToken(token), std::nullopt, false};
-    std::optional<QSqlQuery> query =
-        db.execute(QStringLiteral("SELECT account, last_used FROM host_tokens WHERE hash = ?"), {found.hash});
+    TokenFound found{hashOfToken(token), std::nullopt, false, false};
+    std::optional<QSqlQuery> query = db.execute(
+        QStringLiteral("SELECT account, last_used, CAST(NULL AS BIGINT), 0 FROM host_tokens WHERE hash = ?"
+                       " UNION ALL SELECT account, issued, ended, 1 FROM session_tokens WHERE hash = ?"),
+        {found.hash, found.hash});
     if (!query)
         return std::nullopt;
     if (!query->next() || query->value(0).toString() != text(name))
         return found;
-    const qint64 lastUsedSecs = query->value(1).toLongLong();
+    const qint64 sinceSecs = query->value(1).toLongLong();
+    const QVariant endedSecs = query->value(2);
+    found.session = query->value(3).toInt() == 1;
     query.reset();
-    if (nowSecs - lastUsedSecs > TokenLifetimeSecs) {
-        found.lapsed = true;
+    found.lapsed = found.session ? sessionLapsed(sinceSecs, endedSecs, nowSecs, resumeWindowSecs)
+                                 : nowSecs - sinceSecs > TokenLifetimeSecs;
+    if (found.lapsed)
         return found;
-    }
     const std::optional<std::optional<Account>> account = readAccount(db, name);
     if (!account)
         return std::nullopt;
@@ -170,9 +195,9 @@ std::optional<TokenFound> AccountStore::readToken(Database& db, const QByteArray
 
 std::optional<AccountStore::Write> AccountStore::afterRead(const TokenFound& found, qint64 nowSecs)
 {
-    if (found.lapsed)
-        return [hash = found.hash](Database& db) {
-            return run(db, QStringLiteral("DELETE FROM host_tokens WHERE hash = ?"), {hash});
+    if (found.lapsed || (found.session && found.account))
+        return [hash = found.hash, table = tableOf(found)](Database& db) {
+            return run(db, QStringLiteral("DELETE FROM %1 WHERE hash = ?").arg(table), {hash});
         };
     if (found.account)
         return [hash = found.hash, nowSecs](Database& db) {
@@ -184,12 +209,36 @@ std::optional<AccountStore::Write> AccountStore::afterRead(const TokenFound& fou
 std::pair<QByteArray, AccountStore::Write> AccountStore::newToken(const QByteArray& name,
                                                                   const QByteArray& passwordHash, qint64 nowSecs)
 {
-    QByteArray secret(TokenBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(secret.begin(), secret.end());
-    const QByteArray token = secret.toHex();
+    const QByteArray token = randomToken();
     return {token, [name = text(name), password = text(passwordHash), hash = hashOfToken(token), nowSecs](Database& db) {
                 return storeToken(db, name, password, hash, nowSecs);
             }};
+}
+
+AccountStore::Write AccountStore::keepSessionToken(const QByteArray& name, const QByteArray& passwordHash,
+                                                  const QString& hash, qint64 nowSecs, qint64 resumeWindowSecs)
+{
+    return [name = text(name), password = text(passwordHash), hash, nowSecs,
+            resumeWindowSecs](Database& db) {
+        return run(db,
+                   QStringLiteral("DELETE FROM session_tokens WHERE ended < ? OR (ended IS NULL AND issued < ?)"),
+                   {nowSecs - resumeWindowSecs, nowSecs - OpenSessionLongestSecs})
+            && run(db, QStringLiteral("INSERT INTO session_tokens (hash, account, issued) SELECT ?, ?, ?"
+                                      " WHERE EXISTS (SELECT 1 FROM accounts WHERE name = ? AND hash = ?)"),
+                   {hash, name, nowSecs, name, password});
+    };
+}
+
+AccountStore::Write AccountStore::endSessionToken(const QString& hash, qint64 nowSecs)
+{
+    return [hash, nowSecs](Database& db) {
+        return run(db, QStringLiteral("UPDATE session_tokens SET ended = ? WHERE hash = ?"), {nowSecs, hash});
+    };
+}
+
+AccountStore::Write AccountStore::dropSessionToken(const QString& hash)
+{
+    return [hash](Database& db) { return run(db, QStringLiteral("DELETE FROM session_tokens WHERE hash = ?"), {hash}); };
 }
 
 AccountStore::Outcome AccountStore::remove(const QByteArray& name, Scores scores)
@@ -229,7 +278,8 @@ AccountStore::Outcome AccountStore::rename(const QByteArray& from, const QByteAr
 
 bool AccountStore::withdrawTokens(const QByteArray& name)
 {
-    return run(m_db, QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)});
+    return run(m_db, QStringLiteral("DELETE FROM host_tokens WHERE account = ?"), {text(name)})
+        && run(m_db, QStringLiteral("DELETE FROM session_tokens WHERE account = ?"), {text(name)});
 }
 
 bool AccountStore::updateAccount(const QString& sql, const QVariant& value, const QByteArray& name)

@@ -18,12 +18,12 @@ void QueuedAccountStore::find(const QByteArray& name, QObject* context, Answer<s
 
 // The write is queued here, on the asking thread, once the read is back: only this thread
 // queues writes.
-void QueuedAccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs, QObject* context,
-                                     Answer<std::optional<Account>> answer)
+void QueuedAccountStore::redeemToken(const QByteArray& name, QByteArrayView token, qint64 nowSecs,
+                                     qint64 resumeWindowSecs, QObject* context, Answer<std::optional<Account>> answer)
 {
     m_reads.read<TokenFound>(
-        [name, token = token.toByteArray(), nowSecs](Database& db) {
-            return AccountStore::readToken(db, name, token, nowSecs);
+        [name, token = token.toByteArray(), nowSecs, resumeWindowSecs](Database& db) {
+            return AccountStore::readToken(db, name, token, nowSecs, resumeWindowSecs);
         },
         context,
         [this, nowSecs, answer = std::move(answer)](const std::optional<TokenFound>& found) {
@@ -54,6 +54,23 @@ QByteArray QueuedAccountStore::issueToken(const QByteArray& name, const QByteArr
 {
     const auto [token, work] = AccountStore::newToken(name, passwordHash, nowSecs);
     return write(work, [] {}) ? token : QByteArray();
+}
+
+// Waited for like a remember-me token: a host restarted right after the login still knows it.
+bool QueuedAccountStore::keepSessionToken(const QByteArray& name, const QByteArray& passwordHash, const QString& hash,
+                                          qint64 nowSecs, qint64 resumeWindowSecs)
+{
+    return write(AccountStore::keepSessionToken(name, passwordHash, hash, nowSecs, resumeWindowSecs), [] {});
+}
+
+void QueuedAccountStore::endSessionToken(const QString& hash, qint64 nowSecs)
+{
+    write(AccountStore::endSessionToken(hash, nowSecs));
+}
+
+void QueuedAccountStore::dropSessionToken(const QString& hash)
+{
+    write(AccountStore::dropSessionToken(hash));
 }
 
 bool QueuedAccountStore::ban(const QByteArray& name, qint64 lapsesAtSecs)

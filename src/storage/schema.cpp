@@ -73,9 +73,16 @@ const Migration all[] = {
       "DROP TABLE scores",
       "ALTER TABLE scores_of_languages RENAME TO scores",
       "ALTER TABLE ended_rounds ADD COLUMN language TEXT NOT NULL DEFAULT 'en'"}},
+    // The hashes of the network host's session tokens, so that a login survives the host's
+    // restart: ended is NULL while the connection it was issued to lasts (seconds since the
+    // epoch, as issued).
+    {7,
+     {"CREATE TABLE session_tokens (hash TEXT PRIMARY KEY NOT NULL, account TEXT NOT NULL,"
+      " issued BIGINT NOT NULL, ended BIGINT)",
+      "CREATE INDEX session_tokens_by_account ON session_tokens (account)"}},
     // Each room keeps its own high scores, by its name, on every host that shares the
     // database; those before rooms are the default room's.
-    {7,
+    {8,
      {"CREATE TABLE scores_of_rooms (language TEXT NOT NULL DEFAULT 'en', room TEXT NOT NULL DEFAULT 'main',"
       " name TEXT NOT NULL, points BIGINT NOT NULL, best_streak BIGINT NOT NULL DEFAULT 0, fastest_ms BIGINT,"
       " PRIMARY KEY (language, room, name))",

@@ -94,6 +94,7 @@ private slots:
 
     void unitRunsTheHostOfItsPrefix_data();
     void unitRunsTheHostOfItsPrefix();
+    void unitStartsTheHostAgainAfterCtlRestart();
     void unitPassesSystemdVerification();
     void unitIsHardenedToOkOrBetter();
     void installedConfigurationPassesTheCheck();
@@ -193,6 +194,15 @@ void TestInstall::unitRunsTheHostOfItsPrefix()
     QVERIFY(QFileInfo(install.path(command.value(0))).isExecutable());
     QCOMPARE(command.mid(1), (QStringList{"serve", "--config", configuration + QStringLiteral("/zorbix-host/zorbix-host.ini")}));
     QVERIFY(QFileInfo(install.path(command.value(3))).isFile());
+}
+
+// `ctl restart` ends serve with 75: a clean end, and one the unit starts the host again on.
+void TestInstall::unitStartsTheHostAgainAfterCtlRestart()
+{
+    const QByteArray unit = contentsOf(m_install.path(installedtree::unitPath()));
+    QCOMPARE(keyValue(unit, QStringLiteral("SuccessExitStatus")), QStringLiteral("75"));
+    QCOMPARE(keyValue(unit, QStringLiteral("RestartForceExitStatus")), QStringLiteral("75"));
+    QCOMPARE(keyValue(unit, QStringLiteral("RestartPreventExitStatus")), QStringLiteral("2"));
 }
 
 // systemd-analyze checks that the program exists, so this copy names it in the DESTDIR.

@@ -37,6 +37,7 @@ private slots:
     void tokenLapsesUnlessUsed();
     void newPasswordWithdrawsTokens();
     void oldestTokensGiveWayToNewOnes();
+    void sessionTokenRowsLastTheirLoginsLife();
     void removedAccountTakesItsLoginsAndBanAndItsPointsAsAsked_data();
     void removedAccountTakesItsLoginsAndBanAndItsPointsAsAsked();
     void renamedAccountKeepsItsPointsAndBan();
@@ -198,6 +199,56 @@ void AccountStoreTest::oldestTokensGiveWayToNewOnes()
     QVERIFY(!m_accounts->redeemToken("ann", tokens.first(), 100));
     for (qsizetype i = 1; i < tokens.size(); ++i)
         QVERIFY2(m_accounts->redeemToken("ann", tokens.at(i), 100), qPrintable(QString::number(i)));
+}
+
+// A session token's row as the serving host writes it: its hash only, open while its
+// connection lasts, ended with it, gone once used, lapsed or another host's write ages it out.
+void AccountStoreTest::sessionTokenRowsLastTheirLoginsLife()
+{
+    addAccountRow("ann");
+    const auto keep = [&](const QByteArray& token, qint64 nowSecs) {
+        return m_database->inTransaction([&] {
+            return AccountStore::keepSessionToken("ann", "unused hash", AccountStore::hashOfToken(token), nowSecs, 60)(
+                *m_database);
+        });
+    };
+    const auto rows = [&] {
+        QList<std::pair<QString, QVariant>> found;
+        std::optional<QSqlQuery> query =
+            m_database->execute(QStringLiteral("SELECT hash, ended FROM session_tokens ORDER BY issued"));
+        while (query && query->next())
+            found.append({query->value(0).toString(), query->value(1)});
+        return found;
+    };
+    const QByteArray used(64, 'a');
+    const QByteArray lapsing(64, 'b');
+    QVERIFY(keep(used, 1000));
+    QVERIFY(keep(lapsing, 1001));
+    QCOMPARE(rows().size(), 2);
+    QCOMPARE(rows().at(0).first, AccountStore::hashOfToken(used));
+    QVERIFY(rows().at(0).second.isNull());
+    QVERIFY(m_database->inTransaction(
+        [&] { return AccountStore::endSessionToken(AccountStore::hashOfToken(lapsing), 1010)(*m_database); }));
+    QCOMPARE(rows().at(1).second.toLongLong(), 1010);
+
+    QVERIFY(!m_accounts->redeemToken("bob", used, 1020, 60));
+    QVERIFY(m_accounts->redeemToken("ann", used, 1020, 60));
+    QVERIFY(!m_accounts->redeemToken("ann", used, 1020, 60));
+    QCOMPARE(rows().size(), 1);
+    // Lapsed: refused, and aged out by the next login's write.
+    QVERIFY(!m_accounts->redeemToken("ann", lapsing, 1071, 60));
+    QVERIFY(rows().isEmpty());
+    QVERIFY(keep(lapsing, 1000));
+    QVERIFY(m_database->inTransaction(
+        [&] { return AccountStore::endSessionToken(AccountStore::hashOfToken(lapsing), 1000)(*m_database); }));
+    QVERIFY(keep(used, 1061));
+    QCOMPARE(rows().size(), 1);
+    QCOMPARE(rows().at(0).first, AccountStore::hashOfToken(used));
+    // Neither kind of token outlives a new password.
+    const QByteArray remembered = m_accounts->issueToken("ann", 1061);
+    QCOMPARE(m_accounts->setPassword("ann", PasswordHash("new hash")), AccountStore::Outcome::Done);
+    QVERIFY(rows().isEmpty());
+    QVERIFY(!m_accounts->redeemToken("ann", remembered, 1062));
 }
 
 void AccountStoreTest::removedAccountTakesItsLoginsAndBanAndItsPointsAsAsked_data()

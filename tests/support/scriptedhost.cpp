@@ -92,11 +92,22 @@ void ScriptedHost::answer(const protocol::Hello& hello)
     send(protocol::Welcome{m_version});
 }
 
+void ScriptedHost::restartAtLogins(int logins)
+{
+    QMetaObject::invokeMethod(this, [this, logins] { m_restartsAtLogin = logins; });
+}
+
 void ScriptedHost::answer(const protocol::Login& login)
 {
     {
         QMutexLocker lock(&m_mutex);
         m_roomsAsked << login.room;
+    }
+    if (m_restartsAtLogin > 0) {
+        --m_restartsAtLogin;
+        send(protocol::Shutdown{protocol::RestartText.toByteArray()});
+        m_client->disconnectFromHost();
+        return;
     }
     send(protocol::LoginResult{protocol::LoginStatus::Accepted, m_sessionToken});
 }

@@ -41,6 +41,9 @@ public:
     {
         QMetaObject::invokeMethod(this, [this, message] { send(message); });
     }
+    // The next logins, so many of them, are answered as a host that has just begun to
+    // restart answers a connection it took a moment before: "System restart", and closed.
+    void restartAtLogins(int logins);
     // Runs on the host's thread when a slow read comes in, before it is answered.
     void onSlowRead(std::function<void()> hook);
 
@@ -79,4 +82,5 @@ private:
     QList<QByteArray> m_roomsAsked;
     QList<QByteArray> m_written;
     std::function<void()> m_slowReadHook;
+    int m_restartsAtLogin = 0; // on the host's thread
 };

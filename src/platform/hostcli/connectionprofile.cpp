@@ -29,6 +29,24 @@ std::optional<bool> truthFrom(const QString& text)
     return std::nullopt;
 }
 
+// A window of seconds in the section, when it is given there.
+bool readWindow(const QSettings& settings, const QString& key, const ConnectionProfile& profile,
+                std::chrono::seconds& window, QString& error)
+{
+    if (!settings.contains(key))
+        return true;
+    const uint longest = uint(ConnectionProfile::LongestReconnectWindow.count());
+    const auto seconds = numberFrom(settings.value(key).toString(), longest);
+    if (!seconds) {
+        error = QStringLiteral("%1 in [%2] of %3 is not a number from 1 to %4")
+                    .arg(key, profile.name, profile.file)
+                    .arg(longest);
+        return false;
+    }
+    window = std::chrono::seconds(*seconds);
+    return true;
+}
+
 } // namespace
 
 QByteArray localPlayerName()
@@ -91,17 +109,9 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
         }
         profile.port = quint16(*port);
     }
-    if (settings.contains(QStringLiteral("reconnect-seconds"))) {
-        const uint longest = uint(ConnectionProfile::LongestReconnectWindow.count());
-        const auto window = numberFrom(settings.value(QStringLiteral("reconnect-seconds")).toString(), longest);
-        if (!window) {
-            error = QStringLiteral("reconnect-seconds in [%1] of %2 is not a number from 1 to %3")
-                        .arg(name, profile.file)
-                        .arg(longest);
-            return false;
-        }
-        profile.reconnectWindow = std::chrono::seconds(*window);
-    }
+    if (!readWindow(settings, QStringLiteral("reconnect-seconds"), profile, profile.reconnectWindow, error)
+        || !readWindow(settings, QStringLiteral("restart-seconds"), profile, profile.restartWindow, error))
+        return false;
     if (settings.contains(QStringLiteral("tls"))) {
         const auto tls = truthFrom(settings.value(QStringLiteral("tls")).toString());
         if (!tls) {

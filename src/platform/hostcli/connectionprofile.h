@@ -20,6 +20,8 @@ struct ConnectionProfile
     static constexpr quint16 DefaultPort = HostAddress::DefaultPort;
     static constexpr std::chrono::seconds DefaultReconnectWindow{20};
     static constexpr std::chrono::seconds LongestReconnectWindow{3600};
+    // A host that restarts is down for some seconds: its unit waits 5 s before starting it.
+    static constexpr std::chrono::seconds DefaultRestartWindow{60};
 
     // Whether a remembered login is used, as the player set "Remember me" in the connection
     // dialog: AsKept uses the one there is, No forgets it, Yes offers to keep the next one.
@@ -37,6 +39,8 @@ struct ConnectionProfile
     // How long a connection that drops while the player plays is tried again before
     // "Connection down" (reconnect-seconds).
     std::chrono::seconds reconnectWindow = DefaultReconnectWindow;
+    // The same after the host said it is restarting (restart-seconds).
+    std::chrono::seconds restartWindow = DefaultRestartWindow;
     QString room;    // the room to be placed in; empty: the host's choice
     QString address; // the zorbix:// address the host was named by; empty: the section did
     Remember remember = Remember::AsKept;
@@ -58,8 +62,8 @@ QByteArray localPlayerName();
 
 // Reads the profile of the connection name from <home>/connections.ini. A missing file
 // or section is no error (the embedded host); an unreadable file, a port that is not a
-// number from 1 to 65535, a tls that is not a truth value or a reconnect-seconds that is not
-// a number of seconds from 1 to 3600 are, with a one-line reason.
+// number from 1 to 65535, a tls that is not a truth value or a reconnect-seconds or
+// restart-seconds that is not a number of seconds from 1 to 3600 are, with a one-line reason.
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
                            QString& error);
 

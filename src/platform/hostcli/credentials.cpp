@@ -41,7 +41,7 @@ std::optional<Credentials> askForCredentials(const LoginQuestion& question)
 {
     if (const auto& password = environmentPassword()) {
         // The same password again would only be refused again.
-        if (!question.notice.isEmpty())
+        if (!question.notice.isEmpty() && !question.playing)
             return std::nullopt;
         return Credentials{question.user, *password, false};
     }

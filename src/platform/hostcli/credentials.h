@@ -13,12 +13,15 @@ namespace hostcli {
 
 // What the login asks for: the host as host:port, the user name to suggest, whether
 // "Remember me" starts checked, and a notice after a refused attempt (empty at first).
+// playing: asked while the game goes on, because the host no longer took the login's token
+// on a connection made again (it lapsed, or a new password withdrew it); the notice says so.
 struct LoginQuestion
 {
     QString host;
     QString user;
     bool remember = false;
     QString notice;
+    bool playing = false;
 };
 
 // Used for one login and kept nowhere.

@@ -7,6 +7,7 @@
 #include "hostcli/linkreport.h"
 #include "hostcli/networktransport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -27,9 +28,15 @@ LinkProblem closedBy(const protocol::Closing& closing)
     return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing.reason)), TryLater, {}};
 }
 
-LinkProblem shuttingDown()
+// A host that restarts will be back: this connection failed, not the next one.
+LoginConversation::Outcome stoppedBy(const protocol::Shutdown& shutdown, LinkProblem& problem)
 {
-    return {QStringLiteral("the host is shutting down"), QStringLiteral("try again later"), {}};
+    if (shutdown.text == protocol::RestartText) {
+        problem = {QStringLiteral("the host is restarting"), QStringLiteral("try again in a moment"), {}};
+        return LoginConversation::Outcome::Failed;
+    }
+    problem = {QStringLiteral("the host is shutting down"), QStringLiteral("try again later"), {}};
+    return LoginConversation::Outcome::ShuttingDown;
 }
 
 } // namespace
@@ -65,7 +72,8 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     } else if (greet(nullptr, OnOlderHost::ConnectAgain, problem) != Outcome::Accepted) {
         return std::nullopt;
     }
-    return logInWithPassword(user, token.has_value() || m_profile.remember == ConnectionProfile::Remember::Yes, problem);
+    const bool remember = token.has_value() || m_profile.remember == ConnectionProfile::Remember::Yes;
+    return logInWithPassword({m_profile.describeHost(), user, remember, {}}, problem);
 }
 
 // The wire carries a room's name in its own bounds; a longer one is no room's.
@@ -209,10 +217,8 @@ std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkPr
                        TryLater, {}};
             return Outcome::Failed;
         }
-        if (std::holds_alternative<protocol::Shutdown>(*message)) {
-            problem = shuttingDown();
-            return Outcome::ShuttingDown;
-        }
+        if (const auto* shutdown = std::get_if<protocol::Shutdown>(&*message))
+            return stoppedBy(*shutdown, problem);
         if (const auto* ping = std::get_if<protocol::Ping>(&*message)) {
             m_socket->send(protocol::Pong{ping->nonce});
             continue;
@@ -225,11 +231,17 @@ std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkPr
     return Outcome::Failed;
 }
 
-std::optional<LoggedIn> LoginConversation::logInWithPassword(const QString& user, bool rememberedBefore,
-                                                             LinkProblem& problem)
+std::optional<LoggedIn> LoginConversation::logInAgain(const Relogin& lost, const LinkProblem& refusal,
+                                                      LinkProblem& problem)
 {
-    LoginQuestion question{m_profile.describeHost(), user, rememberedBefore, {}};
-    std::optional<LinkProblem> refusal;
+    const QString notice = QCoreApplication::translate(
+        "hostcli", "The host no longer accepts your login. Enter your password to play on.");
+    return logInWithPassword({m_profile.describeHost(), lost.user, lost.remembered, notice, true}, problem, refusal);
+}
+
+std::optional<LoggedIn> LoginConversation::logInWithPassword(LoginQuestion question, LinkProblem& problem,
+                                                             std::optional<LinkProblem> refusal)
+{
     for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
         // No connection waits on the host's login deadline while the player types.
         closeSocket();
@@ -257,6 +269,7 @@ std::optional<LoggedIn> LoginConversation::logInWithPassword(const QString& user
             question.user = answer->user;
             question.remember = answer->remember;
             question.notice = QStringLiteral("The host refused that user name or password. Please try again.");
+            question.playing = false;
             break;
         default:
             return std::nullopt;
@@ -286,10 +299,8 @@ LoginConversation::Outcome LoginConversation::awaitLoginResult(std::chrono::seco
             problem = closedBy(*closing);
             return Outcome::Failed;
         }
-        if (std::holds_alternative<protocol::Shutdown>(*message)) {
-            problem = shuttingDown();
-            return Outcome::ShuttingDown;
-        }
+        if (const auto* shutdown = std::get_if<protocol::Shutdown>(&*message))
+            return stoppedBy(*shutdown, problem);
         if (const auto* ping = std::get_if<protocol::Ping>(&*message))
             m_socket->send(protocol::Pong{ping->nonce});
     }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "hostcli/certificatepin.h"
+#include "hostcli/credentials.h"
 #include "hostcli/hostsocket.h"
 #include "hostcli/linkproblem.h"
 #include "hostcli/tokenfile.h"
@@ -50,7 +51,7 @@ public:
         Refused,      // the login was refused
         Failed,       // this connection failed; another one may do better
         Final,        // no other connection will do better (another protocol, not a Zorbix host)
-        ShuttingDown, // the host said it is stopping
+        ShuttingDown, // the host said it is stopping (and not to restart)
     };
 
     // The profile outlives the conversation.
@@ -61,6 +62,10 @@ public:
     // Logs in again with the lost login's token on a connection already open and checked
     // (the network transport opens it without waiting); asks the player nothing.
     Outcome resume(std::unique_ptr<HostSocket> socket, const Relogin& lost, LoggedIn& result, LinkProblem& problem);
+    // After resume() was refused (refusal says so): the password is asked for, while the
+    // game goes on, on a new connection; nullopt with the reason, refusal when the player
+    // gives none.
+    std::optional<LoggedIn> logInAgain(const Relogin& lost, const LinkProblem& refusal, LinkProblem& problem);
 
 private:
     bool connectTrusted(LinkProblem& problem);
@@ -75,7 +80,8 @@ private:
     void sendHello();
     // nullopt when the host turned the greeting away for offering a newer version than it speaks.
     std::optional<Outcome> awaitWelcome(LinkProblem& problem);
-    std::optional<LoggedIn> logInWithPassword(const QString& user, bool rememberedBefore, LinkProblem& problem);
+    std::optional<LoggedIn> logInWithPassword(LoginQuestion question, LinkProblem& problem,
+                                              std::optional<LinkProblem> refusal = std::nullopt);
     Outcome logIn(const zorbix::protocol::Login& login, std::chrono::seconds limit, QByteArray& token,
                   LinkProblem& problem);
     Outcome awaitLoginResult(std::chrono::seconds limit, QByteArray& token, LinkProblem& problem);

@@ -7,12 +7,15 @@
 // as they come.
 //
 // A connection that drops (closed without a word from the host, or silent past the reply
-// timeout) is made again while the login has a token to log in with; a host that said why
-// it closes, or a stream that makes no sense, ends it for good. The player reads in the chat
-// that the link was lost and that it is back, as host lines (a chat line that no player's
-// line can be: it does not begin with a name and a colon), and a talk line said meanwhile
-// is answered with one that says it was not sent. A connection made again asks for the
-// room the host last placed the player in.
+// timeout) is made again while the login has a token to log in with, and so is one whose
+// host said it restarts (for the longer restart window); a host that said why it closes,
+// or a stream that makes no sense, ends it for good. A token the host no longer takes on
+// the new connection has the player asked for the password, the game kept meanwhile. The
+// player reads in the chat that the link was lost (or that the host restarts) and that it
+// is back, as host lines (a chat line that no player's line can be: it does not begin with
+// a name and a colon), and a talk line said meanwhile is answered with one that says it
+// was not sent. A connection made again asks for the room the host last placed the player
+// in.
 #include "hostcli/networktransport.h"
 
 #include "hostcli/callback.h"
@@ -85,8 +88,11 @@ private:
     void streamFailed();
     void lose(const LinkProblem& problem, bool mayResume);
     void resume(const LinkProblem& problem);
+    void hostRestarting();
+    void startResuming(std::chrono::seconds window);
     void resumed(LoggedIn loggedIn);
-    void gaveUp(const LinkProblem& problem, bool hostStopping);
+    void gaveUp(const LinkProblem& problem, Resumption::Stop stop);
+    void logInAgain(const LinkProblem& refusal);
     void stopResuming();
     // A host line in the player's chat, as the client is given every text: in UTF-8.
     void tell(const QString& line);
@@ -228,6 +234,9 @@ void NetworkTransport::handle(const protocol::HostMessage& message)
         m_events->unsolicited(packet->name, packet->value);
     } else if (const auto* ping = std::get_if<protocol::Ping>(&message)) {
         m_socket->send(protocol::Pong{ping->nonce});
+    } else if (const auto* shutdown = std::get_if<protocol::Shutdown>(&message); shutdown
+               && shutdown->text == protocol::RestartText && !m_relogin.token.isEmpty()) {
+        hostRestarting();
     } else if (std::holds_alternative<protocol::Shutdown>(message)) {
         const LinkProblem stopping{QStringLiteral("the host is shutting down"), QStringLiteral("start the game again later"),
                                    {}};
@@ -298,11 +307,28 @@ void NetworkTransport::resume(const LinkProblem& problem)
     qWarning().noquote() << QStringLiteral("hostcli: connection to %1 lost: %2; reconnecting for up to %3 s")
                                 .arg(m_profile.describeHost(), problem.reason)
                                 .arg(m_profile.reconnectWindow.count());
-    m_state = State::Resuming;
     tell(QCoreApplication::translate("hostcli", "The connection to %1 was lost; trying again…").arg(m_profile.describeHost()));
+    startResuming(m_profile.reconnectWindow);
+}
+
+// The host closes the connection behind its word: nothing more is read from this one.
+void NetworkTransport::hostRestarting()
+{
+    detachSocket();
+    m_socket->abort();
+    qWarning().noquote() << QStringLiteral("hostcli: %1 is restarting; reconnecting for up to %2 s")
+                                .arg(m_profile.describeHost())
+                                .arg(m_profile.restartWindow.count());
+    tell(QCoreApplication::translate("hostcli", "The host is restarting…"));
+    startResuming(m_profile.restartWindow);
+}
+
+void NetworkTransport::startResuming(std::chrono::seconds window)
+{
+    m_state = State::Resuming;
     m_resumption = new Resumption(
-        m_profile, m_relogin, m_address, [this](LoggedIn loggedIn) { resumed(std::move(loggedIn)); },
-        [this](const LinkProblem& why, bool hostStopping) { gaveUp(why, hostStopping); }, this);
+        m_profile, m_relogin, m_address, window, [this](LoggedIn loggedIn) { resumed(std::move(loggedIn)); },
+        [this](const LinkProblem& why, Resumption::Stop stop) { gaveUp(why, stop); }, this);
     m_resumption->start();
 }
 
@@ -332,11 +358,28 @@ QString NetworkTransport::whereBack() const
     return QCoreApplication::translate("hostcli", "Back in %1 on %2.").arg(room, m_profile.describeHost());
 }
 
-void NetworkTransport::gaveUp(const LinkProblem& problem, bool hostStopping)
+void NetworkTransport::gaveUp(const LinkProblem& problem, Resumption::Stop stop)
 {
     stopResuming();
+    if (stop == Resumption::Stop::LoginRefused)
+        return logInAgain(problem);
     qWarning().noquote() << QStringLiteral("hostcli: cannot reconnect to %1: %2").arg(m_profile.describeHost(), problem.reason);
+    const bool hostStopping = stop == Resumption::Stop::HostStopping;
     end(QString::fromLatin1(hostStopping ? SystemShutdown : ConnectionDown), problem);
+}
+
+// The login dialog is shown while the game waits, as at the first login; without an answer
+// the game ends as it would have.
+void NetworkTransport::logInAgain(const LinkProblem& refusal)
+{
+    qWarning().noquote() << QStringLiteral("hostcli: %1: %2; asking for the password")
+                                .arg(m_profile.describeHost(), refusal.reason);
+    LinkProblem problem;
+    std::optional<LoggedIn> loggedIn = LoginConversation(m_profile).logInAgain(m_relogin, refusal, problem);
+    if (loggedIn)
+        resumed(std::move(*loggedIn));
+    else
+        gaveUp(problem, Resumption::Stop::Failed);
 }
 
 // From the resumption's own callbacks it may only go later.

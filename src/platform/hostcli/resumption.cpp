@@ -33,12 +33,13 @@ milliseconds pauseBeforeAttempt(int attempt)
     return std::min(FirstPause * (1 << std::min(attempt, 8)), LongestPause);
 }
 
-Resumption::Resumption(const ConnectionProfile& profile, Relogin lost, QHostAddress address, Resumed resumed,
-                       GaveUp gaveUp, QObject* parent)
+Resumption::Resumption(const ConnectionProfile& profile, Relogin lost, QHostAddress address,
+                       std::chrono::seconds window, Resumed resumed, GaveUp gaveUp, QObject* parent)
     : QObject(parent),
       m_profile(profile),
       m_lost(std::move(lost)),
       m_address(std::move(address)),
+      m_windowLength(window),
       m_resumed(std::move(resumed)),
       m_gaveUp(std::move(gaveUp)),
       m_pin(CertificatePin::sameAs(profile, m_lost.fingerprint))
@@ -56,7 +57,7 @@ Resumption::Resumption(const ConnectionProfile& profile, Relogin lost, QHostAddr
 
 void Resumption::start()
 {
-    m_window = QDeadlineTimer(m_profile.reconnectWindow);
+    m_window = QDeadlineTimer(m_windowLength);
     m_pause.start(pauseBeforeAttempt(m_attempts));
 }
 
@@ -74,7 +75,7 @@ void Resumption::attempt()
     };
     LinkProblem problem;
     if (!m_socket->start(m_address, done, problem)) {
-        m_gaveUp(problem, false);
+        m_gaveUp(problem, Stop::Failed);
         return;
     }
     const milliseconds left = duration_cast<milliseconds>(m_window.remainingTimeAsDuration());
@@ -88,7 +89,7 @@ void Resumption::opened()
     if (!m_socket->started(problem)) {
         // Another certificate, or one the pin does not forgive, will not change by trying again.
         if (m_pin.refusal()) {
-            m_gaveUp(problem, false);
+            m_gaveUp(problem, Stop::Failed);
             return;
         }
         retry(problem);
@@ -103,11 +104,13 @@ void Resumption::opened()
         retry(problem);
         return;
     case LoginConversation::Outcome::ShuttingDown:
-        m_gaveUp(problem, true);
+        m_gaveUp(problem, Stop::HostStopping);
         return;
     case LoginConversation::Outcome::Refused:
+        m_gaveUp(problem, Stop::LoginRefused);
+        return;
     case LoginConversation::Outcome::Final:
-        m_gaveUp(problem, false);
+        m_gaveUp(problem, Stop::Failed);
         return;
     }
 }
@@ -116,7 +119,7 @@ void Resumption::retry(const LinkProblem& problem)
 {
     const milliseconds pause = pauseBeforeAttempt(m_attempts);
     if (m_window.remainingTimeAsDuration() <= pause) {
-        m_gaveUp(lapsed(problem, m_profile.reconnectWindow), false);
+        m_gaveUp(lapsed(problem, m_windowLength), Stop::Failed);
         return;
     }
     m_pause.start(pause);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Making a lost connection again while the player plays on: attempts with a growing pause
-// between them, for the profile's reconnect window at most, each opened without waiting on
+// between them, for a window of the profile's at most, each opened without waiting on
 // the event loop and held to exactly the certificate of the lost connection; on the new
 // connection the lost login's token logs in again. Requests made meanwhile fail at once (a
 // talk line gets 0) and are never sent later.
@@ -29,15 +29,21 @@ std::chrono::milliseconds pauseBeforeAttempt(int attempt);
 class Resumption : public QObject
 {
 public:
-    // How the attempts end: with the new connection, or with why there is none
-    // (hostStopping: the host said it is shutting down). Either is the last thing the
-    // resumption does, so the receiver may delete it (later) from there.
+    // Why the attempts stopped short of a new connection.
+    enum class Stop {
+        Failed,        // none came within the window, or none will
+        HostStopping,  // the host said it is shutting down
+        LoginRefused,  // the host no longer takes the lost login's token
+    };
+    // How the attempts end: with the new connection, or with why there is none. Either is
+    // the last thing the resumption does, so the receiver may delete it (later) from there.
     using Resumed = std::function<void(LoggedIn loggedIn)>;
-    using GaveUp = std::function<void(const LinkProblem& problem, bool hostStopping)>;
+    using GaveUp = std::function<void(const LinkProblem& problem, Stop stop)>;
 
-    // The profile outlives the resumption; address is where the lost connection went.
-    Resumption(const ConnectionProfile& profile, Relogin lost, QHostAddress address, Resumed resumed, GaveUp gaveUp,
-               QObject* parent = nullptr);
+    // The profile outlives the resumption; address is where the lost connection went, and
+    // window how long it is tried for.
+    Resumption(const ConnectionProfile& profile, Relogin lost, QHostAddress address, std::chrono::seconds window,
+               Resumed resumed, GaveUp gaveUp, QObject* parent = nullptr);
 
     void start();
 
@@ -49,6 +55,7 @@ private:
     const ConnectionProfile& m_profile;
     const Relogin m_lost;
     const QHostAddress m_address;
+    const std::chrono::seconds m_windowLength;
     Resumed m_resumed;
     GaveUp m_gaveUp;
     CertificatePin m_pin;

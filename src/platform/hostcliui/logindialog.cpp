@@ -2,6 +2,7 @@
 #include "hostcliui/logindialog.h"
 
 #include "hostcliui/accesskeys.h"
+#include "hostcliui/linkboxes.h"
 #include "protocol/message.h"
 
 #include <QCheckBox>
@@ -93,6 +94,8 @@ void LoginDialog::updateOkButton()
 
 std::optional<Credentials> askWithLoginDialog(const LoginQuestion& question)
 {
+    if (question.playing && !linkBoxesWanted())
+        return std::nullopt;
     LoginDialog dialog(question);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)

@@ -36,7 +36,9 @@ private:
     QDialogButtonBox* m_buttons;
 };
 
-// Shows the dialog and waits for it; nullopt when the player cancels.
+// Shows the dialog and waits for it; nullopt when the player cancels. A question asked
+// while playing gets nullopt at once where no box is shown (linkboxes.h): a bot or a test
+// ends as it would have, with the line on standard error.
 std::optional<Credentials> askWithLoginDialog(const LoginQuestion& question);
 
 } // namespace hostcli

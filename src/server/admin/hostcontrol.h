@@ -35,6 +35,9 @@ struct RoomListing
     bool isPublic = true;
 };
 
+// How the host stops: for good, or to be started again at once (its players come back).
+enum class Ending { Shutdown, Restart };
+
 class HostControl
 {
 public:

@@ -64,11 +64,11 @@ const QByteArray NoticeStart = QByteArrayLiteral("Notice from the host: ");
 
 } // namespace
 
-Moderation::Moderation(HostControl& host, storage::HostData& data, std::function<void()> shutdown, QObject* parent)
-    : QObject(parent), m_host(host), m_data(data), m_shutdown(std::move(shutdown))
+Moderation::Moderation(HostControl& host, storage::HostData& data, std::function<void(Ending)> stop, QObject* parent)
+    : QObject(parent), m_host(host), m_data(data), m_stop(std::move(stop))
 {
     m_shutdownTimer.setSingleShot(true);
-    connect(&m_shutdownTimer, &QTimer::timeout, this, [this] { m_shutdown(); });
+    connect(&m_shutdownTimer, &QTimer::timeout, this, [this] { m_stop(Ending::Shutdown); });
     m_lastWarning.setSingleShot(true);
     connect(&m_lastWarning, &QTimer::timeout, this,
             [this] { notice(QStringLiteral("the host shuts down in %1.").arg(inWords(LastWarningSecs))); });
@@ -99,6 +99,8 @@ void Moderation::obey(const QJsonObject& request, const ControlServer::Answer& a
         return answer(closeRoom(request.value(QStringLiteral("name")).toString()));
     if (command == QLatin1String("shutdown"))
         return answer(shutdownIn(secondsIn(request, QStringLiteral("in"))));
+    if (command == QLatin1String("restart"))
+        return answer(restart());
     if (command == QLatin1String("words-reload"))
         return reloadWords(answer);
     answer(refused(QStringLiteral("unknown command %1").arg(command)));
@@ -245,7 +247,7 @@ ControlAnswer Moderation::shutdownIn(qint64 seconds)
         return refused(QStringLiteral("shutdown waits from 0 seconds to a day"));
     qCInfo(lcModeration) << "shutdown asked for, in" << seconds << "s";
     if (seconds == 0) {
-        m_shutdown();
+        m_stop(Ending::Shutdown);
         return {true, {QStringLiteral("shutting down now")}};
     }
     notice(QStringLiteral("the host shuts down in %1.").arg(inWords(seconds)));
@@ -255,6 +257,16 @@ ControlAnswer Moderation::shutdownIn(qint64 seconds)
     else
         m_lastWarning.stop();
     return {true, {QStringLiteral("shutting down in %1").arg(inWords(seconds))}};
+}
+
+// At once: the players are told by their clients, which come back by themselves.
+ControlAnswer Moderation::restart()
+{
+    qCInfo(lcModeration) << "restart asked for";
+    m_shutdownTimer.stop();
+    m_lastWarning.stop();
+    m_stop(Ending::Restart);
+    return {true, {QStringLiteral("restarting now; the players come back by themselves")}};
 }
 
 void Moderation::reloadWords(const ControlServer::Answer& answer)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the operator asks of a running host through its admin socket: who is connected,
-// kicking (and banning) a player, a notice to everyone, a shutdown in a while, and the
-// dictionary read again. Each request is a JSON object with "command" and its arguments;
-// the answer is the lines zorbix-host ctl prints. What needs the database (an account, the
+// kicking (and banning) a player, a notice to everyone, a shutdown in a while, a restart
+// that keeps the players, and the dictionary read again. Each request is a JSON object
+// with "command" and its arguments; the answer is the lines zorbix-host ctl prints. What needs the database (an account, the
 // bans, the word lists) is read on the storage side, and the command answered when that
 // comes back, or refused when the database did not answer in time.
 #pragma once
@@ -31,8 +31,8 @@ public:
     static constexpr qsizetype LongestNotice = 400;
     static constexpr qint64 LongestShutdownDelaySecs = 24 * 3600;
 
-    // shutdown stops the host; every reference outlives this.
-    Moderation(HostControl& host, storage::HostData& data, std::function<void()> shutdown, QObject* parent = nullptr);
+    // stop ends the host as asked; every reference outlives this.
+    Moderation(HostControl& host, storage::HostData& data, std::function<void(Ending)> stop, QObject* parent = nullptr);
 
     // answer is called once, then or later.
     void obey(const QJsonObject& request, const ControlServer::Answer& answer);
@@ -52,6 +52,7 @@ private:
     ControlAnswer openRoom(const QString& name, const QStringList& settings);
     ControlAnswer closeRoom(const QString& name);
     ControlAnswer shutdownIn(qint64 seconds);
+    ControlAnswer restart();
     // Tells every player logged in; how many they are.
     qsizetype notice(const QString& text);
     // The game's words read again from the lists the storage side read; the line to tell.
@@ -59,7 +60,7 @@ private:
 
     HostControl& m_host;
     storage::HostData& m_data;
-    std::function<void()> m_shutdown;
+    std::function<void(Ending)> m_stop;
     QTimer m_shutdownTimer;
     QTimer m_lastWarning;
 };

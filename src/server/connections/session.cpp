@@ -161,11 +161,11 @@ void Session::close(CloseReason why, QByteArrayView text)
     end();
 }
 
-void Session::shutdown()
+void Session::shutdown(QByteArrayView text)
 {
     if (m_state == State::Ending || m_state == State::Finished)
         return;
-    sendMessage(protocol::Shutdown{protocol::ShutdownText.toByteArray()});
+    sendMessage(protocol::Shutdown{text.toByteArray()});
     m_closeReason = CloseReason::Shutdown;
     end();
 }

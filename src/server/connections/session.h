@@ -89,7 +89,7 @@ public:
     // Tells the client why (text), then closes.
     void close(CloseReason why, QByteArrayView text);
     // Tells the client the host is stopping, then closes.
-    void shutdown();
+    void shutdown(QByteArrayView text);
     // Closes for reading too slowly, after the loop's current step, without waiting for
     // the output to drain.
     void cutOff();

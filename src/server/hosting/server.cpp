@@ -61,7 +61,7 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
       m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
       m_loopClock(clock),
       m_loop(m_settings, m_loopClock),
-      m_sessionTokens(m_settings.resumeWindow)
+      m_sessionTokens(accounts, [] { return QDateTime::currentSecsSinceEpoch(); })
 {
     makeRoom({game::DefaultRoom, m_settings.game, m_settings.roomPlayers, true}, {});
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
@@ -385,7 +385,7 @@ void Server::changeSettings(const HostSettings& settings)
     m_settings.publicName = kept.publicName;
     m_settings.roomPlayers = kept.roomPlayers;
     m_loop.settingsChanged();
-    m_sessionTokens.setResumeWindow(m_settings.resumeWindow);
+    m_authenticator.setResumeWindow(m_settings.resumeWindow);
 }
 
 QByteArray Server::metricsText(const QByteArray& version) const
@@ -413,16 +413,19 @@ void Server::roundSolved(qint64 afterMs)
     m_metrics.solveSeconds.observe(double(afterMs) / 1000);
 }
 
-void Server::shutdown()
+void Server::shutdown(Ending ending)
 {
     if (m_stopping)
         return;
     m_stopping = true;
     for (const std::unique_ptr<Listener>& listener : m_listeners)
         listener->close();
-    qCInfo(lcServer) << "shutting down; telling" << m_sessions.size() << "connections";
+    const bool restarting = ending == Ending::Restart;
+    qCInfo(lcServer) << (restarting ? "restarting; telling" : "shutting down; telling") << m_sessions.size()
+                     << "connections";
+    const QByteArrayView text = restarting ? protocol::RestartText : protocol::ShutdownText;
     for (Session* session : std::as_const(m_sessions))
-        session->shutdown();
+        session->shutdown(text);
     if (m_sessions.isEmpty())
         QMetaObject::invokeMethod(this, &Server::stopped, Qt::QueuedConnection);
 }
@@ -468,30 +471,7 @@ void Server::turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, 
 void Server::loginReceived(Session& session, const protocol::Login& login)
 {
     m_asked.insert(session.serial(), login.room);
-    if (!resumeSession(session, login))
-        m_authenticator.judge(session.serial(), session.peerAddress(), login);
-}
-
-// A session token cannot be guessed, so it is judged at once; like every verdict, it comes
-// back from the event loop, once its account is read.
-bool Server::resumeSession(Session& session, const protocol::Login& login)
-{
-    if (login.method != protocol::LoginMethod::Token)
-        return false;
-    const std::optional<QByteArray> name =
-        m_sessionTokens.redeem(storage::AccountStore::normalizedName(login.user), login.secret, m_clock.nowMs());
-    if (!name)
-        return false;
-    m_accounts.find(*name, this,
-                    [this, ticket = session.serial()](const std::optional<std::optional<storage::Account>>& account) {
-                        if (!account)
-                            return loginJudged(ticket, Authenticator::unanswered(protocol::LoginMethod::Token));
-                        Verdict verdict{*account, false, protocol::LoginMethod::Token, {}, false};
-                        if (verdict.account)
-                            verdict.account->hash.clear();
-                        loginJudged(ticket, verdict);
-                    });
-    return true;
+    m_authenticator.judge(session.serial(), session.peerAddress(), login);
 }
 
 // The bans are read once the password or the token has been checked, after any ban that
@@ -541,7 +521,6 @@ void Server::refuse(Session& session, const Verdict& verdict)
     session.refuse();
 }
 
-// A remembered login's token is issued under the password hash that was checked.
 void Server::admitPlayer(Session& session, const Verdict& verdict)
 {
     ++m_metrics.loginsAccepted;
@@ -553,10 +532,8 @@ void Server::admitPlayer(Session& session, const Verdict& verdict)
     }
     const quint64 mark = session.outputMark();
     const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
-    const QByteArray token = verdict.tokenWanted
-        ? m_accounts.issueToken(name, verdict.account->hash, QDateTime::currentSecsSinceEpoch())
-        : m_sessionTokens.issue(name, session.serial());
-    m_metrics.databaseWriteFailures += verdict.tokenWanted && token.isEmpty() ? 1 : 0;
+    const QByteArray token = tokenFor(session, verdict);
+    m_metrics.databaseWriteFailures += token.isEmpty() ? 1 : 0;
     session.accept(0, name, token);
     const auto [room, why] = roomForLogin(session, m_asked.take(session.serial()));
     place(session, *room, verdict.account->sysop);
@@ -564,6 +541,17 @@ void Server::admitPlayer(Session& session, const Verdict& verdict)
         room->tell(session, why);
     m_byAccount.insert(name, &session);
     holdIfWritten(session, mark, writesBefore);
+}
+
+// Either token is issued under the password hash that was checked, and kept on disk before
+// the login is answered.
+QByteArray Server::tokenFor(Session& session, const Verdict& verdict)
+{
+    const storage::Account& account = *verdict.account;
+    if (verdict.tokenWanted)
+        return m_accounts.issueToken(account.name, account.hash, QDateTime::currentSecsSinceEpoch());
+    const auto windowSecs = std::chrono::duration_cast<std::chrono::seconds>(m_settings.resumeWindow).count();
+    return m_sessionTokens.issue(account.name, account.hash, session.serial(), windowSecs);
 }
 
 void Server::holdAnswersFor(storage::WriteQueue& writes)
@@ -629,7 +617,7 @@ void Server::sessionEnded(Session& session)
     m_authenticator.forget(session.serial());
     m_asked.remove(session.serial());
     m_metrics.connectionsClosed.add(session.closeReason());
-    m_sessionTokens.ended(session.serial(), m_clock.nowMs());
+    m_sessionTokens.ended(session.serial());
     leaveGame(session);
     if (const auto found = m_perAddress.find(session.peerAddress()); found != m_perAddress.end() && --*found <= 0)
         m_perAddress.erase(found);

@@ -94,9 +94,9 @@ public:
     void changeSettings(const HostSettings& settings);
     QByteArray metricsText(const QByteArray& version) const;
 
-    // Tells every player "System shutdown" and closes every connection; stopped() follows
-    // once all are gone.
-    void shutdown();
+    // Tells every player "System shutdown" (or, for a restart, "System restart") and closes
+    // every connection; stopped() follows once all are gone.
+    void shutdown(Ending ending = Ending::Shutdown);
 
 signals:
     void stopped();
@@ -136,7 +136,7 @@ private:
     Session* judging(quint64 ticket) const;
     void refuse(Session& session, const Verdict& verdict);
     void admitPlayer(Session& session, const Verdict& verdict);
-    bool resumeSession(Session& session, const protocol::Login& login);
+    QByteArray tokenFor(Session& session, const Verdict& verdict);
     void leaveGame(Session& session);
     void holdIfWritten(Session& session, quint64 mark, quint64 writesBefore);
     void writesSettled(quint64 upTo);

@@ -34,6 +34,7 @@ Authenticator::Authenticator(storage::QueuedAccountStore& accounts, const game::
     : QObject(parent),
       m_accounts(accounts),
       m_clock(clock),
+      m_resumeWindow(settings.resumeWindow),
       m_checksAtOnce(std::max(settings.passwordChecksAtOnce, 1)),
       m_queue(queueLimits(settings)),
       m_rate(settings.accountLoginsPerMinute)
@@ -73,7 +74,8 @@ void Authenticator::forget(quint64 ticket)
 
 void Authenticator::redeemToken(quint64 ticket, const QByteArray& account, const QByteArray& token)
 {
-    m_accounts.redeemToken(account, token, QDateTime::currentSecsSinceEpoch(), this,
+    const qint64 windowSecs = std::chrono::duration_cast<std::chrono::seconds>(m_resumeWindow).count();
+    m_accounts.redeemToken(account, token, QDateTime::currentSecsSinceEpoch(), windowSecs, this,
                            [this, ticket, account](const std::optional<std::optional<storage::Account>>& found) {
                                if (!found)
                                    return emit judged(ticket, unanswered(protocol::LoginMethod::Token));
@@ -146,8 +148,6 @@ void Authenticator::conclude(quint64 ticket, const QByteArray& account, Verdict 
 {
     if (verdict.account) {
         const qint64 nowMs = m_clock.nowMs();
-        if (!verdict.tokenWanted)
-            verdict.account->hash.clear();
         if (m_rate.allows(account, nowMs))
             m_rate.loggedIn(account, nowMs);
         else

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Judges logins: by password (checked on a small pool of worker threads, since one check
 // takes a noticeable fraction of a second, in the order and at the times the login queue
-// decides) or by remember-me token (at once: a token cannot be guessed). The account, or
+// decides) or by token, remember-me or session (at once: a token cannot be guessed). The account, or
 // the token, is read on the storage side, never on this thread. An account that has had its
 // logins for the minute, a password login there is no room for, and a login whose read the
 // database did not answer in time are turned away with a reason. The verdict comes back on
@@ -26,8 +26,8 @@ struct HostSettings;
 
 struct Verdict
 {
-    // Set when the login is accepted; with its password hash only when a token is wanted,
-    // to be issued under the password that was checked.
+    // Set when the login is accepted, with its password hash: the login's token is issued
+    // under the password that was checked.
     std::optional<storage::Account> account;
     bool tokenWanted = false; // a password login that asked to be remembered
     protocol::LoginMethod method = protocol::LoginMethod::Password;
@@ -56,6 +56,8 @@ public:
     void judge(quint64 ticket, const QHostAddress& from, const protocol::Login& login);
     // The login's connection has gone: no verdict is wanted.
     void forget(quint64 ticket);
+    // How long a session token logs in after its connection ended, from now on.
+    void setResumeWindow(std::chrono::milliseconds window) { m_resumeWindow = window; }
 
 signals:
     void judged(quint64 ticket, const zorbix::server::Verdict& verdict);
@@ -72,6 +74,7 @@ private:
 
     storage::QueuedAccountStore& m_accounts;
     const game::Clock& m_clock;
+    std::chrono::milliseconds m_resumeWindow;
     const int m_checksAtOnce;
     LoginQueue m_queue;
     LoginRate m_rate;

@@ -18,6 +18,8 @@ namespace zorbix::server::commandline {
 inline constexpr int Success = 0;
 inline constexpr int Failure = 1;
 inline constexpr int UsageError = 2; // also a bad setting, wherever it was given
+// serve ended for `ctl restart`: the service's unit starts the host again on it (EX_TEMPFAIL).
+inline constexpr int RestartAsked = 75;
 
 // --config FILE, which every command that reads settings takes.
 QCommandLineOption configOption();

@@ -36,6 +36,7 @@ const QString Usage = QStringLiteral(
     "  ctl bans                       list the bans in force\n"
     "  ctl say TEXT                   a notice to every player\n"
     "  ctl shutdown [--in SECONDS]    warn the players, then stop the host\n"
+    "  ctl restart                    stop the host to be started again; the players come back\n"
     "  ctl words reload               read the dictionary again\n"
     "  cert [--out DIR] [--name HOST] make a self-signed certificate and key\n"
     "  user add NAME [--sysop]        make an account (the password is asked for)\n"

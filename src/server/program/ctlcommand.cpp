@@ -21,7 +21,7 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "usage: zorbix-host ctl players | kick NAME [--ban DURATION] | unban NAME | bans | say [--room NAME] TEXT | "
-    "shutdown [--in SECONDS] | words reload | rooms | room open NAME [KEY=VALUE...] | room close NAME");
+    "shutdown [--in SECONDS] | restart | words reload | rooms | room open NAME [KEY=VALUE...] | room close NAME");
 
 // "room open NAME [KEY=VALUE...]" and "room close NAME".
 std::optional<QJsonObject> roomRequestOf(const QStringList& words)
@@ -47,7 +47,8 @@ std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLin
             return std::nullopt;
         return QJsonObject{{QStringLiteral("command"), QLatin1String(name)}, {QStringLiteral("name"), words.value(1)}};
     };
-    if ((command == QLatin1String("players") || command == QLatin1String("bans") || command == QLatin1String("rooms"))
+    if ((command == QLatin1String("players") || command == QLatin1String("bans") || command == QLatin1String("restart")
+         || command == QLatin1String("rooms"))
         && arguments == 0)
         return QJsonObject{{QStringLiteral("command"), command}};
     if (command == QLatin1String("room")) {
@@ -133,7 +134,7 @@ int ctlCommand(const QStringList& arguments)
                                                     "admin socket, as the host's own user."));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("players, kick NAME, unban NAME, bans, say TEXT, shutdown, "
-                                                "words reload, rooms, room open NAME [KEY=VALUE...] or "
+                                                "restart, words reload, rooms, room open NAME [KEY=VALUE...] or "
                                                 "room close NAME"));
     parser.addOption(configOption());
     addSettingOptions(parser, {QStringLiteral("data")});

@@ -71,6 +71,10 @@ int serveCommand(const QStringList& arguments)
     });
     QObject::connect(&service, &Service::stopped, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
+    if (service.ending() == Ending::Restart) {
+        qCInfo(lcServe).noquote() << QStringLiteral("stopped, to be started again (exit code %1)").arg(RestartAsked);
+        return RestartAsked;
+    }
     qCInfo(lcServe) << "stopped";
     return Success;
 }

@@ -119,7 +119,7 @@ bool Service::start(QString* error)
         return data->roomStore(room, rules.gameLanguage());
     });
     connect(m_server.get(), &Server::stopped, this, &Service::stopped);
-    m_moderation = std::make_unique<Moderation>(*m_server, *m_data, [this] { stop(); });
+    m_moderation = std::make_unique<Moderation>(*m_server, *m_data, [this](Ending ending) { stop(ending); });
     m_control = std::make_unique<ControlServer>(
         [this](const QJsonObject& request, const ControlServer::Answer& answer) { m_moderation->obey(request, answer); },
         geteuid());
@@ -198,11 +198,12 @@ void Service::applyReloaded(const Configuration& fresh)
     }
 }
 
-void Service::stop()
+void Service::stop(Ending ending)
 {
+    m_ending = ending;
     m_notifier.stopping();
     if (m_server)
-        m_server->shutdown();
+        m_server->shutdown(ending);
     else
         emit stopped();
 }

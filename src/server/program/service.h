@@ -5,6 +5,7 @@
 // runs and reads the dictionary again.
 #pragma once
 
+#include "admin/hostcontrol.h"
 #include "game/systemclock.h"
 #include "game/systemrandom.h"
 #include "program/notifier.h"
@@ -43,8 +44,10 @@ public:
     Server* server() const { return m_server.get(); }
 
     void reload();
-    // Tells every player "System shutdown"; stopped() follows.
-    void stop();
+    // Tells every player "System shutdown", or that the host restarts; stopped() follows.
+    void stop(Ending ending = Ending::Shutdown);
+    // How it stopped, once stopped() has come.
+    Ending ending() const { return m_ending; }
 
 signals:
     void stopped();
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<AdminHttp> m_admin;
     Notifier m_notifier;
     QString m_status; // for systemd: where the host listens
+    Ending m_ending = Ending::Shutdown;
 };
 
 } // namespace zorbix::server

@@ -258,22 +258,23 @@ void TestLiveBackend::profileIsRead_data()
     QTest::addColumn<bool>("tls");
     QTest::addColumn<QString>("fingerprint");
     QTest::addColumn<int>("reconnectSeconds");
+    QTest::addColumn<int>("restartSeconds");
 
-    QTest::newRow("no file") << QByteArray() << "" << 7780 << "" << true << "" << 20;
+    QTest::newRow("no file") << QByteArray() << "" << 7780 << "" << true << "" << 20 << 60;
     QTest::newRow("no section") << QByteArray("[other]\nhost=example.org\n") << "" << 7780 << ""
-                                << true << "" << 20;
+                                << true << "" << 20 << 60;
     QTest::newRow("no host") << QByteArray("[default]\nuser=ann\nport=9\n") << "" << 7780 << ""
-                             << true << "" << 20;
+                             << true << "" << 20 << 60;
     QTest::newRow("blank host") << QByteArray("[default]\nhost=  \n") << "" << 7780 << "" << true
-                                << "" << 20;
+                                << "" << 20 << 60;
     QTest::newRow("host only") << QByteArray("[default]\nhost=example.org\n") << "example.org"
-                               << 7780 << "" << true << "" << 20;
+                               << 7780 << "" << true << "" << 20 << 60;
     QTest::newRow("every field")
         << QByteArray("[default]\nhost=zorbix.example\nport=7000\nuser=ann\ntls=false\n"
-                      "fingerprint=SHA256:ab12\nreconnect-seconds=5\n")
-        << "zorbix.example" << 7000 << "ann" << false << "SHA256:ab12" << 5;
+                      "fingerprint=SHA256:ab12\nreconnect-seconds=5\nrestart-seconds=90\n")
+        << "zorbix.example" << 7000 << "ann" << false << "SHA256:ab12" << 5 << 90;
     QTest::newRow("tls yes") << QByteArray("[default]\nhost=h\ntls=yes\n") << "h" << 7780 << ""
-                             << true << "" << 20;
+                             << true << "" << 20 << 60;
 }
 
 void TestLiveBackend::profileIsRead()
@@ -285,6 +286,7 @@ void TestLiveBackend::profileIsRead()
     QFETCH(bool, tls);
     QFETCH(QString, fingerprint);
     QFETCH(int, reconnectSeconds);
+    QFETCH(int, restartSeconds);
     if (!ini.isEmpty())
         writeFile(m_dir->filePath("connections.ini"), ini);
     ConnectionProfile profile;
@@ -299,6 +301,7 @@ void TestLiveBackend::profileIsRead()
     QCOMPARE(profile.tls, tls);
     QCOMPARE(profile.fingerprint, fingerprint);
     QCOMPARE(profile.reconnectWindow.count(), reconnectSeconds);
+    QCOMPARE(profile.restartWindow.count(), restartSeconds);
     QCOMPARE(profile.file, m_dir->filePath("connections.ini"));
 }
 
@@ -315,6 +318,10 @@ void TestLiveBackend::badProfileValuesAreErrors_data()
                                           << "reconnect-seconds";
     QTest::newRow("over an hour to reconnect") << QByteArray("[default]\nhost=h\nreconnect-seconds=3601\n")
                                                << "reconnect-seconds";
+    QTest::newRow("no time for a restart") << QByteArray("[default]\nhost=h\nrestart-seconds=0\n")
+                                           << "restart-seconds";
+    QTest::newRow("restart not a number") << QByteArray("[default]\nhost=h\nrestart-seconds=soon\n")
+                                          << "restart-seconds";
 }
 
 void TestLiveBackend::badProfileValuesAreErrors()

@@ -3,7 +3,9 @@
 // one the host agrees to; a host of version 1 only turns that greeting away, and the
 // library connects again and speaks version 1 with it. Either way the client's texts are
 // UTF-8, and the wire carries them as the version does. A connection made again after a
-// drop speaks the version the lost one spoke.
+// drop speaks the version the lost one spoke. A host that says it restarts is connected
+// to again, even when the connection made again meets the restart's start.
+#include "hostcli/callback.h"
 #include "hostcli/hostcli.h"
 #include "support/scriptedconnection.h"
 
@@ -22,6 +24,7 @@ private slots:
     void speaksTheVersionTheHostAgreesTo();
     void roomIsAskedForOnlyOfAHostThatKnowsRooms_data();
     void roomIsAskedForOnlyOfAHostThatKnowsRooms();
+    void restartingHostIsConnectedToAgain();
 };
 
 // A password login greets the host, then asks for the password with no connection open,
@@ -86,6 +89,25 @@ void TestLoginConversation::speaksTheVersionTheHostAgreesTo()
         return host.written().size() == 2;
     }));
     QCOMPARE(host.written().last(), hostReads.toUtf8());
+}
+
+void TestLoginConversation::restartingHostIsConnectedToAgain()
+{
+    ScriptedConnection connection(protocol::Version, "a session token");
+    QVERIFY(connection.connected());
+    ScriptedHost& host = connection.host();
+    readpk("sau:entgam", 0);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is restarting; reconnecting for up to 60 s$")));
+    host.restartAtLogins(1);
+    host.push(protocol::Shutdown{protocol::RestartText.toByteArray()});
+    host.push(QByteArray(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(host.offered().size(), 3, 10'000);
+    const QString back = QStringLiteral("sa:tlking Back in the game on 127.0.0.1:%1.").arg(connection.port());
+    QTRY_VERIFY_WITH_TIMEOUT(connection.link().sequence.contains(back), 10'000);
+    QCOMPARE(connection.link().sequence.filter(QStringLiteral("sa:tlking")),
+             (QStringList{QStringLiteral("sa:tlking The host is restarting…"), back}));
+    QVERIFY(!connection.link().sequence.contains(QString::fromLatin1(SystemShutdown)));
 }
 
 QTEST_GUILESS_MAIN(TestLoginConversation)

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A connection that drops while the player plays, against the real zorbix-host: made again
-// when the host is back within the window (restarted, with a remembered login; or still
-// there behind a cut connection, with the session token), the player put back into the game
-// and told so in the chat as they were told of the loss; lines written meanwhile get 0, a
-// host line that they were not sent, and are never sent; and
+// when the host is back within the window (restarted, or still there behind a cut
+// connection; with a remembered login or the session token), the player put back into the
+// game and told so in the chat as they were told of the loss or of the restart; lines
+// written meanwhile get 0, a host line that they were not sent, and are never sent; a
+// token the host no longer takes has the password asked for while the game goes on; and
 // "Connection down" once, with its reason, when the host stays away (for a reconnect window
-// the test shortens) or has forgotten the login.
+// the test shortens) or the player gives no password.
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
@@ -47,8 +48,15 @@ constexpr int LongWaitMs = int(std::chrono::milliseconds(Window).count()) + 20'0
 // The chat lines of the host library, as the notification log writes them down.
 QStringList linkLines(const QStringList& notifications)
 {
-    static const QRegularExpression line(QStringLiteral("^sa:tlking (The connection to |Back in |That line was not sent)"));
+    static const QRegularExpression line(
+        QStringLiteral("^sa:tlking (The connection to |Back in |That line was not sent|The host is restarting)"));
     return notifications.filter(line);
+}
+
+QRegularExpression restarting(seconds window)
+{
+    return QRegularExpression(
+        QStringLiteral("^hostcli: 127\\.0\\.0\\.1:\\d+ is restarting; reconnecting for up to %1 s$").arg(window.count()));
 }
 
 QRegularExpression lost(seconds window)
@@ -74,7 +82,11 @@ private slots:
     void reconnectAsksForTheRoomThePlayerWasIn();
     void lineWrittenWhileReconnectingGetsZeroAndIsNeverSent();
     void hostGoneLongerGivesConnectionDownOnce();
-    void restartedHostHasForgottenTheSessionToken();
+    void killedHostStartedAgainStillKnowsTheSessionToken();
+    void restartAskedForBringsThePlayerBack_data();
+    void restartAskedForBringsThePlayerBack();
+    void refusedTokenAsksForThePasswordAndPlaysOn();
+    void refusedTokenWithoutAPasswordEndsTheGame();
 
 private:
     // Alice logs in (remembered or not) through the relay when there is one, and enters.
@@ -92,6 +104,8 @@ private:
     std::unique_ptr<LinkRecorder> m_link;
     QList<LoginQuestion> m_questions;
     bool m_remember = false;
+    QByteArray m_password = Password;
+    bool m_answerWhilePlaying = true;
 };
 
 void TestReconnect::initTestCase()
@@ -115,9 +129,13 @@ void TestReconnect::init()
     QVERIFY(m_host->serve(m_certificates.path()));
 
     m_questions.clear();
+    m_password = Password;
+    m_answerWhilePlaying = true;
     setCredentialsSource([this](const LoginQuestion& question) -> std::optional<Credentials> {
         m_questions << question;
-        return Credentials{QStringLiteral("alice"), Password, m_remember};
+        if (question.playing && !m_answerWhilePlaying)
+            return std::nullopt;
+        return Credentials{QStringLiteral("alice"), m_password, m_remember};
     });
     m_link = std::make_unique<LinkRecorder>();
     QVERIFY(m_link->registered());
@@ -294,21 +312,97 @@ void TestReconnect::hostGoneLongerGivesConnectionDownOnce()
              qPrintable(m_link->reports.constFirst().problem.reason));
 }
 
-// Session tokens live in the host's memory only: a restart without a remembered login ends
-// the connection, and says why.
-void TestReconnect::restartedHostHasForgottenTheSessionToken()
+// The session token is on the host's disk: a host killed and started again takes it.
+void TestReconnect::killedHostStartedAgainStillKnowsTheSessionToken()
 {
     enterAsAlice(false, m_host->port());
 
     QTest::ignoreMessage(QtWarningMsg, lost(Window));
+    QVERIFY(m_host->stop(SIGKILL));
+    QVERIFY(m_host->serveAgain());
+
+    waitUntilBackInTheGame();
+    deliverPendingNotifications();
+    QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
+    QVERIFY(m_link->reports.isEmpty());
+    QCOMPARE(m_questions.size(), 1);
+}
+
+void TestReconnect::restartAskedForBringsThePlayerBack_data()
+{
+    QTest::addColumn<bool>("remember");
+    QTest::newRow("remembered login") << true;
+    QTest::newRow("session token") << false;
+}
+
+// The operator's restart is no shutdown: the player reads that the host restarts, and is back.
+void TestReconnect::restartAskedForBringsThePlayerBack()
+{
+    QFETCH(bool, remember);
+    enterAsAlice(remember, m_host->port());
+
+    QTest::ignoreMessage(QtWarningMsg, restarting(ConnectionProfile::DefaultRestartWindow));
+    QVERIFY(m_host->command({QStringLiteral("ctl"), QStringLiteral("restart")}));
+    QVERIFY(m_host->waitUntilEnded());
+    QCOMPARE(m_host->process().exitCode(), 75);
+    QTRY_VERIFY_WITH_TIMEOUT(!linkLines(m_link->notifications).isEmpty(), LongWaitMs);
+    QVERIFY(m_host->serveAgain());
+    waitUntilBackInTheGame();
+
+    deliverPendingNotifications();
+    const QStringList told = linkLines(m_link->notifications);
+    // Back in the room the host had placed the player in: its default one.
+    QCOMPARE(told, (QStringList{QStringLiteral("sa:tlking The host is restarting…"),
+                                QStringLiteral("sa:tlking Back in main on 127.0.0.1:%1.").arg(m_host->port())}));
+    QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(SystemShutdown)), qPrintable(m_link->notifications.join(u'|')));
+    QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
+    QVERIFY(m_link->reports.isEmpty());
+    QCOMPARE(m_questions.size(), 1);
+}
+
+// A new password while the player was away withdraws the token; the game goes on once the
+// player has given the new one.
+void TestReconnect::refusedTokenAsksForThePasswordAndPlaysOn()
+{
+    enterAsAlice(false, m_host->port());
+
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: 127.0.0.1:\\d+: the host no longer "
+                                                                         "accepts the login of alice; asking for the password$")));
+    QVERIFY(m_host->stop(SIGKILL));
+    const QByteArray renewed = "a new password for alice";
+    QVERIFY(m_host->command({QStringLiteral("user"), QStringLiteral("passwd"), QStringLiteral("alice")}, renewed + '\n'));
+    m_password = renewed;
+    QVERIFY(m_host->serveAgain());
+    waitUntilBackInTheGame();
+
+    QCOMPARE(m_questions.size(), 2);
+    const LoginQuestion& asked = m_questions.at(1);
+    QVERIFY(asked.playing);
+    QCOMPARE(asked.user, QStringLiteral("alice"));
+    QCOMPARE(asked.notice, QStringLiteral("The host no longer accepts your login. Enter your password to play on."));
+    deliverPendingNotifications();
+    QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
+    QVERIFY(m_link->reports.isEmpty());
+}
+
+void TestReconnect::refusedTokenWithoutAPasswordEndsTheGame()
+{
+    m_answerWhilePlaying = false;
+    enterAsAlice(false, m_host->port());
+
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("asking for the password$")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot reconnect to ")));
     QVERIFY(m_host->stop(SIGKILL));
+    QVERIFY(m_host->command({QStringLiteral("user"), QStringLiteral("passwd"), QStringLiteral("alice")},
+                            "a new password for alice\n"));
     QVERIFY(m_host->serveAgain());
 
     QTRY_VERIFY_WITH_TIMEOUT(m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), LongWaitMs);
     QCOMPARE(m_link->reports.size(), 1);
     QCOMPARE(m_link->reports.constFirst().problem.reason, QStringLiteral("the host no longer accepts the login of alice"));
-    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_questions.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestReconnect)

@@ -47,6 +47,7 @@ private slots:
     void titleHasRoomForTheHostsName();
     void loginDialogAsksForThePassword();
     void cancelledLoginDialogFailsTheConnection();
+    void questionWhilePlayingIsLeftUnaskedWithoutBoxes();
 
 private:
     QString home() const { return m_dir.filePath(QStringLiteral("home")); }
@@ -188,6 +189,15 @@ void TestLoginDialog::cancelledLoginDialogFailsTheConnection()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^hostcli: cannot connect to 127\\.0\\.0\\.1:"
                                                                          "\\d+: no password given")));
     QCOMPARE(hostcli::connect("default"), False);
+}
+
+// A bot's or a test's game, offscreen, ends as it did before the dialog was asked for there.
+void TestLoginDialog::questionWhilePlayingIsLeftUnaskedWithoutBoxes()
+{
+    const LoginQuestion question{QStringLiteral("example:7780"), QStringLiteral("alice"), false,
+                                 QStringLiteral("The host no longer accepts your login."), true};
+    QCOMPARE(askWithLoginDialog(question).has_value(), false);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QTEST_MAIN(TestLoginDialog)

@@ -202,7 +202,7 @@ void SessionTest::goodbyeGoesOutBeforeTheStreamEnds()
     else if (how == u"close")
         session.close(CloseReason::Kicked, "kicked by the host's operator");
     else
-        session.shutdown();
+        session.shutdown(ShutdownText);
     QVERIFY(player.waitUntilStreamEnded());
     const HostMessage goodbye = player.received().last();
     if (how == u"refuse")

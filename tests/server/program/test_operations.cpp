@@ -271,7 +271,8 @@ private slots:
     void ctlOfAnotherUserSaysWhoMayAndHow();
     void requestNumbersOutOfRangeAreRefused_data();
     void requestNumbersOutOfRangeAreRefused();
-    void shutdownNowIsAnsweredBeforeTheHostStops();
+    void stopNowIsAnsweredBeforeTheHostStops_data();
+    void stopNowIsAnsweredBeforeTheHostStops();
     void reloadDealsNewWordsAndAppliesNewLimits();
     void ctlWordsReloadDealsTheNewWords();
     void systemdHearsReadyWatchdogReloadingAndStopping();
@@ -610,19 +611,35 @@ void OperationsTest::adminSocketServesItsOwnerOnly()
     QVERIFY2(error.contains(QLatin1String("another zorbix-host serves this data folder")), qPrintable(error));
 }
 
-void OperationsTest::shutdownNowIsAnsweredBeforeTheHostStops()
+void OperationsTest::stopNowIsAnsweredBeforeTheHostStops_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("told");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("shutdown") << "shutdown" << QByteArray("shutting down now\n") << QByteArray("System shutdown") << 0;
+    // The unit starts the host again on 75; the players' clients come back by themselves.
+    QTest::newRow("restart") << "restart" << QByteArray("restarting now; the players come back by themselves\n")
+                             << QByteArray("System restart") << 75;
+}
+
+void OperationsTest::stopNowIsAnsweredBeforeTheHostStops()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, told);
+    QFETCH(int, exitCode);
     const QString data = newDataFolder();
     HostProcess host(data);
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     QVERIFY(ann.join(host.port(), Ann));
-    const Ran stopping = ctl(data, {"shutdown"});
+    const Ran stopping = ctl(data, {command});
     QCOMPARE(stopping.exitCode, 0);
-    QCOMPARE(stopping.out, QByteArray("shutting down now\n"));
-    QCOMPARE(ann.waitFor<Shutdown>()->text, QByteArray("System shutdown"));
+    QCOMPARE(stopping.out, answer);
+    QCOMPARE(ann.waitFor<Shutdown>()->text, told);
     QVERIFY(host.waitUntilEnded());
-    QCOMPARE(host.process().exitCode(), 0);
+    QCOMPARE(host.process().exitCode(), exitCode);
     QVERIFY(!QFile::exists(ControlServer::socketIn(data)));
 }
 

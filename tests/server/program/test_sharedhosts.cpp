@@ -5,6 +5,7 @@
 // one that is not there.
 #include "support/hostprocess.h"
 #include "support/postgrescluster.h"
+#include "storage/schema.h"
 #include "support/testclient.h"
 
 #include <QProcess>
@@ -187,7 +188,8 @@ void SharedHostsTest::firstStartsOnAnEmptyDatabaseAllSucceed()
             QCOMPARE(command.exitCode(), 0);
         }
         QCOMPARE(runHost({"words", "list", "--database", m_uri}).output, words.join('\n') + '\n');
-        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"), QStringLiteral("7"));
+        QCOMPARE(m_cluster.query(m_database, "SELECT version FROM zorbix_schema"),
+                 QString::number(zorbix::storage::schema::CurrentVersion));
     }
 }
 
