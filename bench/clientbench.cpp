@@ -8,7 +8,9 @@
 // rate the CPU per 1,000 lines, the line-to-screen delay p50/p99 and the event loop's stall
 // p99 and max, and for the client the delay from the host's announcement of a puzzle or an
 // answer to its panel's paint; then the client's memory growth per round of opening and
-// closing every dialog. Run by hand; it asserts nothing.
+// closing every dialog; and the client in English against the client in German, in the same
+// session: start-up on the embedded host by turns, and memory after the idle time with both
+// running side by side. Run by hand; it asserts nothing.
 //
 //   zorbix-bench-client [--rates 50,500,1000] [--seconds 10] [--idle 30] [--starts 5]
 //       [--dialog-rounds 20] [--bots 10] [--client PATH] [--platform offscreen|xcb] [--client-cpu N] [--bare-cpu N] [--host-cpu N] [--bots-cpu N]
@@ -224,6 +226,14 @@ struct PanelDelays
     double maxMs = 0;
 };
 
+// The client shown in one language.
+struct LanguageRun
+{
+    QString language;
+    QList<double> startsMs;
+    Memory idle;
+};
+
 struct RateRow
 {
     int rate = 0;
@@ -243,12 +253,14 @@ public:
 
     bool prepare();
     void measureStartUps();
+    void compareLanguages();
     bool startPrograms();
     void idle();
     std::optional<RateRow> talkAt(int rate);
     void afterTalk();
     void cycleDialogs();
     void print() const;
+    void printLanguages() const;
 
 private:
     bool makeAccounts();
@@ -257,6 +269,7 @@ private:
     bool writeClientProfile(const QString& home, const BenchAccount& account);
     QProcessEnvironment clientEnvironment(const QString& home) const;
     QProcessEnvironment bareEnvironment(bool withHost) const;
+    QProcessEnvironment languageEnvironment(const QString& language) const;
     std::optional<Window> finishWindow(ProgramRun& run, double cpuBefore, double cpuAfter, quint64 sent);
     std::vector<PanelNews> panelsShown();
     PanelDelays panelDelays(const std::vector<PanelNews>& announced);
@@ -282,6 +295,7 @@ private:
     Memory m_clientAfter;
     Memory m_bareAfter;
     QList<RateRow> m_rows;
+    QList<LanguageRun> m_languages{{QStringLiteral("en"), {}, {}}, {QStringLiteral("de"), {}, {}}};
     QByteArray m_dialogs;
     std::map<char, QByteArray> m_panelCaptions; // what the client's panels last showed
 };
@@ -486,6 +500,65 @@ void Bench::measureStartUps()
     }
 }
 
+QString languageHome(const QTemporaryDir& dir, const QString& language)
+{
+    return dir.filePath(QStringLiteral("speaks-") + language);
+}
+
+// The client on its embedded host with the system's language set as a player sets it; each
+// language has a player's data of its own.
+QProcessEnvironment Bench::languageEnvironment(const QString& language) const
+{
+    QProcessEnvironment environment = clientEnvironment(languageHome(m_dir, language));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    return environment;
+}
+
+// English and German start by turns, which of them first changing every time, so that a
+// change in the machine's speed falls on both alike; a first start of each, not counted,
+// makes its data. Then both run at once through the idle time. The embedded host says its
+// notices in the client's language, so they are counted too.
+void Bench::compareLanguages()
+{
+    // Every language plays the same game, in English words, or the words' lists would weigh
+    // more than the texts: only the client's language differs.
+    for (const LanguageRun& run : m_languages) {
+        const QString home = languageHome(m_dir, run.language);
+        QDir().mkpath(home);
+        QSettings(QDir(home).filePath(QStringLiteral("embedded.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("language"), QStringLiteral("en"));
+    }
+    const auto startOnce = [this](const QString& language) {
+        ProgramRun run(m_options.client, QStringLiteral("client in ") + language, m_options.platform);
+        std::optional<double> ms;
+        if (run.start(languageEnvironment(language), m_options.clientCores))
+            ms = run.startUpMs();
+        run.stop();
+        spinFor(BetweenStarts);
+        return ms;
+    };
+    for (const LanguageRun& run : m_languages)
+        startOnce(run.language);
+    for (int start = 0; start < m_options.starts; ++start) {
+        for (int turn = 0; turn < m_languages.size(); ++turn) {
+            LanguageRun& run = m_languages[(start + turn) % m_languages.size()];
+            if (const std::optional<double> ms = startOnce(run.language))
+                run.startsMs << *ms;
+        }
+    }
+    std::vector<std::unique_ptr<ProgramRun>> running;
+    for (const LanguageRun& run : m_languages) {
+        running.push_back(std::make_unique<ProgramRun>(m_options.client, QStringLiteral("client in ") + run.language,
+                                                       m_options.platform));
+        if (!running.back()->start(languageEnvironment(run.language), m_options.clientCores)
+            || !running.back()->ask("onscreen", "onscreen"))
+            return;
+    }
+    spinFor(std::chrono::seconds(m_options.idleSeconds));
+    for (std::size_t i = 0; i < running.size(); ++i)
+        m_languages[qsizetype(i)].idle = memoryOf(running[i]->pid());
+}
+
 bool Bench::startPrograms()
 {
     m_client = std::make_unique<ProgramRun>(m_options.client, QStringLiteral("client"), m_options.platform);
@@ -677,6 +750,33 @@ QString coresText(const QList<int>& cores)
     return names.isEmpty() ? QStringLiteral("any") : names.join(u',');
 }
 
+// Each language against the first (English): its medians and how far they are from English's.
+void Bench::printLanguages() const
+{
+    const LanguageRun& english = m_languages.constFirst();
+    const auto against = [](double value, double base) {
+        return base > 0 ? QStringLiteral("%1 (%2%3 %)")
+                              .arg(figure(value))
+                              .arg(value >= base ? QStringLiteral("+") : QString())
+                              .arg(figure(100 * (value - base) / base, 1))
+                        : figure(value);
+    };
+    out() << QStringLiteral("the client on its embedded host by language, side by side in this session\n");
+    for (const LanguageRun& run : m_languages) {
+        out() << QStringLiteral("  %1: start-up ms (median of %2) %3, after %4 s idle VmRSS KiB %5, RssAnon KiB %6\n")
+                     .arg(run.language)
+                     .arg(run.startsMs.size())
+                     .arg(against(median(run.startsMs), median(english.startsMs)))
+                     .arg(m_options.idleSeconds)
+                     .arg(against(double(run.idle.rssKiB), double(english.idle.rssKiB)),
+                          against(double(run.idle.anonKiB), double(english.idle.anonKiB)));
+        QStringList each;
+        for (const double ms : run.startsMs)
+            each << figure(ms);
+        out() << QStringLiteral("    each start, ms: %1\n").arg(each.join(QStringLiteral(", ")));
+    }
+}
+
 void Bench::print() const
 {
     QFile load(QStringLiteral("/proc/loadavg"));
@@ -749,6 +849,7 @@ void Bench::print() const
                          .arg(perRound(1, 2, 1024), perRound(3, 4, 1), perRound(3, 5, 1));
         }
     }
+    printLanguages();
     out().flush();
 }
 
@@ -826,6 +927,8 @@ int main(int argc, char* argv[])
     }
     progress(QStringLiteral("start-ups"));
     bench.measureStartUps();
+    progress(QStringLiteral("English and German, idle %1 s").arg(options->idleSeconds));
+    bench.compareLanguages();
     if (!bench.startPrograms())
         return 1;
     progress(QStringLiteral("idle %1 s").arg(options->idleSeconds));

@@ -100,15 +100,17 @@ function(zorbix_json_array var)
   set(${var} "[${joined}]" PARENT_SCOPE)
 endfunction()
 
-# zorbix_translations(CATALOGUE TARGETS ...): the texts of the TARGETS' sources in every
-# shipped language (ZORBIX_LANGUAGES), kept in CATALOGUE_<language>.ts in the current source
-# folder and compiled by lrelease into CATALOGUE_<language>.qm in the translations folder,
-# which the game builds with it and installs (packaging/). The target update_translations
+# zorbix_translations(CATALOGUE TARGETS ... [EMBED_IN TARGET]): the texts of the TARGETS'
+# sources in every shipped language (ZORBIX_LANGUAGES), kept in CATALOGUE_<language>.ts in the
+# current source folder and compiled by lrelease into CATALOGUE_<language>.qm in the
+# translations folder, which the game builds with it and installs (packaging/); with
+# EMBED_IN, into TARGET itself instead, as the resources :/zorbix/CATALOGUE/*.qm, for code
+# that both hosts run and that finds no folder of the client's. The target update_translations
 # brings every .ts file up to date with the sources (lupdate). Each catalogue is also named
 # in the global property ZORBIX_CATALOGUES, with its lupdate project (sources, include
 # folders and .ts files) in ZORBIX_CATALOGUE_<CATALOGUE>_PROJECT, for the translation check.
 function(zorbix_translations catalogue)
-  cmake_parse_arguments(ARG "" "" "TARGETS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EMBED_IN" "TARGETS" ${ARGN})
   set(sources)
   set(includes)
   foreach(target IN LISTS ARG_TARGETS)
@@ -126,16 +128,23 @@ function(zorbix_translations catalogue)
   foreach(language IN LISTS ZORBIX_LANGUAGES)
     list(APPEND ts_files ${CMAKE_CURRENT_SOURCE_DIR}/${catalogue}_${language}.ts)
   endforeach()
-  set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${ZORBIX_TRANSLATIONS_DIR})
-
-  add_custom_target(${catalogue}_translations ALL)
   # No source locations: the comments tell the translator what a text is, and a .ts file
   # changes only where a text does.
-  qt_add_translations(${catalogue}_translations TS_FILES ${ts_files} SOURCES ${sources}
-    INCLUDE_DIRECTORIES ${includes} QM_FILES_OUTPUT_VARIABLE qm_files
-    LUPDATE_OPTIONS -locations none -no-obsolete)
-  add_dependencies(zorbix ${catalogue}_translations)
-  set_property(GLOBAL APPEND PROPERTY ZORBIX_QM_FILES ${qm_files})
+  set(lupdate_options -locations none -no-obsolete)
+  if(ARG_EMBED_IN)
+    qt_add_translations(${ARG_EMBED_IN} TS_FILES ${ts_files} SOURCES ${sources}
+      INCLUDE_DIRECTORIES ${includes} RESOURCE_PREFIX /zorbix/${catalogue}
+      LUPDATE_OPTIONS ${lupdate_options})
+  else()
+    set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${ZORBIX_TRANSLATIONS_DIR})
+    add_custom_target(${catalogue}_translations ALL)
+    qt_add_translations(${catalogue}_translations TS_FILES ${ts_files} SOURCES ${sources}
+      INCLUDE_DIRECTORIES ${includes} QM_FILES_OUTPUT_VARIABLE qm_files
+      LUPDATE_OPTIONS ${lupdate_options})
+    add_dependencies(zorbix ${catalogue}_translations)
+    set_property(GLOBAL APPEND PROPERTY ZORBIX_QM_FILES ${qm_files})
+    set_property(GLOBAL APPEND PROPERTY ZORBIX_INSTALLED_CATALOGUES ${catalogue})
+  endif()
 
   zorbix_json_array(json_sources ${sources})
   zorbix_json_array(json_includes ${includes})

@@ -43,7 +43,7 @@
     <message>
         <source>Talk and game news, newest last. Newest line: %1</source>
         <extracomment>Read out by a screen reader whenever a line comes: %1 is that line.</extracomment>
-        <translation>Discussion et nouvelles du jeu, les plus récentes en dernier. Dernière ligne : %1</translation>
+        <translation>Discussion et nouvelles du jeu, les plus récentes en dernier. Dernière ligne&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chat log</source>
@@ -70,7 +70,7 @@
     <message>
         <source>Exclamation</source>
         <extracomment>Read out by a screen reader for the message box&apos;s icon of an exclamation mark.</extracomment>
-        <translation>Point d'exclamation</translation>
+        <translation>Point d&apos;exclamation</translation>
     </message>
     <message>
         <source>Information</source>
@@ -99,7 +99,7 @@
     <message>
         <source>Sysop Add Word Function</source>
         <extracomment>The title of the window in which a sysop adds a word to the host&apos;s dictionary</extracomment>
-        <translation>Fonction sysop : ajouter un mot</translation>
+        <translation>Fonction sysop&#xa0;: ajouter un mot</translation>
     </message>
     <message>
         <source>Please enter a word. Please note that the word must be between 4 and 15 characters.</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Search for Help on...</source>
         <extracomment>Opens the help&apos;s index to look for a word</extracomment>
-        <translation>Rechercher de l'aide sur...</translation>
+        <translation>Rechercher de l&apos;aide sur...</translation>
     </message>
     <message>
         <source>About</source>
@@ -229,15 +229,15 @@
     </message>
     <message>
         <source>The help file %1 does not exist.</source>
-        <translation>Le fichier d'aide %1 n'existe pas.</translation>
+        <translation>Le fichier d&apos;aide %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The help file %1 cannot be read.</source>
-        <translation>Le fichier d'aide %1 ne peut pas être lu.</translation>
+        <translation>Le fichier d&apos;aide %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The help file %1 cannot be read: %2</source>
-        <translation>Le fichier d'aide %1 ne peut pas être lu : %2</translation>
+        <translation>Le fichier d&apos;aide %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Type a word to look for</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>&amp;Look for:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d'aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>Topics</source>
@@ -294,7 +294,7 @@
     <message>
         <source>Sorry, but no one got that Zorbix.</source>
         <extracomment>A line of the chat log: the round ended and nobody found the word. A Zorbix is the game&apos;s scrambled word.</extracomment>
-        <translation>Désolé, personne n'a trouvé ce Zorbix.</translation>
+        <translation>Désolé, personne n&apos;a trouvé ce Zorbix.</translation>
     </message>
     <message>
         <source>%1 got the Zorbix correct.</source>
@@ -304,7 +304,7 @@
     <message>
         <source>You got the answer correct!</source>
         <extracomment>A line of the chat log: the player&apos;s own line was the word of the round.</extracomment>
-        <translation>Vous avez trouvé la bonne réponse !</translation>
+        <translation>Vous avez trouvé la bonne réponse&#xa0;!</translation>
     </message>
     <message>
         <source>--Message Sent--</source>
@@ -345,7 +345,7 @@
     <message>
         <source>Zorbix Add Word Error</source>
         <extracomment>The title of that message box.</extracomment>
-        <translation>Zorbix – Erreur d'ajout de mot</translation>
+        <translation>Zorbix – Erreur d&apos;ajout de mot</translation>
     </message>
     <message>
         <source>Word %1 has been added to the dictionary.</source>
@@ -384,7 +384,7 @@
     <message>
         <source>The hint, then the answer of the round</source>
         <extracomment>Read out by a screen reader for the answer&apos;s text field.</extracomment>
-        <translation>L'indice, puis la réponse de la manche</translation>
+        <translation>L&apos;indice, puis la réponse de la manche</translation>
     </message>
     <message>
         <source>Talk</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Talk to the other players; a line that is the answer wins the round. Enter sends it, Page Up and Page Down scroll the chat log.</source>
-        <translation>Parlez aux autres joueurs ; une ligne qui est la réponse gagne la manche. Entrée l'envoie, Page précédente et Page suivante font défiler le journal de discussion.</translation>
+        <translation>Parlez aux autres joueurs&#xa0;; une ligne qui est la réponse gagne la manche. Entrée l&apos;envoie, Page précédente et Page suivante font défiler le journal de discussion.</translation>
     </message>
     <message>
         <source>Menus</source>
@@ -416,7 +416,7 @@
     <message>
         <source>No one is currently in Quizmoot.</source>
         <extracomment>The only line of the list of players when nobody is in the game. Quizmoot is the name of the place where the game is played; keep it.</extracomment>
-        <translation>Il n'y a personne dans Quizmoot.</translation>
+        <translation>Il n&apos;y a personne dans Quizmoot.</translation>
     </message>
 </context>
 </TS>

@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>One bar per score of the list, in its order</source>
-        <translation>Una barra per ogni punteggio dell'elenco, nello stesso ordine</translation>
+        <translation>Una barra per ogni punteggio dell&apos;elenco, nello stesso ordine</translation>
     </message>
 </context>
 <context>
@@ -384,7 +384,7 @@
     <message>
         <source>The hint, then the answer of the round</source>
         <extracomment>Read out by a screen reader for the answer&apos;s text field.</extracomment>
-        <translation>L'indizio, poi la risposta del turno</translation>
+        <translation>L&apos;indizio, poi la risposta del turno</translation>
     </message>
     <message>
         <source>Talk</source>
@@ -416,7 +416,7 @@
     <message>
         <source>No one is currently in Quizmoot.</source>
         <extracomment>The only line of the list of players when nobody is in the game. Quizmoot is the name of the place where the game is played; keep it.</extracomment>
-        <translation>Ora non c'è nessuno in Quizmoot.</translation>
+        <translation>Ora non c&apos;è nessuno in Quizmoot.</translation>
     </message>
 </context>
 </TS>

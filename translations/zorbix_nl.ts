@@ -403,7 +403,7 @@
     <message>
         <source>Menus</source>
         <extracomment>Read out by a screen reader for the menu bar.</extracomment>
-        <translation>Menu's</translation>
+        <translation>Menu&apos;s</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ Settings sane(Settings settings)
 
 Game::State::State(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings)
     : clock(clock), store(store), sink(sink), settings(sane(settings)), language(this->settings.gameLanguage()),
+      notices(this->settings.noticeLanguage()),
       dictionary(dictionaryOf(language, store.words(), store)), records(store.wordRecords()),
       dealer(dictionary, records, random, this->settings),
       leaveNotices(this->settings.leaveNoticeDelayMs)

@@ -28,7 +28,7 @@ void Game::State::runRoundDue(qint64 nowMs)
         timeOut(nowMs);
     } else {
         round->revealHintsDue(nowMs);
-        send(roster.everyone(), message::word, round->wordMessage());
+        send(roster.everyone(), message::word, round->wordMessage(notices));
     }
 }
 
@@ -44,7 +44,7 @@ void Game::State::startRound(qint64 nowMs)
     phase = Phase::Playing;
     if (observer)
         observer->roundDealt();
-    send(roster.everyone(), message::word, round->wordMessage());
+    send(roster.everyone(), message::word, round->wordMessage(notices));
 }
 
 void Game::State::timeOut(qint64 nowMs)
@@ -52,7 +52,7 @@ void Game::State::timeOut(qint64 nowMs)
     send(roster.everyone(), message::answer, round->shownWord());
     if (const std::optional<Streak::Ended> ended = streak.lost())
         send(roster.everyone(), message::talking,
-             notices::streakEnded(language.upper(ended->player), ended->rounds));
+             notices.streakEnded(language.upper(ended->player), ended->rounds));
     learnUnsolved();
     if (observer)
         observer->roundUnsolved();
@@ -66,7 +66,7 @@ void Game::State::afterRound(qint64 nowMs)
     talkHeard = false;
     if (settings.idleRoundsBeforePause > 0 && quietRounds >= settings.idleRoundsBeforePause) {
         phase = Phase::Idle;
-        send(roster.everyone(), message::talking, pausedNotice);
+        send(roster.everyone(), message::talking, notices.paused());
         return;
     }
     phase = Phase::BetweenRounds;

@@ -27,7 +27,7 @@ Change Game::State::enter(PlayerId id)
     roster.enter(id);
     playersChanged();
     if (!leaveNotices.withdraw(player->name))
-        send(roster.everyoneBut(id), message::talking, player->shout + " has entered the game.");
+        send(roster.everyoneBut(id), message::talking, notices.entered(player->shout));
     tellWhatIsOn(id, nowMs);
     return Change::Made;
 }
@@ -41,10 +41,10 @@ void Game::State::tellWhatIsOn(PlayerId id, qint64 nowMs)
         startRound(nowMs);
         break;
     case Phase::Playing:
-        tell(id, message::word, round->wordMessage());
+        tell(id, message::word, round->wordMessage(notices));
         break;
     case Phase::Idle:
-        tell(id, message::talking, pausedNotice);
+        tell(id, message::talking, notices.paused());
         break;
     case Phase::BetweenRounds:
         break;
@@ -70,7 +70,7 @@ Change Game::State::leave(PlayerId id)
 void Game::State::announceLeavesDue(qint64 nowMs)
 {
     for (const QByteArray& name : leaveNotices.takeDue(nowMs))
-        send(roster.everyone(), message::talking, language.upper(name) + " has left the game.");
+        send(roster.everyone(), message::talking, notices.left(language.upper(name)));
 }
 
 QList<QByteArray> Game::State::playersInGame() const

@@ -6,12 +6,6 @@
 
 namespace zorbix::game {
 
-namespace {
-
-const QByteArray pointsLostNotice = QByteArrayLiteral("Your points could not be saved.");
-
-} // namespace
-
 // The line as a guess: the answer wins; a close one, or one too late, is told so and goes
 // no further. Nothing when the line is talk.
 std::optional<Said> Game::State::judge(PlayerId id, const QByteArray& guess, qint64 nowMs)
@@ -21,12 +15,12 @@ std::optional<Said> Game::State::judge(PlayerId id, const QByteArray& guess, qin
         if (round->isAnswer(guess, dictionary))
             return solve(id, guess, nowMs);
         if (round->isClose(guess) && !dictionary.contains(guess)) {
-            tell(id, message::talking, language.upper(guess) + " is close!");
+            tell(id, message::talking, notices.close(language.upper(guess)));
             return Said::NotTheAnswer;
         }
     }
     if (isTooLate(id, guess)) {
-        tell(id, message::talking, notices::tooLate(solved->solverShout));
+        tell(id, message::talking, notices.tooLate(solved->solverShout));
         return Said::NotTheAnswer;
     }
     return std::nullopt;
@@ -56,14 +50,14 @@ void Game::State::tellTheSolve(PlayerId id, const RoundRecord& record, const Str
                                bool stored)
 {
     const QByteArray& shout = find(id)->shout;
-    send(roster.everyone(), message::talking, notices::solvedIn(shout, record.solveMs));
+    send(roster.everyone(), message::talking, notices.solvedIn(shout, record.solveMs));
     if (won.ended)
         send(roster.everyone(), message::talking,
-             notices::streakEnded(language.upper(won.ended->player), won.ended->rounds));
+             notices.streakEnded(language.upper(won.ended->player), won.ended->rounds));
     if (won.rounds >= 2)
-        send(roster.everyone(), message::talking, notices::inARow(shout, won.rounds));
+        send(roster.everyone(), message::talking, notices.inARow(shout, won.rounds));
     tell(id, message::talking,
-         stored ? notices::pointsScored(record.points, round->fullPoints()) : pointsLostNotice);
+         stored ? notices.pointsScored(record.points, round->fullPoints()) : notices.pointsNotSaved());
 }
 
 // Someone else's line won this round, and the pause before the next has not ended.
@@ -77,7 +71,7 @@ void Game::State::tellPointsNotSaved(const QByteArray& account)
 {
     for (auto it = players.cbegin(); it != players.cend(); ++it) {
         if (it->name == account)
-            tell(it.key(), message::talking, pointsLostNotice);
+            tell(it.key(), message::talking, notices.pointsNotSaved());
     }
 }
 

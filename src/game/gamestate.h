@@ -38,9 +38,6 @@ inline const QByteArray word = packetName(packets::Word);
 inline const QByteArray gotAnswer = packetName(packets::GotAnswer);
 } // namespace message
 
-inline const QByteArray pausedNotice =
-    QByteArrayLiteral("The game is paused: say something to start the next round.");
-
 struct Game::State
 {
     enum class Phase {
@@ -142,6 +139,7 @@ struct Game::State
     GameObserver* observer = nullptr;
     const Settings settings;
     const Language language;
+    const Notices notices;
     Dictionary dictionary;
     WordRecords records;
     Dealer dealer;

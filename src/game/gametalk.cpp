@@ -10,10 +10,6 @@ namespace zorbix::game {
 
 namespace {
 
-const QByteArray slowDownNotice = QByteArrayLiteral("Slow down: lines are being dropped.");
-const QByteArray busyNotice =
-    QByteArrayLiteral("Slow down: the host is too busy to pass your line on.");
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -58,9 +54,7 @@ bool Game::State::refuseLongLine(PlayerId id, const QByteArray& line)
 {
     if (characterCount(line) <= settings.longestTalkLine)
         return false;
-    tell(id, message::talking,
-         "That line is too long: " + QByteArray::number(settings.longestTalkLine) +
-             " characters at most.");
+    tell(id, message::talking, notices.lineTooLong(settings.longestTalkLine));
     return true;
 }
 
@@ -70,7 +64,7 @@ bool Game::State::withinFloodLimit(PlayerId id, Player& player, qint64 nowMs)
     if (player.flood.admit(nowMs))
         return true;
     if (player.flood.shouldWarn())
-        tell(id, message::talking, slowDownNotice);
+        tell(id, message::talking, notices.linesDropped());
     return false;
 }
 
@@ -78,7 +72,7 @@ bool Game::State::withinFloodLimit(PlayerId id, Player& player, qint64 nowMs)
 void Game::State::relay(PlayerId id, const Player& player, const QByteArray& line, qint64 nowMs)
 {
     if (!sink.canRelayTalk()) {
-        tell(id, message::talking, busyNotice);
+        tell(id, message::talking, notices.hostTooBusy());
         return;
     }
     send(roster.everyone(), message::talking, player.shout + ": " + withoutTrailingBlanks(line));

@@ -29,7 +29,7 @@ Change Game::State::addWord(PlayerId id, const QByteArray& typed)
     if (!why && !store.addWord(word))
         why = notices::Refusal::NotSaved;
     if (why) {
-        tell(id, message::talking, notices::wordRefused(*why, word, language));
+        tell(id, message::talking, notices.wordRefused(*why, word, language));
         return Change::None;
     }
     dictionary.addCommon(word);

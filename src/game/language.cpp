@@ -215,21 +215,4 @@ Language::Fault Language::faultOf(const QString& word) const
     return lengthFault(word.size());
 }
 
-QByteArray Language::reason(Fault fault) const
-{
-    switch (fault) {
-    case Fault::NotLetters:
-        if (m_plainAscii)
-            return QByteArrayLiteral("only the letters a to z make a word");
-        return "only the letters of the " + name().toUtf8() + " alphabet make a word";
-    case Fault::TooShort:
-        return "a word has at least " + QByteArray::number(kShortestWord) + " letters";
-    case Fault::TooLong:
-        return "a word has at most " + QByteArray::number(kLongestWord) + " letters";
-    case Fault::None:
-        break;
-    }
-    return {};
-}
-
 } // namespace zorbix::game

@@ -73,8 +73,8 @@ public:
 
     Fault faultOf(const QByteArray& normalized) const;
     bool isWord(const QByteArray& normalized) const { return faultOf(normalized) == Fault::None; }
-    // Why a text with that fault is not a word, as a clause: "a word has at least 4 letters".
-    QByteArray reason(Fault fault) const;
+    // Whether the alphabet is a to z (notices.h says why a word is none).
+    bool isPlainAscii() const { return m_plainAscii; }
 
 private:
     Language(const char* code, Rule rule, QString alphabet, bool capitalisesNouns = false,

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/notices.h"
 
+#include <QLocale>
+#include <QMutex>
+#include <QTranslator>
 #include <algorithm>
+#include <map>
 
-namespace zorbix::game::notices {
+namespace zorbix::game {
+
+namespace notices {
 
 QByteArray seconds(qint64 ms)
 {
@@ -11,52 +17,211 @@ QByteArray seconds(qint64 ms)
     return QByteArray::number(tenths / 10) + '.' + QByteArray::number(tenths % 10);
 }
 
-QByteArray solvedIn(const QByteArray& solver, qint64 ms)
+} // namespace notices
+
+namespace {
+
+constexpr char Context[] = "notices";
+constexpr char CatalogueFolder[] = ":/zorbix/notices";
+
+// Each language's catalogue is loaded once, at the first game in it, and shared by every
+// game of the process, on any thread: a translator is only read once loaded. A language
+// without one is remembered as such.
+std::shared_ptr<const QTranslator> catalogueOf(const QString& language)
 {
-    return solver + " solved it in " + seconds(ms) + " seconds.";
+    static QMutex mutex;
+    static std::map<QString, std::shared_ptr<const QTranslator>> loaded;
+    const QMutexLocker lock(&mutex);
+    const auto found = loaded.find(language);
+    if (found != loaded.end())
+        return found->second;
+    auto translator = std::make_shared<QTranslator>();
+    std::shared_ptr<const QTranslator> catalogue;
+    if (translator->load(QLocale(language), QStringLiteral("notices"), QStringLiteral("_"),
+                         QString::fromLatin1(CatalogueFolder)))
+        catalogue = std::move(translator);
+    loaded.emplace(language, catalogue);
+    return catalogue;
 }
 
-QByteArray inARow(const QByteArray& solver, int rounds)
+// The text with %1, %2, ... replaced in one pass, so that an argument holding a "%1" of its
+// own (a name, a word) is left as it is.
+QByteArray filled(const QByteArray& text, std::initializer_list<QByteArray> arguments)
 {
-    return solver + " has solved " + QByteArray::number(rounds) + " in a row.";
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype index = i + 1 < text.size() ? text.at(i + 1) - '1' : -1;
+        if (text.at(i) == '%' && index >= 0 && index < qsizetype(arguments.size())) {
+            out += arguments.begin()[index];
+            ++i;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
 }
 
-QByteArray streakEnded(const QByteArray& player, int rounds)
+} // namespace
+
+Notices::Notices(QByteArrayView language)
+    : m_catalogue(catalogueOf(QString::fromLatin1(language))),
+      m_language(m_catalogue ? language.toByteArray() : QByteArrayLiteral("en"))
 {
-    return player + "'s streak ends at " + QByteArray::number(rounds) + " in a row.";
 }
 
-QByteArray pointsScored(qint64 points, qint64 fullPoints)
+QByteArray Notices::language() const
 {
-    const QByteArray scored = "You score " + QByteArray::number(points) + " points";
+    return m_language;
+}
+
+QByteArray Notices::said(const char* source, std::initializer_list<QByteArray> arguments, int number) const
+{
+    const QString translated = m_catalogue ? m_catalogue->translate(Context, source, nullptr, number) : QString();
+    QByteArray text = translated.isEmpty() ? QByteArray(source) : translated.toUtf8();
+    if (number >= 0)
+        text.replace("%n", QByteArray::number(number));
+    return filled(text, arguments);
+}
+
+QByteArray Notices::solvedIn(const QByteArray& solver, qint64 ms) const
+{
+    QByteArray time = notices::seconds(ms);
+    if (m_catalogue)
+        time.replace('.', QLocale(QString::fromLatin1(m_language)).decimalPoint().toUtf8());
+    //: %1 is the solver's name, %2 the time with a tenth: "12.3". The name is never translated.
+    return said(QT_TRANSLATE_NOOP("notices", "%1 solved it in %2 seconds."), {solver, time});
+}
+
+QByteArray Notices::inARow(const QByteArray& solver, int rounds) const
+{
+    //: A streak: %1 (a name) has solved the last %n rounds, one after the other.
+    return said(QT_TRANSLATE_N_NOOP("notices", "%1 has solved %n in a row."), {solver}, rounds);
+}
+
+QByteArray Notices::streakEnded(const QByteArray& player, int rounds) const
+{
+    //: Someone else solved the round, or nobody did: the streak of %1 (a name) is over.
+    return said(QT_TRANSLATE_N_NOOP("notices", "%1's streak ends at %n in a row."), {player}, rounds);
+}
+
+QByteArray Notices::pointsScored(qint64 points, qint64 fullPoints) const
+{
+    const int scored = int(points);
     if (points == fullPoints)
-        return scored + '.';
-    return scored + " (half of " + QByteArray::number(fullPoints) + ": a hint was shown).";
+        //: Told to the solver alone.
+        return said(QT_TRANSLATE_N_NOOP("notices", "You score %n points."), {}, scored);
+    //: Told to the solver alone: the points are halved because the answer's letters were
+    //: being shown; %1 is the full points.
+    return said(QT_TRANSLATE_N_NOOP("notices", "You score %n points (half of %1: a hint was shown)."),
+                {QByteArray::number(fullPoints)}, scored);
 }
 
-QByteArray tooLate(const QByteArray& solver)
+QByteArray Notices::pointsNotSaved() const
 {
-    return "Too late: " + solver + " got it first.";
+    return said(QT_TRANSLATE_NOOP("notices", "Your points could not be saved."));
 }
 
-QByteArray wordRefused(Refusal refusal, const QByteArray& word, const Language& language)
+QByteArray Notices::tooLate(const QByteArray& solver) const
 {
-    const Language::Fault fault = language.faultOf(word);
+    //: The player typed the answer after %1 (a name) had solved the round.
+    return said(QT_TRANSLATE_NOOP("notices", "Too late: %1 got it first."), {solver});
+}
+
+QByteArray Notices::close(const QByteArray& guess) const
+{
+    //: %1 is the player's guess in capitals: nearly the answer.
+    return said(QT_TRANSLATE_NOOP("notices", "%1 is close!"), {guess});
+}
+
+QByteArray Notices::letters(int count) const
+{
+    //: The answer's panel before the first hint: how many letters the word has. It fits the
+    //: panel in its large font.
+    return said(QT_TRANSLATE_N_NOOP("notices", "%n letters"), {}, count);
+}
+
+QByteArray Notices::entered(const QByteArray& player) const
+{
+    return said(QT_TRANSLATE_NOOP("notices", "%1 has entered the game."), {player});
+}
+
+QByteArray Notices::left(const QByteArray& player) const
+{
+    return said(QT_TRANSLATE_NOOP("notices", "%1 has left the game."), {player});
+}
+
+QByteArray Notices::paused() const
+{
+    //: Nobody has talked for a few rounds, so no round is dealt until someone does.
+    return said(QT_TRANSLATE_NOOP("notices", "The game is paused: say something to start the next round."));
+}
+
+QByteArray Notices::linesDropped() const
+{
+    //: The player sent too many lines too fast.
+    return said(QT_TRANSLATE_NOOP("notices", "Slow down: lines are being dropped."));
+}
+
+QByteArray Notices::hostTooBusy() const
+{
+    return said(QT_TRANSLATE_NOOP("notices", "Slow down: the host is too busy to pass your line on."));
+}
+
+QByteArray Notices::lineTooLong(int characters) const
+{
+    return said(QT_TRANSLATE_N_NOOP("notices", "That line is too long: %n characters at most."), {}, characters);
+}
+
+QByteArray Notices::wordRefused(notices::Refusal refusal, const QByteArray& word, const Language& language) const
+{
+    using notices::Refusal;
     if (refusal == Refusal::NotSysop)
-        return QByteArrayLiteral("Only a sysop can add words.");
-    const bool nameIt = fault != Language::Fault::NotLetters && !word.isEmpty();
-    const QByteArray notAdded =
-        (nameIt ? language.upper(word) : QByteArrayLiteral("The word")) + " was not added: ";
+        return said(QT_TRANSLATE_NOOP("notices", "Only a sysop can add words."));
+    const Language::Fault fault = language.faultOf(word);
+    QByteArray why;
     switch (refusal) {
     case Refusal::NotAWord:
-        return notAdded + language.reason(fault) + '.';
+        why = whyNotAWord(fault, language);
+        break;
     case Refusal::InDictionary:
-        return notAdded + "it is in the dictionary already.";
+        //: Why a word was not added.
+        why = said(QT_TRANSLATE_NOOP("notices", "it is in the dictionary already"));
+        break;
     case Refusal::NotSaved:
     case Refusal::NotSysop:
+        //: Why a word was not added.
+        why = said(QT_TRANSLATE_NOOP("notices", "it could not be saved"));
         break;
     }
-    return notAdded + "it could not be saved.";
+    if (fault == Language::Fault::NotLetters || word.isEmpty())
+        //: %1 is why the word was not added, a clause such as "it is in the dictionary already".
+        return said(QT_TRANSLATE_NOOP("notices", "The word was not added: %1."), {why});
+    //: %1 is the word in capitals, %2 why it was not added, a clause.
+    return said(QT_TRANSLATE_NOOP("notices", "%1 was not added: %2."), {language.upper(word), why});
 }
 
-} // namespace zorbix::game::notices
+QByteArray Notices::whyNotAWord(Language::Fault fault, const Language& language) const
+{
+    switch (fault) {
+    case Language::Fault::NotLetters:
+        if (language.isPlainAscii())
+            return said(QT_TRANSLATE_NOOP("notices", "only the letters a to z make a word"));
+        //: %1 is the name of the game's language, in English; in a translation, in that language
+        //: itself ("Deutsch", "français").
+        return said(QT_TRANSLATE_NOOP("notices", "only the letters of the %1 alphabet make a word"),
+                    {m_catalogue ? QLocale(QString::fromLatin1(language.code())).nativeLanguageName().toUtf8()
+                                 : language.name().toUtf8()});
+    case Language::Fault::TooShort:
+        return said(QT_TRANSLATE_N_NOOP("notices", "a word has at least %n letters"), {},
+                    int(Language::kShortestWord));
+    case Language::Fault::TooLong:
+        return said(QT_TRANSLATE_N_NOOP("notices", "a word has at most %n letters"), {},
+                    int(Language::kLongestWord));
+    case Language::Fault::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace zorbix::game

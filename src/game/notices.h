@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's own talk lines about a round and a sysop's word: how fast a round was solved,
-// streaks, the points a solve earned, a correct line that came too late, and why a word was
-// not added. Names come in capitals, as the chat log shows them.
+// The host's own talk lines about a round, the players and a sysop's word, in the language a
+// game gives them (Settings): how fast a round was solved, streaks, the points a solve earned,
+// a line that came close or too late, entering and leaving, pauses, and why a word or a line
+// was refused. English is the texts' source; another language's lines come from its catalogue
+// of notices, built into the game. Names and words come in capitals, as the chat log shows
+// them, and are never translated.
 #pragma once
 
 #include "game/language.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <initializer_list>
+#include <memory>
 
-namespace zorbix::game::notices {
+class QTranslator;
+
+namespace zorbix::game {
+
+namespace notices {
 
 // A time in seconds to a tenth, rounded: "12.3".
 QByteArray seconds(qint64 ms);
-// "ALICE solved it in 12.3 seconds."
-QByteArray solvedIn(const QByteArray& solver, qint64 ms);
-// "ALICE has solved 3 in a row."
-QByteArray inARow(const QByteArray& solver, int rounds);
-// "BOB's streak ends at 3 in a row."
-QByteArray streakEnded(const QByteArray& player, int rounds);
-// "You score 6 points.", or "You score 3 points (half of 6: a hint was shown)."
-QByteArray pointsScored(qint64 points, qint64 fullPoints);
-// "Too late: ALICE got it first."
-QByteArray tooLate(const QByteArray& solver);
 
 enum class Refusal {
     NotSysop,
@@ -29,9 +29,55 @@ enum class Refusal {
     InDictionary,
     NotSaved,
 };
-// Why a sysop's word was not added. The word is named only when it is made of the
-// language's letters: the player's other characters are not sent back, and an empty word
-// has no name.
-QByteArray wordRefused(Refusal refusal, const QByteArray& word, const Language& language);
 
-} // namespace zorbix::game::notices
+} // namespace notices
+
+class Notices
+{
+public:
+    // language: a BCP-47 code ("de", "pt-BR"); English, and any language without a catalogue
+    // of notices, say them in English. A process shares one catalogue a language among all
+    // its games.
+    explicit Notices(QByteArrayView language = "en");
+
+    // The language the notices are said in: the one asked for, or "en".
+    QByteArray language() const;
+
+    // "ALICE solved it in 12.3 seconds."
+    QByteArray solvedIn(const QByteArray& solver, qint64 ms) const;
+    // "ALICE has solved 3 in a row."
+    QByteArray inARow(const QByteArray& solver, int rounds) const;
+    // "BOB's streak ends at 3 in a row."
+    QByteArray streakEnded(const QByteArray& player, int rounds) const;
+    // "You score 6 points.", or "You score 3 points (half of 6: a hint was shown)."
+    QByteArray pointsScored(qint64 points, qint64 fullPoints) const;
+    QByteArray pointsNotSaved() const;
+    // "Too late: ALICE got it first."
+    QByteArray tooLate(const QByteArray& solver) const;
+    // "CRANE is close!"
+    QByteArray close(const QByteArray& guess) const;
+    // The answer panel before a hint: "6 letters".
+    QByteArray letters(int count) const;
+    QByteArray entered(const QByteArray& player) const;
+    QByteArray left(const QByteArray& player) const;
+    QByteArray paused() const;
+    QByteArray linesDropped() const;
+    QByteArray hostTooBusy() const;
+    QByteArray lineTooLong(int characters) const;
+    // Why a sysop's word was not added. The word is named only when it is made of the
+    // language's letters: the player's other characters are not sent back, and an empty word
+    // has no name.
+    QByteArray wordRefused(notices::Refusal refusal, const QByteArray& word, const Language& language) const;
+    // Why a text with that fault is not a word of the language, as a clause: "a word has at
+    // least 4 letters".
+    QByteArray whyNotAWord(Language::Fault fault, const Language& language) const;
+
+private:
+    // The source's text in the notices' language, %n the number, %1, %2, ... the arguments.
+    QByteArray said(const char* source, std::initializer_list<QByteArray> arguments = {}, int number = -1) const;
+
+    std::shared_ptr<const QTranslator> m_catalogue; // none: English
+    QByteArray m_language;
+};
+
+} // namespace zorbix::game

@@ -64,16 +64,16 @@ bool Round::revealHintsDue(qint64 nowMs)
     return m_hintsShown != before;
 }
 
-QByteArray Round::wordMessage() const
+QByteArray Round::wordMessage(const Notices& notices) const
 {
-    return m_puzzle + '\t' + answerPanel();
+    return m_puzzle + '\t' + answerPanel(notices);
 }
 
 // "6 letters", then "C _ _ _ _ _", then "C _ _ _ _ R".
-QByteArray Round::answerPanel() const
+QByteArray Round::answerPanel(const Notices& notices) const
 {
     if (m_hintsShown == 0)
-        return QByteArray::number(m_letters.size()) + " letters";
+        return notices.letters(int(m_letters.size()));
     QByteArrayList letters(m_letters.size(), QByteArrayLiteral("_"));
     letters.front() = m_language->upper(QString(m_letters.front()).toUtf8());
     if (m_hintsShown >= 2)

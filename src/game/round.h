@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/language.h"
+#include "game/notices.h"
 #include "game/wordrecord.h"
 
 #include <QByteArray>
@@ -40,8 +41,9 @@ public:
     // Shows every hint due by nowMs; false when none was.
     bool revealHintsDue(qint64 nowMs);
 
-    // The value of "sa:word": PUZZLE TAB answer-panel text ("6 letters", then the hints).
-    QByteArray wordMessage() const;
+    // The value of "sa:word": PUZZLE TAB answer-panel text ("6 letters" as the notices say
+    // it, then the hints).
+    QByteArray wordMessage(const Notices& notices) const;
 
     // guess is normalized: the word itself, or any dictionary word of exactly its letters.
     bool isAnswer(const QByteArray& guess, const Dictionary& dictionary) const;
@@ -56,7 +58,7 @@ public:
 
 private:
     qint64 hintDueMs(int hint) const;
-    QByteArray answerPanel() const;
+    QByteArray answerPanel(const Notices& notices) const;
 
     const Language* m_language;
     QByteArray m_word;

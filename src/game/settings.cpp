@@ -17,4 +17,9 @@ Language Settings::gameLanguage() const
     return Language::find(language).value_or(Language::english()).withDigraphsFolded(foldDigraphs);
 }
 
+QByteArray Settings::noticeLanguage() const
+{
+    return noticesLanguage.isEmpty() ? language : noticesLanguage;
+}
+
 } // namespace zorbix::game

@@ -19,6 +19,9 @@ struct Settings
 {
     // The BCP-47 code of the game's language (language.h): its words, letters and casing.
     QByteArray language = QByteArrayLiteral("en");
+    // The language of the game's notices (notices.h), when it is not the game's: the embedded
+    // host speaks the player's, whatever the words' language. Empty: the game's.
+    QByteArray noticesLanguage;
     // Letters with a two-letter spelling count as it (German: ä = ae, ö = oe, ü = ue, ß = ss).
     bool foldDigraphs = false;
     // A round lasts roundBaseMs plus roundMsPerLetter for each letter of its word, and at
@@ -43,6 +46,8 @@ struct Settings
     // The language with its digraphs folded or not; English for a code the table does not
     // hold (a host checks its setting before).
     Language gameLanguage() const;
+    // noticesLanguage, or the game's language without one.
+    QByteArray noticeLanguage() const;
 };
 
 } // namespace zorbix::game

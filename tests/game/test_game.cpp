@@ -123,6 +123,8 @@ class TestGame : public QObject
 
 private slots:
     void roundSolvedByFirstCorrectLine();
+    void noticesAreSaidInTheGamesLanguage_data();
+    void noticesAreSaidInTheGamesLanguage();
     void roundTimesOut();
     void hintsAtAThirdAndTwoThirds();
     void pointsHalvedOnceAHintHasShown_data();
@@ -208,6 +210,53 @@ void TestGame::roundSolvedByFirstCorrectLine()
     table.advanceBy(1);
     QCOMPARE(table.sink.received(alice, kWord).size(), 1);
     QCOMPARE(table.sink.received(bob, kWord).size(), 1);
+}
+
+void TestGame::noticesAreSaidInTheGamesLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("noticesLanguage");
+    QTest::addColumn<QList<QByteArray>>("toAlice");
+    QTest::addColumn<QList<QByteArray>>("toBob");
+    QTest::addColumn<QByteArray>("hint");
+    const QList<QByteArray> english{"BOB has entered the game.", "BOB solved it in 1.0 seconds.",
+                                    "Too late: BOB got it first."};
+    const QList<QByteArray> englishSolver{"BOB solved it in 1.0 seconds.", "You score 5 points."};
+    const QList<QByteArray> german{"BOB ist dem Spiel beigetreten.", "BOB hat es in 1,0 Sekunden gelöst.",
+                                   "Zu spät: BOB war schneller."};
+    const QList<QByteArray> germanSolver{"BOB hat es in 1,0 Sekunden gelöst.", "Du bekommst 5 Punkte."};
+    const QByteArray englishHint = "5 letters";
+    const QByteArray germanHint = "5 Buchstaben";
+    QTest::newRow("English game") << QByteArray("en") << QByteArray() << english << englishSolver << englishHint;
+    QTest::newRow("German game") << QByteArray("de") << QByteArray() << german << germanSolver << germanHint;
+    // As the embedded host plays: French words, the player's German notices.
+    QTest::newRow("French words, German notices")
+        << QByteArray("fr") << QByteArray("de") << german << germanSolver << germanHint;
+    QTest::newRow("German words, English notices")
+        << QByteArray("de") << QByteArray("en") << english << englishSolver << englishHint;
+    QTest::newRow("Danish game, no catalogue")
+        << QByteArray("da") << QByteArray() << english << englishSolver << englishHint;
+}
+
+void TestGame::noticesAreSaidInTheGamesLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, noticesLanguage);
+    QFETCH(QList<QByteArray>, toAlice);
+    QFETCH(QList<QByteArray>, toBob);
+    QFETCH(QByteArray, hint);
+    Settings settings = minuteRounds();
+    settings.language = language;
+    settings.noticesLanguage = noticesLanguage;
+    Table table({"cider"}, settings);
+    const PlayerId alice = table.join("alice");
+    const PlayerId bob = table.join("bob");
+    QCOMPARE(table.latestWord(bob).value(1), hint);
+    table.clock.now = 1'000;
+    QCOMPARE(table.say(bob, "cider"), Said::TheAnswer);
+    QCOMPARE(table.say(alice, "cider"), Said::NotTheAnswer);
+    QCOMPARE(table.sink.received(alice, kTalking), toAlice);
+    QCOMPARE(table.sink.received(bob, kTalking), toBob);
 }
 
 void TestGame::roundTimesOut()

@@ -273,9 +273,9 @@ void TestLanguage::puzzleAndHintsCountCharacters_data()
     QTest::addColumn<QByteArray>("letters");
     QTest::addColumn<QByteArray>("firstHint");
     QTest::addColumn<QByteArray>("secondHint");
-    QTest::newRow("French") << QByteArray("fr") << QByteArray("élève") << QByteArray("5 letters")
+    QTest::newRow("French") << QByteArray("fr") << QByteArray("élève") << QByteArray("5 lettres")
                             << QByteArray("É _ _ _ _") << QByteArray("É _ _ _ E");
-    QTest::newRow("German ß") << QByteArray("de") << QByteArray("straße") << QByteArray("6 letters")
+    QTest::newRow("German ß") << QByteArray("de") << QByteArray("straße") << QByteArray("6 Buchstaben")
                               << QByteArray("S _ _ _ _ _") << QByteArray("S _ _ _ _ E");
     QTest::newRow("Ukrainian") << QByteArray("uk") << QByteArray("їжачок") << QByteArray("6 letters")
                                << QByteArray("Ї _ _ _ _ _") << QByteArray("Ї _ _ _ _ К");
@@ -314,7 +314,7 @@ void TestLanguage::closeGuessIsOneLetterAway_data()
     QTest::newRow("one Cyrillic letter wrong") << QByteArray("uk") << QByteArray("слово") << QByteArray("слова")
                                                << QByteArray("СЛОВА is close!");
     QTest::newRow("one letter short, accents aside") << QByteArray("fr") << QByteArray("élève") << QByteArray("elve")
-                                                     << QByteArray("ELVE is close!");
+                                                     << QByteArray("ELVE, c'est presque ça\u00a0!");
     QTest::newRow("two letters wrong") << QByteArray("pl") << QByteArray("żółw") << QByteArray("zolw") << QByteArray();
 }
 
@@ -349,7 +349,7 @@ void TestLanguage::talkLineLimitCountsCharacters()
     QCOMPARE(heard == "ANN: " + line, relayed);
     if (!relayed)
         QCOMPARE(round.sink.received(round.ann, kTalking).last(),
-                 QByteArray("That line is too long: 100 characters at most."));
+                 QByteArray("Ten wiersz jest za długi: najwyżej 100 znaków."));
 }
 
 void TestLanguage::unknownCodeIsNoLanguage()

@@ -88,6 +88,13 @@ QList<Entry> entries()
     };
     for (const int size : iconSizes())
         tree.append(file(iconPath(size), client));
+    // The client's catalogues beside it, one a language each.
+    for (const QString& catalogue : QStringLiteral(ZORBIX_CATALOGUES).split(u','))
+        for (const QString& language : QStringLiteral(ZORBIX_LANGUAGES).split(u','))
+            tree.append(file(QStringLiteral("usr/lib/games/zorbix/translations/%1_%2.qm").arg(catalogue, language), client));
+    // The player's guide of each language that has one.
+    for (const QString& language : QStringLiteral(ZORBIX_HELP_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+        tree.append(file(QStringLiteral("usr/lib/games/zorbix/translations/%1/QLRZB000.HLP").arg(language), client));
     return tree;
 }
 

@@ -32,12 +32,15 @@ QStringList argumentsOf(int argc, char* argv[])
 }
 
 // Loaded at the first connection to it, not at start: players of a network host never need it.
+// Its notices are in the language the client is shown in, whatever the words' language.
 std::unique_ptr<hostcli::Transport> loadEmbeddedHost(const QString& home)
 {
     using Make = decltype(zorbix_makeEmbeddedHost);
     Make* make = zorbix::modules::entryFunction<Make>(hostcli::EmbeddedHostLibrary, hostcli::EmbeddedHostEntry);
+    const QString shown = zorbix::shownLanguage();
+    const QByteArray notices = shown.isEmpty() ? QByteArrayLiteral("en") : shown.toLatin1();
     return std::unique_ptr<hostcli::Transport>(
-        make ? make(home, hostcli::configFolder(home), hostcli::localPlayerName()) : nullptr);
+        make ? make(home, hostcli::configFolder(home), hostcli::localPlayerName(), notices) : nullptr);
 }
 
 // The host library brings no windows and no game of its own: the client lends it its

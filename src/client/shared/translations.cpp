@@ -89,7 +89,7 @@ QString availableMatch(const LanguageName& name, const QStringList& available)
 
 QStringList translationCatalogues()
 {
-    return {QStringLiteral("zorbix")};
+    return {QStringLiteral("zorbix"), QStringLiteral("hostcli")};
 }
 
 QString translationsFolder()

@@ -11,7 +11,8 @@
 
 namespace zorbix {
 
-// The catalogues the client loads, one .qm file per language each: "<catalogue>_<language>.qm".
+// The catalogues the client loads, its own and the host library's for its windows, one .qm
+// file per language each: "<catalogue>_<language>.qm".
 QStringList translationCatalogues();
 
 // Where the catalogues and the help files of the languages lie: the folder "translations"

@@ -4,7 +4,9 @@
 #include "embeddedhost/embeddedtransport.h"
 
 hostcli::Transport* zorbix_makeEmbeddedHost(const QString& home, const QString& configFolder,
-                                            const QByteArray& player)
+                                            const QByteArray& player, const QByteArray& noticesLanguage)
 {
-    return new hostcli::EmbeddedTransport(home, configFolder, player);
+    hostcli::EmbeddedSetup setup;
+    setup.noticesLanguage = noticesLanguage;
+    return new hostcli::EmbeddedTransport(home, configFolder, player, std::move(setup));
 }

@@ -31,7 +31,7 @@ Q_LOGGING_CATEGORY(lcEmbedded, "zorbix.embedded")
 EmbeddedTransport::EmbeddedTransport(QString home, QString configFolder, QByteArray player, EmbeddedSetup setup)
     : m_home(std::move(home)), m_configFolder(std::move(configFolder)), m_playerName(std::move(player)), m_clock(setup.clock ? *setup.clock : m_systemClock),
       m_random(setup.random ? *setup.random : m_systemRandom),
-      m_language(std::move(setup.language)), m_wordLists(std::move(setup.wordLists)),
+      m_language(std::move(setup.language)), m_noticesLanguage(std::move(setup.noticesLanguage)), m_wordLists(std::move(setup.wordLists)),
       m_largerWordLists(std::move(setup.largerWordLists)), m_playerIsSysop(setup.playerIsSysop)
 {
 }
@@ -77,6 +77,7 @@ bool EmbeddedTransport::open(TransportEvents& events, LinkProblem& problem)
     close();
     zorbix::game::Settings settings;
     settings.language = m_language.isEmpty() ? playersLanguage(embeddedSettingsFile(m_home, m_configFolder)) : m_language;
+    settings.noticesLanguage = m_noticesLanguage;
     if (!openStore(settings.gameLanguage(), problem.reason))
         return false;
     MessageSink& sink = *this;

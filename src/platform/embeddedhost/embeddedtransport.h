@@ -38,6 +38,7 @@ struct EmbeddedSetup
     zorbix::game::Clock* clock = nullptr;
     zorbix::game::Random* random = nullptr;
     QByteArray language;         // empty: the player's (embeddedlanguage.h)
+    QByteArray noticesLanguage;  // the host's notices' language; empty: the game's
     QStringList wordLists;       // the common list, dealt from
     QStringList largerWordLists; // answers that are never dealt
     bool playerIsSysop = true;
@@ -74,6 +75,7 @@ private:
     zorbix::game::Clock& m_clock;
     zorbix::game::Random& m_random;
     QByteArray m_language;
+    QByteArray m_noticesLanguage;
     QStringList m_wordLists;
     QStringList m_largerWordLists;
     bool m_playerIsSysop;

@@ -5,6 +5,7 @@
 #include "hostcli/knownhosts.h"
 #include "protocol/fingerprint.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -55,18 +56,18 @@ LinkProblem certificateProblem(const QList<QSslError>& errors)
 {
     for (const QSslError& error : errors) {
         if (error.error() == QSslError::CertificateExpired)
-            return {QStringLiteral("the host's certificate expired on %1").arg(isoDate(error.certificate().expiryDate())),
-                    QStringLiteral("ask the host's operator for a new one"), {}};
+            return {QCoreApplication::translate("hostcli", "the host's certificate expired on %1").arg(isoDate(error.certificate().expiryDate())),
+                    QCoreApplication::translate("hostcli", "ask the host's operator for a new one"), {}};
         if (error.error() == QSslError::CertificateNotYetValid)
-            return {QStringLiteral("the host's certificate is valid only from %1")
+            return {QCoreApplication::translate("hostcli", "the host's certificate is valid only from %1")
                         .arg(isoDate(error.certificate().effectiveDate())),
-                    QStringLiteral("check this machine's clock"), {}};
+                    QCoreApplication::translate("hostcli", "check this machine's clock"), {}};
     }
     QStringList reasons;
     for (const QSslError& error : errors)
         reasons << error.errorString();
-    return {QStringLiteral("the TLS handshake failed: %1").arg(reasons.join(QStringLiteral("; "))),
-            QStringLiteral("ask the host's operator about its certificate"), {}};
+    return {QCoreApplication::translate("hostcli", "the TLS handshake failed: %1").arg(reasons.join(QStringLiteral("; "))),
+            QCoreApplication::translate("hostcli", "ask the host's operator about its certificate"), {}};
 }
 
 QString knownHostsOf(const ConnectionProfile& profile)
@@ -140,10 +141,10 @@ bool CertificatePin::offeredIsPinned() const
 
 LinkProblem CertificatePin::changed() const
 {
-    const QString reason = QStringLiteral("the certificate of %1 has changed: %2 was pinned, %3 is offered")
+    const QString reason = QCoreApplication::translate("hostcli", "the certificate of %1 has changed: %2 was pinned, %3 is offered")
                                .arg(m_profile.describeHost(), shortFingerprint(m_pinned), shortFingerprint(m_offered));
     const QString detail =
-        QStringLiteral("Trusted: %1\nOffered: %2\n\n"
+        QCoreApplication::translate("hostcli", "Trusted: %1\nOffered: %2\n\n"
                        "Either the host's operator has given the host a new certificate, or someone between "
                        "this computer and the host is pretending to be it, to read what you send. Do not log in "
                        "until the operator has told you the new fingerprint.")
@@ -155,17 +156,17 @@ QString CertificatePin::changedAdvice() const
 {
     switch (m_source) {
     case Source::Profile:
-        return QStringLiteral("if the host's operator made a new one, write its fingerprint in [%1] of %2")
+        return QCoreApplication::translate("hostcli", "if the host's operator made a new one, write its fingerprint in [%1] of %2")
             .arg(m_profile.name, m_profile.file);
     case Source::KnownHosts:
-        return QStringLiteral("if the host's operator made a new one, delete the line of %1 %2 from %3 and "
+        return QCoreApplication::translate("hostcli", "if the host's operator made a new one, delete the line of %1 %2 from %3 and "
                               "connect again")
             .arg(m_profile.host.toLower(), QString::number(m_profile.port), knownHostsOf(m_profile));
     case Source::LostConnection:
     case Source::Nothing:
         break;
     }
-    return QStringLiteral("start the game again to check the new certificate");
+    return QCoreApplication::translate("hostcli", "start the game again to check the new certificate");
 }
 
 } // namespace hostcli

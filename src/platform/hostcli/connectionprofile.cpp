@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcli/connectionprofile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -38,7 +39,7 @@ bool readWindow(const QSettings& settings, const QString& key, const ConnectionP
     const uint longest = uint(ConnectionProfile::LongestReconnectWindow.count());
     const auto seconds = numberFrom(settings.value(key).toString(), longest);
     if (!seconds) {
-        error = QStringLiteral("%1 in [%2] of %3 is not a number from 1 to %4")
+        error = QCoreApplication::translate("hostcli", "%1 in [%2] of %3 is not a number from 1 to %4")
                     .arg(key, profile.name, profile.file)
                     .arg(longest);
         return false;
@@ -67,15 +68,19 @@ QString ConnectionProfile::loginUser() const
 QString ConnectionProfile::describeHost() const
 {
     if (embedded())
-        return QStringLiteral("the embedded host");
+        //: The host inside the game, as a sentence names it: "Cannot connect to the embedded host."
+        return QCoreApplication::translate("hostcli", "the embedded host");
     return QStringLiteral("%1:%2").arg(host, QString::number(port));
 }
 
 QString ConnectionProfile::checkAdvice(const QString& keys) const
 {
     if (!address.isEmpty())
-        return QStringLiteral("check the address %1").arg(address);
-    return QStringLiteral("check %1 in [%2] of %3").arg(keys, name, file);
+        return QCoreApplication::translate("hostcli", "check the address %1").arg(address);
+    //: Advice: the keys (%1) in the section (%2) of the file (%3) to check; keys and file stay as
+    //: they are. Like every reason and advice of the library, a clause: the box starts it with a
+    //: capital and ends it with a full stop.
+    return QCoreApplication::translate("hostcli", "check %1 in [%2] of %3").arg(keys, name, file);
 }
 
 bool readConnectionProfile(const QString& home, const QString& name, ConnectionProfile& profile,
@@ -85,12 +90,12 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
     profile.file = QDir(home).filePath(QStringLiteral("connections.ini"));
     profile.name = name;
     if (name.isEmpty()) {
-        error = QStringLiteral("no connection name given");
+        error = QCoreApplication::translate("hostcli", "no connection name given");
         return false;
     }
     QSettings settings(profile.file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        error = QStringLiteral("cannot read %1").arg(profile.file);
+        error = QCoreApplication::translate("hostcli", "cannot read %1").arg(profile.file);
         return false;
     }
     settings.beginGroup(name);
@@ -103,7 +108,7 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
     if (settings.contains(QStringLiteral("port"))) {
         const auto port = numberFrom(settings.value(QStringLiteral("port")).toString(), 65535);
         if (!port) {
-            error = QStringLiteral("the port in [%1] of %2 is not a number from 1 to 65535")
+            error = QCoreApplication::translate("hostcli", "the port in [%1] of %2 is not a number from 1 to 65535")
                         .arg(name, profile.file);
             return false;
         }
@@ -115,7 +120,7 @@ bool readConnectionProfile(const QString& home, const QString& name, ConnectionP
     if (settings.contains(QStringLiteral("tls"))) {
         const auto tls = truthFrom(settings.value(QStringLiteral("tls")).toString());
         if (!tls) {
-            error = QStringLiteral("tls in [%1] of %2 is neither true nor false")
+            error = QCoreApplication::translate("hostcli", "tls in [%1] of %2 is neither true nor false")
                         .arg(name, profile.file);
             return false;
         }

@@ -4,6 +4,7 @@
 #include "hostcli/connectionprofile.h"
 #include "hostcli/tokenfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -80,7 +81,7 @@ bool profileToUse(const QString& home, const QString& name, ConnectionProfile& p
     }
     const std::optional<HostChoice> choice = chooseHost(questionFor(home, profile));
     if (!choice) {
-        problem = {QStringLiteral("no host was chosen (the connection dialog was cancelled)"), {}, {}, true};
+        problem = {QCoreApplication::translate("hostcli", "no host was chosen (the connection dialog was cancelled)"), {}, {}, true};
         return false;
     }
     useAddress(profile, choice->address, choice->user);

@@ -6,6 +6,7 @@
 #include "hostcli/networktransport.h"
 #include "hostcli/responsivewait.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QSignalBlocker>
@@ -55,8 +56,8 @@ QString whereInProfile(const ConnectionProfile& profile)
 
 LinkProblem unreachable(const ConnectionProfile& profile, const QString& why)
 {
-    return {QStringLiteral("cannot reach the host: %1").arg(why),
-            QStringLiteral("%1, or ask the host's operator whether it is running")
+    return {QCoreApplication::translate("hostcli", "cannot reach the host: %1").arg(why),
+            QCoreApplication::translate("hostcli", "%1, or ask the host's operator whether it is running")
                 .arg(profile.checkAdvice(QStringLiteral("host= and port="))),
             {}};
 }
@@ -90,8 +91,8 @@ bool HostSocket::openPlain(LinkProblem& problem)
 {
     const QList<QHostAddress> addresses = loopbackAddresses(m_profile.host);
     if (addresses.isEmpty()) {
-        problem = {QStringLiteral("plain TCP is allowed to loopback addresses only, and %1 is not one").arg(m_profile.host),
-                   QStringLiteral("set tls=true in %1").arg(whereInProfile(m_profile)), {}};
+        problem = {QCoreApplication::translate("hostcli", "plain TCP is allowed to loopback addresses only, and %1 is not one").arg(m_profile.host),
+                   QCoreApplication::translate("hostcli", "set tls=true in %1").arg(whereInProfile(m_profile)), {}};
         return false;
     }
     // "localhost" may stand for ::1 and 127.0.0.1, and the host listen on one of them.
@@ -147,8 +148,8 @@ bool HostSocket::started(LinkProblem& problem)
 bool HostSocket::prepareTls(LinkProblem& problem)
 {
     if (!QSslSocket::supportsSsl()) {
-        problem = {QStringLiteral("TLS is not available here (Qt's OpenSSL plugin or OpenSSL is missing)"),
-                   QStringLiteral("install OpenSSL 3 (the Debian package libssl3)"), {}};
+        problem = {QCoreApplication::translate("hostcli", "TLS is not available here (Qt's OpenSSL plugin or OpenSSL is missing)"),
+                   QCoreApplication::translate("hostcli", "install OpenSSL 3 (the Debian package libssl3)"), {}};
         return false;
     }
     QSslConfiguration tls = m_tls->sslConfiguration();
@@ -168,8 +169,8 @@ bool HostSocket::handshaken(LinkProblem& problem)
         if (const std::optional<LinkProblem> refusal = m_pin.refusal())
             problem = *refusal;
         else if (m_tls->error() == QAbstractSocket::SslHandshakeFailedError)
-            problem = {QStringLiteral("the TLS handshake failed: %1").arg(m_tls->errorString()),
-                       QStringLiteral("%1: the host may not speak TLS on this port")
+            problem = {QCoreApplication::translate("hostcli", "the TLS handshake failed: %1").arg(m_tls->errorString()),
+                       QCoreApplication::translate("hostcli", "%1: the host may not speak TLS on this port")
                            .arg(m_profile.checkAdvice(QStringLiteral("tls="))),
                        {}};
         else
@@ -188,11 +189,11 @@ std::optional<protocol::HostMessage> HostSocket::receive(const Wait& wait)
         if (!m_failure.isEmpty())
             return std::nullopt;
         if (!connected()) {
-            m_failure = QStringLiteral("the host closed the connection");
+            m_failure = QCoreApplication::translate("hostcli", "the host closed the connection");
             return std::nullopt;
         }
         if (wait.deadline.hasExpired()) {
-            m_failure = QStringLiteral("the host did not answer within %1 s").arg(wait.limit.count());
+            m_failure = QCoreApplication::translate("hostcli", "the host did not answer within %1 s").arg(wait.limit.count());
             return std::nullopt;
         }
         if (waitSlice(wait) || !ResponsiveWait::inApplicationThread())
@@ -221,14 +222,14 @@ std::optional<protocol::HostMessage> HostSocket::nextBuffered()
     const std::optional<QByteArray> body = m_decoder.take();
     if (!body) {
         if (m_decoder.error() != protocol::FrameDecoder::Error::None) {
-            m_failure = QStringLiteral("the host sent an empty or oversized frame");
+            m_failure = QCoreApplication::translate("hostcli", "the host sent an empty or oversized frame");
             m_garbled = true;
         }
         return std::nullopt;
     }
     std::optional<protocol::HostMessage> message = protocol::decodeHostMessage(*body, m_version);
     if (!message) {
-        m_failure = QStringLiteral("the host sent a malformed message");
+        m_failure = QCoreApplication::translate("hostcli", "the host sent a malformed message");
         m_garbled = true;
     }
     return message;

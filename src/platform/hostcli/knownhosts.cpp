@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcli/knownhosts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -79,13 +80,13 @@ bool KnownHosts::add(const KnownHost& known, QString& error) const
 
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        error = QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString());
+        error = QCoreApplication::translate("hostcli", "cannot write %1: %2").arg(m_path, file.errorString());
         file.cancelWriting();
         return false;
     }
     file.write((lines.join(u'\n') + u'\n').toUtf8());
     if (!file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString());
+        error = QCoreApplication::translate("hostcli", "cannot write %1: %2").arg(m_path, file.errorString());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostcli/linkproblem.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
@@ -45,11 +46,11 @@ std::optional<LinkProblem> banOf(QByteArrayView reason)
     lapses.setTimeZone(QTimeZone::utc());
     const QString until = localMoment(lapses);
     const bool putOut = reason.startsWith("kicked");
-    return LinkProblem{putOut ? QStringLiteral("the host's operator put you out of the game and banned your account "
+    return LinkProblem{putOut ? QCoreApplication::translate("hostcli", "the host's operator put you out of the game and banned your account "
                                                "until %1")
                                     .arg(until)
-                              : QStringLiteral("the host's operator has banned your account until %1").arg(until),
-                       QStringLiteral("come back after that, when you may log in again; ask the host's operator if "
+                              : QCoreApplication::translate("hostcli", "the host's operator has banned your account until %1").arg(until),
+                       QCoreApplication::translate("hostcli", "come back after that, when you may log in again; ask the host's operator if "
                                       "you think it is a mistake"),
                        {}};
 }

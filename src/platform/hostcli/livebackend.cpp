@@ -10,6 +10,7 @@
 #include "hostcli/hostcli.h"
 #include "hostcli/linkreport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtDebug>
@@ -89,8 +90,8 @@ qint16 LiveBackend::connect(const QByteArray& connectionName)
     const QString homePath = home();
     if (homePath.isEmpty())
         return failConnect(quoted, quoted,
-                           {QStringLiteral("no home directory"),
-                            QStringLiteral("set HOSTCLI_HOME to a folder this user may write in"), {}});
+                           {QCoreApplication::translate("hostcli", "no home directory"),
+                            QCoreApplication::translate("hostcli", "set HOSTCLI_HOME to a folder this user may write in"), {}});
     // The fonts the player chooses from now on are this connection's.
     setFontMemoryInUse(FontMemory(configFolder(homePath), name));
     ConnectionProfile profile;
@@ -101,7 +102,8 @@ qint16 LiveBackend::connect(const QByteArray& connectionName)
     const QString to = QStringLiteral("to %1").arg(m_host);
     auto transport = m_makeTransport(profile, homePath);
     if (!transport)
-        return failConnect(to, m_host, {QStringLiteral("this program has none"), {}, {}});
+        //: Why the embedded host cannot be reached: this program has no embedded host.
+        return failConnect(to, m_host, {QCoreApplication::translate("hostcli", "this program has none"), {}, {}});
     m_ended = false;
     if (!transport->open(*this, problem))
         return failConnect(to, m_host, problem);

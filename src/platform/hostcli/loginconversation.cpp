@@ -17,7 +17,12 @@ namespace protocol = zorbix::protocol;
 
 namespace {
 
-const QString TryLater = QStringLiteral("try again later, or ask the host's operator");
+// Asked for each time, so that it is said in the language shown then.
+QString tryLater()
+{
+    return QCoreApplication::translate("hostcli", "try again later, or ask the host's operator");
+}
+
 // How a host turns away a greeting in a version it does not speak.
 const QByteArray UnsupportedVersion = QByteArrayLiteral("unsupported protocol version");
 
@@ -25,17 +30,18 @@ LinkProblem closedBy(const protocol::Closing& closing)
 {
     if (const std::optional<LinkProblem> ban = banOf(closing.reason))
         return *ban;
-    return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(closing.reason)), TryLater, {}};
+    return {QCoreApplication::translate("hostcli", "the host closed the connection: %1").arg(QString::fromUtf8(closing.reason)), tryLater(), {}};
 }
 
 // A host that restarts will be back: this connection failed, not the next one.
 LoginConversation::Outcome stoppedBy(const protocol::Shutdown& shutdown, LinkProblem& problem)
 {
     if (shutdown.text == protocol::RestartText) {
-        problem = {QStringLiteral("the host is restarting"), QStringLiteral("try again in a moment"), {}};
+        problem = {QCoreApplication::translate("hostcli", "the host is restarting"),
+                   QCoreApplication::translate("hostcli", "try again in a moment"), {}};
         return LoginConversation::Outcome::Failed;
     }
-    problem = {QStringLiteral("the host is shutting down"), QStringLiteral("try again later"), {}};
+    problem = {QCoreApplication::translate("hostcli", "the host is shutting down"), tryLater(), {}};
     return LoginConversation::Outcome::ShuttingDown;
 }
 
@@ -94,8 +100,8 @@ LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket>
     if (outcome == Outcome::Refused) {
         if (lost.remembered)
             tokenFile(lost.user).remove();
-        problem = {QStringLiteral("the host no longer accepts the login of %1").arg(lost.user),
-                   QStringLiteral("start the game again and log in"), {}};
+        problem = {QCoreApplication::translate("hostcli", "the host no longer accepts the login of %1").arg(lost.user),
+                   QCoreApplication::translate("hostcli", "start the game again and log in"), {}};
     }
     if (outcome != Outcome::Accepted)
         return outcome;
@@ -132,13 +138,13 @@ bool LoginConversation::trustFirstSight(LinkProblem& problem)
     closeSocket();
     const KnownHosts knownHosts(home());
     if (!askToTrust({m_profile.describeHost(), offered, knownHosts.path()})) {
-        problem = {QStringLiteral("the certificate %1 was not trusted").arg(offered), {}, {}, true};
+        problem = {QCoreApplication::translate("hostcli", "the certificate %1 was not trusted").arg(offered), {}, {}, true};
         return false;
     }
     QString error;
     if (!knownHosts.add({m_profile.host, m_profile.port, offered, QDateTime::currentDateTimeUtc()}, error)) {
-        problem = {QStringLiteral("cannot keep the host's certificate: %1").arg(error),
-                   QStringLiteral("check that you may write in %1").arg(home()), {}};
+        problem = {QCoreApplication::translate("hostcli", "cannot keep the host's certificate: %1").arg(error),
+                   QCoreApplication::translate("hostcli", "check that you may write in %1").arg(home()), {}};
         return false;
     }
     m_pin.trustKnown(offered);
@@ -171,8 +177,8 @@ LoginConversation::Outcome LoginConversation::greet(const protocol::Login* login
         return *welcomed;
     }
     if (onOlderHost == OnOlderHost::GiveUp) {
-        problem = {QStringLiteral("the host no longer speaks protocol version %1").arg(m_offered),
-                   QStringLiteral("start the game again"), {}};
+        problem = {QCoreApplication::translate("hostcli", "the host no longer speaks protocol version %1").arg(m_offered),
+                   QCoreApplication::translate("hostcli", "start the game again"), {}};
         return Outcome::Final;
     }
     m_offered = protocol::OldestVersion;
@@ -204,17 +210,17 @@ std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkPr
                 m_offered = welcome->version;
                 return Outcome::Accepted;
             }
-            problem = {QStringLiteral("the host speaks protocol version %1, not %2")
+            problem = {QCoreApplication::translate("hostcli", "the host speaks protocol version %1, not %2")
                            .arg(welcome->version)
                            .arg(m_offered),
-                       QStringLiteral("play with a version of the game that this host speaks"), {}};
+                       QCoreApplication::translate("hostcli", "play with a version of the game that this host speaks"), {}};
             return Outcome::Final;
         }
         if (const auto* closing = std::get_if<protocol::Closing>(&*message)) {
             if (closing->reason == UnsupportedVersion && m_offered > protocol::OldestVersion)
                 return std::nullopt;
-            problem = {QStringLiteral("the host turned the connection away: %1").arg(QString::fromUtf8(closing->reason)),
-                       TryLater, {}};
+            problem = {QCoreApplication::translate("hostcli", "the host turned the connection away: %1").arg(QString::fromUtf8(closing->reason)),
+                       tryLater(), {}};
             return Outcome::Failed;
         }
         if (const auto* shutdown = std::get_if<protocol::Shutdown>(&*message))
@@ -223,11 +229,11 @@ std::optional<LoginConversation::Outcome> LoginConversation::awaitWelcome(LinkPr
             m_socket->send(protocol::Pong{ping->nonce});
             continue;
         }
-        problem = {QStringLiteral("the host does not greet as a Zorbix host does"),
+        problem = {QCoreApplication::translate("hostcli", "the host does not greet as a Zorbix host does"),
                    m_profile.checkAdvice(QStringLiteral("host= and port=")), {}};
         return Outcome::Final;
     }
-    problem = {m_socket->failure(), TryLater, {}};
+    problem = {m_socket->failure(), tryLater(), {}};
     return Outcome::Failed;
 }
 
@@ -248,7 +254,7 @@ std::optional<LoggedIn> LoginConversation::logInWithPassword(LoginQuestion quest
         std::optional<Credentials> answer = askForCredentials(question);
         if (!answer) {
             problem = refusal.value_or(
-                LinkProblem{QStringLiteral("no password given (the login was cancelled)"), {}, {}, true});
+                LinkProblem{QCoreApplication::translate("hostcli", "no password given (the login was cancelled)"), {}, {}, true});
             return std::nullopt;
         }
         if (!connectTrusted(problem))
@@ -263,12 +269,12 @@ std::optional<LoggedIn> LoginConversation::logInWithPassword(LoginQuestion quest
             return loggedIn(answer->user, token, answer->remember);
         case Outcome::Refused:
             refusal = LinkProblem{
-                QStringLiteral("the host refused the login of %1 (wrong user name or password)").arg(answer->user),
-                QStringLiteral("check the user name and the password, or ask the host's operator for a new one"),
+                QCoreApplication::translate("hostcli", "the host refused the login of %1 (wrong user name or password)").arg(answer->user),
+                QCoreApplication::translate("hostcli", "check the user name and the password, or ask the host's operator for a new one"),
                 {}};
             question.user = answer->user;
             question.remember = answer->remember;
-            question.notice = QStringLiteral("The host refused that user name or password. Please try again.");
+            question.notice = QCoreApplication::translate("hostcli", "The host refused that user name or password. Please try again.");
             question.playing = false;
             break;
         default:
@@ -304,7 +310,7 @@ LoginConversation::Outcome LoginConversation::awaitLoginResult(std::chrono::seco
         if (const auto* ping = std::get_if<protocol::Ping>(&*message))
             m_socket->send(protocol::Pong{ping->nonce});
     }
-    problem = {m_socket->failure(), TryLater, {}};
+    problem = {m_socket->failure(), tryLater(), {}};
     return Outcome::Failed;
 }
 

@@ -48,19 +48,23 @@ using zorbix::packets::Talking;
 using zorbix::packets::TalkOut;
 using zorbix::packets::Word;
 
-const QString StartAgain = QStringLiteral("start the game again");
+// Asked for each time, so that it is said in the language shown then.
+QString startAgain()
+{
+    return QCoreApplication::translate("hostcli", "start the game again");
+}
 
 LinkProblem closedBy(const QByteArray& reason)
 {
     if (const std::optional<LinkProblem> ban = banOf(reason))
         return *ban;
     if (reason == "logged in elsewhere")
-        return {QStringLiteral("the host closed the connection: logged in elsewhere"),
-                QStringLiteral("your account logged in to this host from another place; if that was not you, ask "
+        return {QCoreApplication::translate("hostcli", "the host closed the connection: logged in elsewhere"),
+                QCoreApplication::translate("hostcli", "your account logged in to this host from another place; if that was not you, ask "
                                "the host's operator for a new password"),
                 {}};
-    return {QStringLiteral("the host closed the connection: %1").arg(QString::fromUtf8(reason)),
-            QStringLiteral("start the game again, and ask the host's operator if it happens again"), {}};
+    return {QCoreApplication::translate("hostcli", "the host closed the connection: %1").arg(QString::fromUtf8(reason)),
+            QCoreApplication::translate("hostcli", "start the game again, and ask the host's operator if it happens again"), {}};
 }
 
 class NetworkTransport : public QObject, public Transport
@@ -238,7 +242,7 @@ void NetworkTransport::handle(const protocol::HostMessage& message)
                && shutdown->text == protocol::RestartText && !m_relogin.token.isEmpty()) {
         hostRestarting();
     } else if (std::holds_alternative<protocol::Shutdown>(message)) {
-        const LinkProblem stopping{QStringLiteral("the host is shutting down"), QStringLiteral("start the game again later"),
+        const LinkProblem stopping{QCoreApplication::translate("hostcli", "the host is shutting down"), QCoreApplication::translate("hostcli", "start the game again later"),
                                    {}};
         qWarning().noquote() << QStringLiteral("hostcli: connection to %1 ended: %2")
                                     .arg(m_profile.describeHost(), stopping.reason);
@@ -279,13 +283,13 @@ void NetworkTransport::connectionLost()
         return;
     // What the host said before it went comes first.
     takeBuffered();
-    lose({QStringLiteral("the host closed the connection"), StartAgain, {}}, true);
+    lose({QCoreApplication::translate("hostcli", "the host closed the connection"), startAgain(), {}}, true);
 }
 
 // A connection that closed or went silent may come back; one that sent nonsense will not.
 void NetworkTransport::streamFailed()
 {
-    lose({m_socket->failure(), StartAgain, {}}, !m_socket->garbled());
+    lose({m_socket->failure(), startAgain(), {}}, !m_socket->garbled());
 }
 
 void NetworkTransport::lose(const LinkProblem& problem, bool mayResume)
@@ -354,6 +358,7 @@ QString NetworkTransport::whereBack() const
 {
     if (!m_inGame)
         return QCoreApplication::translate("hostcli", "The connection to %1 is back.").arg(m_profile.describeHost());
+    //: What the player is back in when the host has no room name: "Back in the game on %2."
     const QString room = m_profile.room.isEmpty() ? QCoreApplication::translate("hostcli", "the game") : m_profile.room;
     return QCoreApplication::translate("hostcli", "Back in %1 on %2.").arg(room, m_profile.describeHost());
 }

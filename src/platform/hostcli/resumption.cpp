@@ -4,6 +4,7 @@
 #include "hostcli/connectionprofile.h"
 #include "hostcli/networktransport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace hostcli {
@@ -20,10 +21,10 @@ using std::chrono::milliseconds;
 
 LinkProblem lapsed(const LinkProblem& last, std::chrono::seconds window)
 {
-    return {QStringLiteral("the connection was lost and could not be made again within %1 s (%2)")
+    return {QCoreApplication::translate("hostcli", "the connection was lost and could not be made again within %1 s (%2)")
                 .arg(window.count())
                 .arg(last.reason),
-            QStringLiteral("start the game again once the host is back"), last.detail};
+            QCoreApplication::translate("hostcli", "start the game again once the host is back"), last.detail};
 }
 
 } // namespace
@@ -49,7 +50,7 @@ Resumption::Resumption(const ConnectionProfile& profile, Relogin lost, QHostAddr
     m_attemptLimit.setSingleShot(true);
     connect(&m_attemptLimit, &QTimer::timeout, this, [this] {
         m_socket.reset();
-        retry({QStringLiteral("the host did not answer within %1 s")
+        retry({QCoreApplication::translate("hostcli", "the host did not answer within %1 s")
                    .arg(duration_cast<std::chrono::seconds>(milliseconds(m_attemptLimit.interval())).count()),
                {}, {}});
     });

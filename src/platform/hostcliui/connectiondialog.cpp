@@ -22,6 +22,7 @@ constexpr int RecentRowsShown = 5;
 
 QString recentText(const RecentHost& recent)
 {
+    //: A recent host in the list: the host's address (%1) and the account played under (%2).
     return ConnectionDialog::tr("%1 as %2").arg(recent.address.toString(), recent.user);
 }
 

@@ -122,10 +122,12 @@ FontDialog::FontDialog(QWidget* parent)
     m_sizeBox->setRange(MinimumPoints, MaximumPoints);
     m_sizeBox->setDecimals(1);
     m_sizeBox->setSingleStep(1.0);
+    //: The unit after the font size: points.
     m_sizeBox->setSuffix(tr(" pt"));
     m_sizeBox->setValue(DefaultPoints);
     m_colourButton->setObjectName(QStringLiteral("colourButton"));
     m_preview->setObjectName(QStringLiteral("preview"));
+    //: The preview of the font chosen: a few letters of the alphabet and digits.
     m_preview->setText(tr("AaBbYyZz 0123"));
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);

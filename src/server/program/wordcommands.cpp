@@ -39,7 +39,7 @@ std::optional<QByteArray> wordFrom(const game::Language& language, const QString
     const game::Language::Fault fault = language.faultOf(word);
     if (fault == game::Language::Fault::None)
         return word;
-    fail(QStringLiteral("%1: %2").arg(typed, QString::fromUtf8(language.reason(fault))));
+    fail(QStringLiteral("%1: %2").arg(typed, QString::fromUtf8(game::Notices().whyNotAWord(fault, language))));
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window and box of the client in English and in every shipped language, made as the
-// player meets it: each label's, button's, panel's, tab's and list line's text fits its
+// Every window and box of the client and of its host library in English and in every shipped
+// language, made as the player meets it: each label's, button's, panel's, tab's and list line's text fits its
 // control in the control's own font, neither cut nor elided nor running into the control
 // beside it. The windows' geometry is fixed, so a translation that does not fit is worded
 // shorter. A window joins the check by a row of windows(); a language by ZORBIX_LANGUAGES.
@@ -10,6 +10,11 @@
 #include "dialogs/zorusr.h"
 #include "help/helpwindow.h"
 #include "host/mainhandlers.h"
+#include "hostcli/linkproblem.h"
+#include "hostcliui/connectiondialog.h"
+#include "hostcliui/fontdialog.h"
+#include "hostcliui/linkboxes.h"
+#include "hostcliui/logindialog.h"
 #include "msgbox/messagebox.h"
 #include "shared/beep.h"
 #include "shared/help.h"
@@ -34,6 +39,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -109,11 +115,31 @@ void checkOneLine(const QWidget* control, const QString& text, const QRectF& roo
         misfits << describe(control, text, QSizeF(advance, ink.height()), room.size());
 }
 
+// Rich text is laid out as the label lays it out, in a document of the label's width: a
+// word or a path too long for a line makes the document wider than the room.
+void checkRichLabel(const QLabel* label, const QRectF& room, QStringList& misfits)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    document.setDefaultTextOption(option);
+    if (label->wordWrap())
+        document.setTextWidth(room.width());
+    const QSizeF needed(document.idealWidth(), document.size().height());
+    if (!within(needed, room.size()))
+        misfits << describe(label, label->text(), needed, room.size());
+}
+
 void checkLabel(const QLabel* label, QStringList& misfits)
 {
     if (label->text().isEmpty() || !label->pixmap().isNull())
         return;
     const QRectF room = label->contentsRect();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return checkRichLabel(label, room, misfits);
     if (!label->wordWrap())
         return checkOneLine(label, label->text(), room, label->alignment(), misfits);
     const QFontMetricsF metrics(label->font());
@@ -355,6 +381,58 @@ ShownWindow helpWindow()
     return shown;
 }
 
+// --- the host library's windows ---------------------------------------------------------
+
+const QString HostName = QStringLiteral("games.example.org:7780");
+
+ShownWindow loginDialog()
+{
+    const hostcli::LoginQuestion question{HostName, QString::fromLatin1(PlayerName), true,
+                                          QCoreApplication::translate("hostcli", "The host refused that user name or password. Please try again.")};
+    ShownWindow shown;
+    shown.window = std::make_unique<hostcli::LoginDialog>(question);
+    return shown;
+}
+
+ShownWindow connectionDialog()
+{
+    hostcli::HostQuestion question;
+    for (const QString& address : {QStringLiteral("zorbix://games.example.org/Wortschatzkammer"),
+                                   QStringLiteral("zorbix://127.0.0.1:7781")})
+        question.recent.append({*hostcli::parseHostAddress(address), QString::fromLatin1(PlayerName)});
+    question.user = QString::fromLatin1(PlayerName);
+    question.remembered = [](const hostcli::HostAddress&, const QString&) { return true; };
+    ShownWindow shown;
+    shown.window = std::make_unique<hostcli::ConnectionDialog>(question);
+    return shown;
+}
+
+ShownWindow trustBox()
+{
+    const hostcli::TrustQuestion question{HostName, QStringLiteral("SHA256:") + QString(64, u'a'),
+                                          QStringLiteral("/home/marie-christine/.local/share/hostcli/known_hosts")};
+    ShownWindow shown;
+    shown.window = hostcli::makeTrustBox(question);
+    return shown;
+}
+
+// The box about a connection ended by a ban, the library's longest reason and advice.
+ShownWindow linkBox()
+{
+    const hostcli::LinkReport report{hostcli::LinkReport::Stage::Ended, HostName,
+                                     *hostcli::banOf("kicked: banned until 2027-03-14 16:30:00 UTC")};
+    ShownWindow shown;
+    shown.window = hostcli::makeLinkBox(report);
+    return shown;
+}
+
+ShownWindow fontDialog()
+{
+    ShownWindow shown;
+    shown.window = std::make_unique<hostcli::FontDialog>();
+    return shown;
+}
+
 struct WindowRow
 {
     QString name;
@@ -371,6 +449,11 @@ QList<WindowRow> windows()
         {"high scores", [](hostcli::FakeBackend&) { return dialogOverMainWindow<ZorHsc>(); }},
         {"add word", [](hostcli::FakeBackend&) { return dialogOverMainWindow<ZorAdw>(); }},
         {"help", [](hostcli::FakeBackend&) { return helpWindow(); }},
+        {"login dialog", [](hostcli::FakeBackend&) { return loginDialog(); }},
+        {"connection dialog", [](hostcli::FakeBackend&) { return connectionDialog(); }},
+        {"trust box", [](hostcli::FakeBackend&) { return trustBox(); }},
+        {"link box", [](hostcli::FakeBackend&) { return linkBox(); }},
+        {"font dialog", [](hostcli::FakeBackend&) { return fontDialog(); }},
     };
     for (const int set : {0, 1, 2, 3, 4, 5, ModelessSet})
         rows.append({QStringLiteral("message box %1").arg(set), [set](hostcli::FakeBackend&) { return messageBox(set); }});

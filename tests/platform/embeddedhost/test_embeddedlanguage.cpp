@@ -130,6 +130,8 @@ void TestEmbeddedLanguage::gameIsPlayedInTheChosenLanguage()
     writeFile(list, "Straße\n");
     EmbeddedSetup setup;
     setup.language = "de";
+    // The player reads the client in French: the host's texts are French, the words German.
+    setup.noticesLanguage = "fr";
     setup.wordLists = {list};
     setup.largerWordLists = {list};
     EmbeddedTransport host(home.path(), home.path(), "ann", setup);
@@ -140,7 +142,7 @@ void TestEmbeddedLanguage::gameIsPlayedInTheChosenLanguage()
     QCOMPARE(events.words.size(), 1);
     const QList<QByteArray> fields = events.words.first().split('\t');
     QCOMPARE(sortedLetters(fields.at(0)), sortedLetters("STRAẞE"));
-    QCOMPARE(fields.at(1), QByteArray("6 letters"));
+    QCOMPARE(fields.at(1), QByteArray("6 lettres"));
     QByteArray reply;
     QCOMPARE(host.write("sau:tlkout", "strasse", reply), qint16(0));
     QCOMPARE(host.write("sau:tlkout", "STRAßE", reply), qint16(1));

@@ -46,14 +46,14 @@ struct Outcome
 };
 
 // The lines as a row reads them: the player's name, as it is and in capitals as the game
-// shows it, reads NAME, and a solve's time reads #.#.
+// shows it, reads NAME, and a solve's time reads #.#, with its decimal point or comma.
 QList<QByteArray> asTheRowReads(const QList<QByteArray>& lines, const QByteArray& player)
 {
-    static const QRegularExpression time(QStringLiteral("\\d+\\.\\d seconds"));
+    static const QRegularExpression time(QStringLiteral("\\d+[.,]\\d(?= )"));
     QList<QByteArray> read;
     for (const QByteArray& line : lines) {
         QString text = QString::fromUtf8(QByteArray(line).replace(player, "NAME").replace(player.toUpper(), "NAME"));
-        read.append(text.replace(time, QStringLiteral("#.# seconds")).toUtf8());
+        read.append(text.replace(time, QStringLiteral("#.#")).toUtf8());
     }
     return read;
 }
@@ -335,12 +335,13 @@ void HostParityTest::bothHostsJudgeFrenchAlike_data()
     QTest::addColumn<QList<qint16>>("results");
     QTest::addColumn<QList<QByteArray>>("replies");
     QTest::addColumn<QList<QByteArray>>("notices");
-    const QByteArray solved = "NAME solved it in #.# seconds.";
+    // Both hosts say their notices in the game's language.
+    const QByteArray solved = "NAME a trouvé en #.# secondes.";
     QTest::newRow("the answer without its accents") << false << talk({"ELEVE"}) << QList<qint16>{1}
                                                     << QList<QByteArray>{""}
-                                                    << QList<QByteArray>{solved, "You score 5 points."};
+                                                    << QList<QByteArray>{solved, "Vous marquez 5 points."};
     QTest::newRow("a close line, in letters") << false << talk({"élèv"}) << QList<qint16>{0} << QList<QByteArray>{""}
-                                              << QList<QByteArray>{"ÉLÈV is close!"};
+                                              << QList<QByteArray>{"ÉLÈV, c'est presque ça\u00a0!"};
 }
 
 void HostParityTest::bothHostsJudgeFrenchAlike()

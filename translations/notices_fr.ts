@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>notices</name>
+    <message>
+        <source>%1 solved it in %2 seconds.</source>
+        <extracomment>%1 is the solver&apos;s name, %2 the time with a tenth: &quot;12.3&quot;. The name is never translated.</extracomment>
+        <translation>%1 a trouvé en %2 secondes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has solved %n in a row.</source>
+        <extracomment>A streak: %1 (a name) has solved the last %n rounds, one after the other.</extracomment>
+        <translation>
+            <numerusform>%1 a trouvé %n manche d&apos;affilée.</numerusform>
+            <numerusform>%1 a trouvé %n manches d&apos;affilée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s streak ends at %n in a row.</source>
+        <extracomment>Someone else solved the round, or nobody did: the streak of %1 (a name) is over.</extracomment>
+        <translation>
+            <numerusform>La série de %1 s&apos;arrête à %n manche.</numerusform>
+            <numerusform>La série de %1 s&apos;arrête à %n manches.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points.</source>
+        <extracomment>Told to the solver alone.</extracomment>
+        <translation>
+            <numerusform>Vous marquez %n point.</numerusform>
+            <numerusform>Vous marquez %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points (half of %1: a hint was shown).</source>
+        <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
+        <translation>
+            <numerusform>Vous marquez %n point (la moitié de %1&#xa0;: un indice a été montré).</numerusform>
+            <numerusform>Vous marquez %n points (la moitié de %1&#xa0;: un indice a été montré).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your points could not be saved.</source>
+        <translation>Vos points n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Too late: %1 got it first.</source>
+        <extracomment>The player typed the answer after %1 (a name) had solved the round.</extracomment>
+        <translation>Trop tard&#xa0;: %1 a trouvé avant.</translation>
+    </message>
+    <message>
+        <source>%1 is close!</source>
+        <extracomment>%1 is the player&apos;s guess in capitals: nearly the answer.</extracomment>
+        <translation>%1, c&apos;est presque ça&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 has entered the game.</source>
+        <translation>%1 rejoint la partie.</translation>
+    </message>
+    <message>
+        <source>%1 has left the game.</source>
+        <translation>%1 quitte la partie.</translation>
+    </message>
+    <message>
+        <source>The game is paused: say something to start the next round.</source>
+        <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
+        <translation>La partie est en pause&#xa0;: dites quelque chose pour lancer la manche suivante.</translation>
+    </message>
+    <message>
+        <source>Slow down: lines are being dropped.</source>
+        <extracomment>The player sent too many lines too fast.</extracomment>
+        <translation>Doucement&#xa0;: des lignes sont ignorées.</translation>
+    </message>
+    <message>
+        <source>Slow down: the host is too busy to pass your line on.</source>
+        <translation>Doucement&#xa0;: l&apos;hôte est trop occupé pour transmettre votre ligne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That line is too long: %n characters at most.</source>
+        <translation>
+            <numerusform>Cette ligne est trop longue&#xa0;: %n caractère au plus.</numerusform>
+            <numerusform>Cette ligne est trop longue&#xa0;: %n caractères au plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only a sysop can add words.</source>
+        <translation>Seul un sysop peut ajouter des mots.</translation>
+    </message>
+    <message>
+        <source>it is in the dictionary already</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>il est déjà dans le dictionnaire</translation>
+    </message>
+    <message>
+        <source>it could not be saved</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>il n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>The word was not added: %1.</source>
+        <extracomment>%1 is why the word was not added, a clause such as &quot;it is in the dictionary already&quot;.</extracomment>
+        <translation>Le mot n&apos;a pas été ajouté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2.</source>
+        <extracomment>%1 is the word in capitals, %2 why it was not added, a clause.</extracomment>
+        <translation>%1 n&apos;a pas été ajouté&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>only the letters a to z make a word</source>
+        <translation>seules les lettres de a à z forment un mot</translation>
+    </message>
+    <message>
+        <source>only the letters of the %1 alphabet make a word</source>
+        <extracomment>%1 is the name of the game&apos;s language, in English; in a translation, in that language itself (&quot;Deutsch&quot;, &quot;français&quot;).</extracomment>
+        <translation>seules les lettres de l&apos;alphabet (%1) forment un mot</translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at least %n letters</source>
+        <translation>
+            <numerusform>un mot a au moins %n lettre</numerusform>
+            <numerusform>un mot a au moins %n lettres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at most %n letters</source>
+        <translation>
+            <numerusform>un mot a au plus %n lettre</numerusform>
+            <numerusform>un mot a au plus %n lettres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters</source>
+        <extracomment>The answer&apos;s panel before the first hint: how many letters the word has. It fits the panel in its large font.</extracomment>
+        <translation>
+            <numerusform>%n lettre</numerusform>
+            <numerusform>%n lettres</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

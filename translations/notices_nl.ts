@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>notices</name>
+    <message>
+        <source>%1 solved it in %2 seconds.</source>
+        <extracomment>%1 is the solver&apos;s name, %2 the time with a tenth: &quot;12.3&quot;. The name is never translated.</extracomment>
+        <translation>%1 loste het op in %2 seconden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has solved %n in a row.</source>
+        <extracomment>A streak: %1 (a name) has solved the last %n rounds, one after the other.</extracomment>
+        <translation>
+            <numerusform>%1 heeft er %n op rij opgelost.</numerusform>
+            <numerusform>%1 heeft er %n op rij opgelost.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s streak ends at %n in a row.</source>
+        <extracomment>Someone else solved the round, or nobody did: the streak of %1 (a name) is over.</extracomment>
+        <translation>
+            <numerusform>De reeks van %1 eindigt bij %n op rij.</numerusform>
+            <numerusform>De reeks van %1 eindigt bij %n op rij.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points.</source>
+        <extracomment>Told to the solver alone.</extracomment>
+        <translation>
+            <numerusform>Je krijgt %n punt.</numerusform>
+            <numerusform>Je krijgt %n punten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points (half of %1: a hint was shown).</source>
+        <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
+        <translation>
+            <numerusform>Je krijgt %n punt (de helft van %1: er werd een hint getoond).</numerusform>
+            <numerusform>Je krijgt %n punten (de helft van %1: er werd een hint getoond).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your points could not be saved.</source>
+        <translation>Je punten konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Too late: %1 got it first.</source>
+        <extracomment>The player typed the answer after %1 (a name) had solved the round.</extracomment>
+        <translation>Te laat: %1 was eerder.</translation>
+    </message>
+    <message>
+        <source>%1 is close!</source>
+        <extracomment>%1 is the player&apos;s guess in capitals: nearly the answer.</extracomment>
+        <translation>%1 is bijna goed!</translation>
+    </message>
+    <message>
+        <source>%1 has entered the game.</source>
+        <translation>%1 doet mee aan het spel.</translation>
+    </message>
+    <message>
+        <source>%1 has left the game.</source>
+        <translation>%1 heeft het spel verlaten.</translation>
+    </message>
+    <message>
+        <source>The game is paused: say something to start the next round.</source>
+        <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
+        <translation>Het spel is gepauzeerd: zeg iets om de volgende ronde te beginnen.</translation>
+    </message>
+    <message>
+        <source>Slow down: lines are being dropped.</source>
+        <extracomment>The player sent too many lines too fast.</extracomment>
+        <translation>Rustig aan: er worden regels weggegooid.</translation>
+    </message>
+    <message>
+        <source>Slow down: the host is too busy to pass your line on.</source>
+        <translation>Rustig aan: de host is te druk om je regel door te geven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That line is too long: %n characters at most.</source>
+        <translation>
+            <numerusform>Die regel is te lang: hooguit %n teken.</numerusform>
+            <numerusform>Die regel is te lang: hooguit %n tekens.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only a sysop can add words.</source>
+        <translation>Alleen een sysop kan woorden toevoegen.</translation>
+    </message>
+    <message>
+        <source>it is in the dictionary already</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>het staat al in het woordenboek</translation>
+    </message>
+    <message>
+        <source>it could not be saved</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>het kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>The word was not added: %1.</source>
+        <extracomment>%1 is why the word was not added, a clause such as &quot;it is in the dictionary already&quot;.</extracomment>
+        <translation>Het woord is niet toegevoegd: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2.</source>
+        <extracomment>%1 is the word in capitals, %2 why it was not added, a clause.</extracomment>
+        <translation>%1 is niet toegevoegd: %2.</translation>
+    </message>
+    <message>
+        <source>only the letters a to z make a word</source>
+        <translation>alleen de letters a tot en met z vormen een woord</translation>
+    </message>
+    <message>
+        <source>only the letters of the %1 alphabet make a word</source>
+        <extracomment>%1 is the name of the game&apos;s language, in English; in a translation, in that language itself (&quot;Deutsch&quot;, &quot;français&quot;).</extracomment>
+        <translation>alleen de letters van het alfabet (%1) vormen een woord</translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at least %n letters</source>
+        <translation>
+            <numerusform>een woord heeft minstens %n letter</numerusform>
+            <numerusform>een woord heeft minstens %n letters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at most %n letters</source>
+        <translation>
+            <numerusform>een woord heeft hooguit %n letter</numerusform>
+            <numerusform>een woord heeft hooguit %n letters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters</source>
+        <extracomment>The answer&apos;s panel before the first hint: how many letters the word has. It fits the panel in its large font.</extracomment>
+        <translation>
+            <numerusform>%n letter</numerusform>
+            <numerusform>%n letters</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>notices</name>
+    <message>
+        <source>%1 solved it in %2 seconds.</source>
+        <extracomment>%1 is the solver&apos;s name, %2 the time with a tenth: &quot;12.3&quot;. The name is never translated.</extracomment>
+        <translation>%1: rozwiązane w %2 sekundy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has solved %n in a row.</source>
+        <extracomment>A streak: %1 (a name) has solved the last %n rounds, one after the other.</extracomment>
+        <translation>
+            <numerusform>%1: %n rozwiązana runda z rzędu.</numerusform>
+            <numerusform>%1: %n rozwiązane rundy z rzędu.</numerusform>
+            <numerusform>%1: %n rozwiązanych rund z rzędu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s streak ends at %n in a row.</source>
+        <extracomment>Someone else solved the round, or nobody did: the streak of %1 (a name) is over.</extracomment>
+        <translation>
+            <numerusform>Seria %1 kończy się na %n rundzie.</numerusform>
+            <numerusform>Seria %1 kończy się na %n rundach.</numerusform>
+            <numerusform>Seria %1 kończy się na %n rundach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points.</source>
+        <extracomment>Told to the solver alone.</extracomment>
+        <translation>
+            <numerusform>Zdobywasz %n punkt.</numerusform>
+            <numerusform>Zdobywasz %n punkty.</numerusform>
+            <numerusform>Zdobywasz %n punktów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points (half of %1: a hint was shown).</source>
+        <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
+        <translation>
+            <numerusform>Zdobywasz %n punkt (połowę z %1: pokazano podpowiedź).</numerusform>
+            <numerusform>Zdobywasz %n punkty (połowę z %1: pokazano podpowiedź).</numerusform>
+            <numerusform>Zdobywasz %n punktów (połowę z %1: pokazano podpowiedź).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your points could not be saved.</source>
+        <translation>Nie udało się zapisać twoich punktów.</translation>
+    </message>
+    <message>
+        <source>Too late: %1 got it first.</source>
+        <extracomment>The player typed the answer after %1 (a name) had solved the round.</extracomment>
+        <translation>Za późno: pierwszy rozwiązał gracz %1.</translation>
+    </message>
+    <message>
+        <source>%1 is close!</source>
+        <extracomment>%1 is the player&apos;s guess in capitals: nearly the answer.</extracomment>
+        <translation>%1 – blisko!</translation>
+    </message>
+    <message>
+        <source>%1 has entered the game.</source>
+        <translation>%1 dołącza do gry.</translation>
+    </message>
+    <message>
+        <source>%1 has left the game.</source>
+        <translation>%1 opuszcza grę.</translation>
+    </message>
+    <message>
+        <source>The game is paused: say something to start the next round.</source>
+        <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
+        <translation>Gra jest wstrzymana: napisz coś, aby zacząć następną rundę.</translation>
+    </message>
+    <message>
+        <source>Slow down: lines are being dropped.</source>
+        <extracomment>The player sent too many lines too fast.</extracomment>
+        <translation>Zwolnij: wiersze są odrzucane.</translation>
+    </message>
+    <message>
+        <source>Slow down: the host is too busy to pass your line on.</source>
+        <translation>Zwolnij: host jest zbyt zajęty, by przekazać twój wiersz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That line is too long: %n characters at most.</source>
+        <translation>
+            <numerusform>Ten wiersz jest za długi: najwyżej %n znak.</numerusform>
+            <numerusform>Ten wiersz jest za długi: najwyżej %n znaki.</numerusform>
+            <numerusform>Ten wiersz jest za długi: najwyżej %n znaków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only a sysop can add words.</source>
+        <translation>Tylko sysop może dodawać słowa.</translation>
+    </message>
+    <message>
+        <source>it is in the dictionary already</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>jest już w słowniku</translation>
+    </message>
+    <message>
+        <source>it could not be saved</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>nie udało się go zapisać</translation>
+    </message>
+    <message>
+        <source>The word was not added: %1.</source>
+        <extracomment>%1 is why the word was not added, a clause such as &quot;it is in the dictionary already&quot;.</extracomment>
+        <translation>Słowo nie zostało dodane: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2.</source>
+        <extracomment>%1 is the word in capitals, %2 why it was not added, a clause.</extracomment>
+        <translation>Nie dodano %1: %2.</translation>
+    </message>
+    <message>
+        <source>only the letters a to z make a word</source>
+        <translation>tylko litery od a do z tworzą słowo</translation>
+    </message>
+    <message>
+        <source>only the letters of the %1 alphabet make a word</source>
+        <extracomment>%1 is the name of the game&apos;s language, in English; in a translation, in that language itself (&quot;Deutsch&quot;, &quot;français&quot;).</extracomment>
+        <translation>tylko litery alfabetu (%1) tworzą słowo</translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at least %n letters</source>
+        <translation>
+            <numerusform>słowo ma co najmniej %n literę</numerusform>
+            <numerusform>słowo ma co najmniej %n litery</numerusform>
+            <numerusform>słowo ma co najmniej %n liter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at most %n letters</source>
+        <translation>
+            <numerusform>słowo ma najwyżej %n literę</numerusform>
+            <numerusform>słowo ma najwyżej %n litery</numerusform>
+            <numerusform>słowo ma najwyżej %n liter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters</source>
+        <extracomment>The answer&apos;s panel before the first hint: how many letters the word has. It fits the panel in its large font.</extracomment>
+        <translation>
+            <numerusform>%n litera</numerusform>
+            <numerusform>%n litery</numerusform>
+            <numerusform>%n liter</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

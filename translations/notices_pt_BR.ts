@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>notices</name>
+    <message>
+        <source>%1 solved it in %2 seconds.</source>
+        <extracomment>%1 is the solver&apos;s name, %2 the time with a tenth: &quot;12.3&quot;. The name is never translated.</extracomment>
+        <translation>%1 resolveu em %2 segundos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has solved %n in a row.</source>
+        <extracomment>A streak: %1 (a name) has solved the last %n rounds, one after the other.</extracomment>
+        <translation>
+            <numerusform>%1 resolveu %n rodada seguida.</numerusform>
+            <numerusform>%1 resolveu %n rodadas seguidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s streak ends at %n in a row.</source>
+        <extracomment>Someone else solved the round, or nobody did: the streak of %1 (a name) is over.</extracomment>
+        <translation>
+            <numerusform>A sequência de %1 termina em %n rodada.</numerusform>
+            <numerusform>A sequência de %1 termina em %n rodadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points.</source>
+        <extracomment>Told to the solver alone.</extracomment>
+        <translation>
+            <numerusform>Você marca %n ponto.</numerusform>
+            <numerusform>Você marca %n pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points (half of %1: a hint was shown).</source>
+        <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
+        <translation>
+            <numerusform>Você marca %n ponto (metade de %1: uma dica foi mostrada).</numerusform>
+            <numerusform>Você marca %n pontos (metade de %1: uma dica foi mostrada).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your points could not be saved.</source>
+        <translation>Não foi possível salvar seus pontos.</translation>
+    </message>
+    <message>
+        <source>Too late: %1 got it first.</source>
+        <extracomment>The player typed the answer after %1 (a name) had solved the round.</extracomment>
+        <translation>Tarde demais: %1 acertou antes.</translation>
+    </message>
+    <message>
+        <source>%1 is close!</source>
+        <extracomment>%1 is the player&apos;s guess in capitals: nearly the answer.</extracomment>
+        <translation>%1 está perto!</translation>
+    </message>
+    <message>
+        <source>%1 has entered the game.</source>
+        <translation>%1 entrou no jogo.</translation>
+    </message>
+    <message>
+        <source>%1 has left the game.</source>
+        <translation>%1 saiu do jogo.</translation>
+    </message>
+    <message>
+        <source>The game is paused: say something to start the next round.</source>
+        <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
+        <translation>O jogo está pausado: diga algo para começar a próxima rodada.</translation>
+    </message>
+    <message>
+        <source>Slow down: lines are being dropped.</source>
+        <extracomment>The player sent too many lines too fast.</extracomment>
+        <translation>Mais devagar: linhas estão sendo descartadas.</translation>
+    </message>
+    <message>
+        <source>Slow down: the host is too busy to pass your line on.</source>
+        <translation>Mais devagar: o host está ocupado demais para repassar sua linha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That line is too long: %n characters at most.</source>
+        <translation>
+            <numerusform>Essa linha é longa demais: no máximo %n caractere.</numerusform>
+            <numerusform>Essa linha é longa demais: no máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only a sysop can add words.</source>
+        <translation>Só um sysop pode adicionar palavras.</translation>
+    </message>
+    <message>
+        <source>it is in the dictionary already</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>já está no dicionário</translation>
+    </message>
+    <message>
+        <source>it could not be saved</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>não foi possível salvá-la</translation>
+    </message>
+    <message>
+        <source>The word was not added: %1.</source>
+        <extracomment>%1 is why the word was not added, a clause such as &quot;it is in the dictionary already&quot;.</extracomment>
+        <translation>A palavra não foi adicionada: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2.</source>
+        <extracomment>%1 is the word in capitals, %2 why it was not added, a clause.</extracomment>
+        <translation>%1 não foi adicionada: %2.</translation>
+    </message>
+    <message>
+        <source>only the letters a to z make a word</source>
+        <translation>só as letras de a a z formam uma palavra</translation>
+    </message>
+    <message>
+        <source>only the letters of the %1 alphabet make a word</source>
+        <extracomment>%1 is the name of the game&apos;s language, in English; in a translation, in that language itself (&quot;Deutsch&quot;, &quot;français&quot;).</extracomment>
+        <translation>só as letras do alfabeto (%1) formam uma palavra</translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at least %n letters</source>
+        <translation>
+            <numerusform>uma palavra tem pelo menos %n letra</numerusform>
+            <numerusform>uma palavra tem pelo menos %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at most %n letters</source>
+        <translation>
+            <numerusform>uma palavra tem no máximo %n letra</numerusform>
+            <numerusform>uma palavra tem no máximo %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters</source>
+        <extracomment>The answer&apos;s panel before the first hint: how many letters the word has. It fits the panel in its large font.</extracomment>
+        <translation>
+            <numerusform>%n letra</numerusform>
+            <numerusform>%n letras</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>notices</name>
+    <message>
+        <source>%1 solved it in %2 seconds.</source>
+        <extracomment>%1 is the solver&apos;s name, %2 the time with a tenth: &quot;12.3&quot;. The name is never translated.</extracomment>
+        <translation>%1 löste den på %2 sekunder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has solved %n in a row.</source>
+        <extracomment>A streak: %1 (a name) has solved the last %n rounds, one after the other.</extracomment>
+        <translation>
+            <numerusform>%1 har löst %n i rad.</numerusform>
+            <numerusform>%1 har löst %n i rad.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s streak ends at %n in a row.</source>
+        <extracomment>Someone else solved the round, or nobody did: the streak of %1 (a name) is over.</extracomment>
+        <translation>
+            <numerusform>Sviten för %1 slutar på %n i rad.</numerusform>
+            <numerusform>Sviten för %1 slutar på %n i rad.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points.</source>
+        <extracomment>Told to the solver alone.</extracomment>
+        <translation>
+            <numerusform>Du får %n poäng.</numerusform>
+            <numerusform>Du får %n poäng.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You score %n points (half of %1: a hint was shown).</source>
+        <extracomment>Told to the solver alone: the points are halved because the answer&apos;s letters were being shown; %1 is the full points.</extracomment>
+        <translation>
+            <numerusform>Du får %n poäng (hälften av %1: en ledtråd visades).</numerusform>
+            <numerusform>Du får %n poäng (hälften av %1: en ledtråd visades).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your points could not be saved.</source>
+        <translation>Dina poäng kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Too late: %1 got it first.</source>
+        <extracomment>The player typed the answer after %1 (a name) had solved the round.</extracomment>
+        <translation>För sent: %1 hann först.</translation>
+    </message>
+    <message>
+        <source>%1 is close!</source>
+        <extracomment>%1 is the player&apos;s guess in capitals: nearly the answer.</extracomment>
+        <translation>%1 är nära!</translation>
+    </message>
+    <message>
+        <source>%1 has entered the game.</source>
+        <translation>%1 har gått med i spelet.</translation>
+    </message>
+    <message>
+        <source>%1 has left the game.</source>
+        <translation>%1 har lämnat spelet.</translation>
+    </message>
+    <message>
+        <source>The game is paused: say something to start the next round.</source>
+        <extracomment>Nobody has talked for a few rounds, so no round is dealt until someone does.</extracomment>
+        <translation>Spelet är pausat: skriv något för att starta nästa omgång.</translation>
+    </message>
+    <message>
+        <source>Slow down: lines are being dropped.</source>
+        <extracomment>The player sent too many lines too fast.</extracomment>
+        <translation>Lugna ner dig: rader kastas.</translation>
+    </message>
+    <message>
+        <source>Slow down: the host is too busy to pass your line on.</source>
+        <translation>Lugna ner dig: värden har för mycket att göra för att skicka vidare din rad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>That line is too long: %n characters at most.</source>
+        <translation>
+            <numerusform>Raden är för lång: högst %n tecken.</numerusform>
+            <numerusform>Raden är för lång: högst %n tecken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only a sysop can add words.</source>
+        <translation>Bara en sysop kan lägga till ord.</translation>
+    </message>
+    <message>
+        <source>it is in the dictionary already</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>det finns redan i ordlistan</translation>
+    </message>
+    <message>
+        <source>it could not be saved</source>
+        <extracomment>Why a word was not added.</extracomment>
+        <translation>det kunde inte sparas</translation>
+    </message>
+    <message>
+        <source>The word was not added: %1.</source>
+        <extracomment>%1 is why the word was not added, a clause such as &quot;it is in the dictionary already&quot;.</extracomment>
+        <translation>Ordet lades inte till: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2.</source>
+        <extracomment>%1 is the word in capitals, %2 why it was not added, a clause.</extracomment>
+        <translation>%1 lades inte till: %2.</translation>
+    </message>
+    <message>
+        <source>only the letters a to z make a word</source>
+        <translation>bara bokstäverna a till z bildar ett ord</translation>
+    </message>
+    <message>
+        <source>only the letters of the %1 alphabet make a word</source>
+        <extracomment>%1 is the name of the game&apos;s language, in English; in a translation, in that language itself (&quot;Deutsch&quot;, &quot;français&quot;).</extracomment>
+        <translation>bara bokstäverna i alfabetet (%1) bildar ett ord</translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at least %n letters</source>
+        <translation>
+            <numerusform>ett ord har minst %n bokstav</numerusform>
+            <numerusform>ett ord har minst %n bokstäver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a word has at most %n letters</source>
+        <translation>
+            <numerusform>ett ord har högst %n bokstav</numerusform>
+            <numerusform>ett ord har högst %n bokstäver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters</source>
+        <extracomment>The answer&apos;s panel before the first hint: how many letters the word has. It fits the panel in its large font.</extracomment>
+        <translation>
+            <numerusform>%n bokstav</numerusform>
+            <numerusform>%n bokstäver</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
