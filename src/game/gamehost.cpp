@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamehost.h"
 
+#include "protocol/packets.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -21,7 +23,7 @@ private:
 
 GameHost::GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings,
                    QObject* parent)
-    : QObject(parent), m_clock(clock), m_store(store), m_game(clock, random, store, sink, settings)
+    : QObject(parent), m_clock(clock), m_store(store), m_sink(sink), m_game(clock, random, store, sink, settings)
 {
     m_store.setEvents(this);
     m_timer.setSingleShot(true);
@@ -73,7 +75,47 @@ Change GameHost::leave(PlayerId player)
 Said GameHost::say(PlayerId player, const QByteArray& line)
 {
     const Rearm rearm(*this);
-    return m_game.say(player, line);
+    const TalkCommand command = parseTalkLine(line);
+    if (command.kind == TalkCommand::Kind::Talk)
+        return m_game.say(player, command.text);
+    obey(player, command);
+    return Said::NotTheAnswer;
+}
+
+void GameHost::obey(PlayerId player, const TalkCommand& command)
+{
+    using Kind = TalkCommand::Kind;
+    switch (command.kind) {
+    case Kind::Talk:
+        return;
+    case Kind::Help:
+        for (const QByteArray& line : hostlines::help())
+            tell(player, line);
+        return;
+    case Kind::Unknown:
+        return tell(player, hostlines::unknown(command.text));
+    case Kind::Who:
+    case Kind::Rooms:
+    case Kind::Join:
+    case Kind::New:
+        break;
+    }
+    if (!m_rooms)
+        return tell(player, hostlines::needsNetwork());
+    if (command.kind == Kind::Who)
+        m_rooms->who(player);
+    else if (command.kind == Kind::Rooms)
+        m_rooms->listRooms(player);
+    else if (command.kind == Kind::Join)
+        m_rooms->join(player, command.text);
+    else
+        m_rooms->openPrivateRoom(player);
+}
+
+void GameHost::tell(PlayerId player, const QByteArray& line)
+{
+    static const QByteArray talking = QByteArray(packets::Talking);
+    m_sink.deliver(std::span<const PlayerId>(&player, 1), talking, line);
 }
 
 Change GameHost::addWord(PlayerId player, const QByteArray& word)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/talkcommands.h"
 
 #include <QObject>
 #include <QTimer>
@@ -27,6 +28,7 @@ public:
     void detach(PlayerId player);
     Change enter(PlayerId player) override;
     Change leave(PlayerId player) override;
+    // A line that is a command (talkcommands.h) is answered, not said.
     Said say(PlayerId player, const QByteArray& line) override;
     Change addWord(PlayerId player, const QByteArray& word) override;
     QList<QByteArray> players() override;
@@ -35,6 +37,9 @@ public:
 
     qsizetype reloadWords();
     void setObserver(GameObserver* observer) { m_game.setObserver(observer); }
+    // Where the room commands go; without any, they are answered that they need a
+    // network host. It outlives the host.
+    void setRoomCommands(RoomCommands* commands) { m_rooms = commands; }
 
     // Whether the timer waits for something the game has due.
     bool isArmed() const { return m_timer.isActive(); }
@@ -46,9 +51,13 @@ private:
     void wordsAdded(const QList<QByteArray>& words) override;
     void reschedule();
     void fire();
+    void obey(PlayerId player, const TalkCommand& command);
+    void tell(PlayerId player, const QByteArray& line);
 
     const Clock& m_clock;
     Store& m_store;
+    MessageSink& m_sink;
+    RoomCommands* m_rooms = nullptr;
     Game m_game;
     QTimer m_timer;
 };

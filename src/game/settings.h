@@ -12,6 +12,10 @@
 
 namespace zorbix::game {
 
+// The room every host has: the one a player lands in who names none, and the one whose
+// high scores were all there were before rooms.
+inline constexpr char DefaultRoom[] = "main";
+
 struct Settings
 {
     // The BCP-47 code of the game's language (language.h): its words, letters and casing.

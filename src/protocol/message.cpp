@@ -27,6 +27,7 @@ enum Type : quint8 {
     UnsolicitedType = 0x91,
     ShutdownType = 0x92,
     ClosingType = 0x93,
+    PlacedType = 0x94,
 };
 
 // Only the specializations below are ever used: a message without a type fails to build.
@@ -47,11 +48,13 @@ template <> constexpr Type typeOf<Reply> = ReplyType;
 template <> constexpr Type typeOf<Unsolicited> = UnsolicitedType;
 template <> constexpr Type typeOf<Shutdown> = ShutdownType;
 template <> constexpr Type typeOf<Closing> = ClosingType;
+template <> constexpr Type typeOf<Placed> = PlacedType;
 
 class Writer
 {
 public:
     explicit Writer(quint16 version) : m_version(version) {}
+    quint16 version() const { return m_version; }
 
     template <std::integral T>
     void number(T value)
@@ -68,6 +71,12 @@ public:
     }
     void flag(bool value) { number(quint8(value ? 1 : 0)); }
     void text(const QByteArray& value, qsizetype max) { field(textToWire(value, max, m_version)); }
+    // A last field that an empty text leaves out.
+    void optionalText(const QByteArray& value, qsizetype max)
+    {
+        if (!value.isEmpty())
+            text(value, max);
+    }
     void bytes(const QByteArray& value, qsizetype max)
     {
         const QByteArrayView kept = untilNul(value);
@@ -99,6 +108,7 @@ public:
         : m_body(body), m_version(version)
     {
     }
+    quint16 version() const { return m_version; }
 
     template <std::integral T>
     void number(T& value)
@@ -138,6 +148,11 @@ public:
     {
         if (const std::optional<QByteArrayView> read = field(max))
             value = read->toByteArray();
+    }
+    void optionalText(QByteArray& value, qsizetype max)
+    {
+        if (m_ok && m_at < m_body.size())
+            text(value, max);
     }
 
     bool endedCleanly() const { return m_ok && m_at == m_body.size(); }
@@ -191,6 +206,8 @@ void fields(auto& io, Is<Login> auto& m)
     io.choice(m.method, LoginMethod::Password, LoginMethod::Token);
     io.bytes(m.secret, MaxSecretLength);
     io.flag(m.remember);
+    if (io.version() >= RoomsVersion)
+        io.optionalText(m.room, MaxRoomLength);
 }
 
 void fields(auto& io, Is<Announce> auto& m)
@@ -256,6 +273,11 @@ void fields(auto& io, Is<Closing> auto& m)
     io.text(m.reason, MaxNoticeLength);
 }
 
+void fields(auto& io, Is<Placed> auto& m)
+{
+    io.text(m.room, MaxRoomLength);
+}
+
 // The first alternative of Variant whose type code is the body's, decoded.
 template <typename Variant, std::size_t Index = 0>
 std::optional<Variant> decodeAs(quint8 type, QByteArrayView body, quint16 version)
@@ -314,6 +336,7 @@ template QByteArray toFrame(const Reply&, quint16);
 template QByteArray toFrame(const Unsolicited&, quint16);
 template QByteArray toFrame(const Shutdown&, quint16);
 template QByteArray toFrame(const Closing&, quint16);
+template QByteArray toFrame(const Placed&, quint16);
 
 std::optional<ClientMessage> decodeClientMessage(QByteArrayView body, quint16 version)
 {

@@ -20,8 +20,10 @@ namespace zorbix::protocol {
 
 inline constexpr quint32 Magic = 0x5A524258; // "ZRBX"
 // A client offers the newest version it speaks in Hello; the host answers in Welcome with
-// the newest that both speak. Version 1 carries texts as Latin-1, version 2 as UTF-8.
-inline constexpr quint16 Version = 2;
+// the newest that both speak. Version 1 carries texts as Latin-1, version 2 as UTF-8;
+// version 3 adds rooms: the room a Login asks for, and Placed.
+inline constexpr quint16 Version = 3;
+inline constexpr quint16 RoomsVersion = 3;
 inline constexpr quint16 OldestVersion = Latin1Version;
 inline constexpr QByteArrayView ZorbixApplication = "QLRZBM";
 inline constexpr QByteArrayView ShutdownText = "System shutdown";
@@ -39,6 +41,7 @@ inline constexpr qsizetype MaxValueLength = 500;
 inline constexpr qsizetype MaxReplyLength = 65000;
 inline constexpr qsizetype MaxTokenLength = 64;
 inline constexpr qsizetype MaxNoticeLength = 100;
+inline constexpr qsizetype MaxRoomLength = 32;
 
 // Client to host.
 
@@ -58,6 +61,10 @@ struct Login
     LoginMethod method = LoginMethod::Password;
     QByteArray secret;
     bool remember = false;
+    // A room's name or a private room's code; empty for the host's default room. Carried
+    // from RoomsVersion on, as a last field that an empty room leaves out: such a Login is
+    // the same bytes in every version from 2 on.
+    QByteArray room;
     bool operator==(const Login&) const = default;
 };
 
@@ -141,14 +148,23 @@ struct Closing
     bool operator==(const Closing&) const = default;
 };
 
+// The room the player is in now: after the login and after every move. A client asks for
+// it again when it reconnects. Sent from RoomsVersion on.
+struct Placed
+{
+    QByteArray room;
+    bool operator==(const Placed&) const = default;
+};
+
 using ClientMessage = std::variant<Hello, Login, Announce, Read, Write, Ping, Pong>;
-using HostMessage = std::variant<Welcome, LoginResult, Reply, Unsolicited, Shutdown, Closing, Ping, Pong>;
+using HostMessage = std::variant<Welcome, LoginResult, Reply, Unsolicited, Shutdown, Closing, Placed, Ping, Pong>;
 
 template <typename M>
 concept WireMessage = std::same_as<M, Hello> || std::same_as<M, Login> || std::same_as<M, Announce>
     || std::same_as<M, Read> || std::same_as<M, Write> || std::same_as<M, Ping> || std::same_as<M, Pong>
     || std::same_as<M, Welcome> || std::same_as<M, LoginResult> || std::same_as<M, Reply>
-    || std::same_as<M, Unsolicited> || std::same_as<M, Shutdown> || std::same_as<M, Closing>;
+    || std::same_as<M, Unsolicited> || std::same_as<M, Shutdown> || std::same_as<M, Closing>
+    || std::same_as<M, Placed>;
 
 // The version this code speaks with a peer that offers the one given; nullopt when it
 // speaks none that the peer does.

@@ -100,26 +100,26 @@ bool learnWord(Database& db, const QString& language, const game::RoundRecord& r
         .has_value();
 }
 
-bool scoreSolve(Database& db, const QString& language, const game::RoundRecord& round)
+bool scoreSolve(Database& db, const QString& language, const QString& room, const game::RoundRecord& round)
 {
     return db
         .execute(
             QStringLiteral(
-                "INSERT INTO scores (language, name, points, best_streak, fastest_ms) VALUES (?, ?, ?, ?, ?)"
-                " ON CONFLICT (language, name) DO UPDATE SET points = scores.points + excluded.points,"
+                "INSERT INTO scores (language, room, name, points, best_streak, fastest_ms) VALUES (?, ?, ?, ?, ?, ?)"
+                " ON CONFLICT (language, room, name) DO UPDATE SET points = scores.points + excluded.points,"
                 " best_streak = CASE WHEN excluded.best_streak > scores.best_streak"
                 " THEN excluded.best_streak ELSE scores.best_streak END,"
                 " fastest_ms = CASE WHEN scores.fastest_ms IS NULL OR excluded.fastest_ms < "
                 "scores.fastest_ms"
                 " THEN excluded.fastest_ms ELSE scores.fastest_ms END"),
-            {language, QString::fromUtf8(round.solver), round.points, qint64(round.streak), round.solveMs})
+            {language, room, QString::fromUtf8(round.solver), round.points, qint64(round.streak), round.solveMs})
         .has_value();
 }
 
-bool storeRound(Database& db, const QString& language, const game::RoundRecord& round)
+bool storeRound(Database& db, const QString& language, const QString& room, const game::RoundRecord& round)
 {
     return (!round.teachesTheWord || learnWord(db, language, round)) &&
-           (!round.solved || scoreSolve(db, language, round));
+           (!round.solved || scoreSolve(db, language, room, round));
 }
 
 } // namespace
@@ -144,8 +144,8 @@ std::optional<QByteArray> GameStore::wordOfLine(const game::Language& language, 
     return word;
 }
 
-GameStore::GameStore(Database& database, game::Language language)
-    : m_db(database), m_language(std::move(language))
+GameStore::GameStore(Database& database, game::Language language, const QByteArray& room)
+    : m_db(database), m_language(std::move(language)), m_room(QString::fromUtf8(room))
 {
 }
 
@@ -358,9 +358,9 @@ std::optional<qsizetype> GameStore::resetScores(const std::optional<QByteArray>&
     qsizetype forgotten = 0;
     const bool stored = m_db.inTransaction([&] {
         const std::optional<QSqlQuery> deleted = player
-            ? m_db.execute(QStringLiteral("DELETE FROM scores WHERE language = ? AND name = ?"),
-                           {code(), QString::fromUtf8(*player)})
-            : m_db.execute(QStringLiteral("DELETE FROM scores WHERE language = ?"), {code()});
+            ? m_db.execute(QStringLiteral("DELETE FROM scores WHERE language = ? AND room = ? AND name = ?"),
+                           {code(), m_room, QString::fromUtf8(*player)})
+            : m_db.execute(QStringLiteral("DELETE FROM scores WHERE language = ? AND room = ?"), {code(), m_room});
         forgotten = deleted ? deleted->numRowsAffected() : 0;
         return deleted && m_db.notify(ScoresChannel, QStringLiteral("reset"));
     });
@@ -370,8 +370,8 @@ std::optional<qsizetype> GameStore::resetScores(const std::optional<QByteArray>&
 std::optional<GameStore::PlayerRecord> GameStore::playerRecord(const QByteArray& player)
 {
     std::optional<QSqlQuery> query = m_db.execute(
-        QStringLiteral("SELECT points, best_streak, fastest_ms FROM scores WHERE language = ? AND name = ?"),
-        {code(), QString::fromUtf8(player)});
+        QStringLiteral("SELECT points, best_streak, fastest_ms FROM scores WHERE language = ? AND room = ? AND name = ?"),
+        {code(), m_room, QString::fromUtf8(player)});
     if (!query || !query->next())
         return std::nullopt;
     PlayerRecord record{query->value(0).toLongLong(), query->value(1).toLongLong(), std::nullopt};
@@ -475,7 +475,7 @@ bool GameStore::addWord(const QByteArray& word)
 
 bool GameStore::roundEnded(const game::RoundRecord& round)
 {
-    return m_db.inTransaction([&] { return storeRound(m_db, code().toString(), round); });
+    return m_db.inTransaction([&] { return storeRound(m_db, code().toString(), m_room, round); });
 }
 
 bool GameStore::recordRound(Database& database, const EndedRound& ended, qint64 nowSecs)
@@ -491,7 +491,7 @@ bool GameStore::recordRound(Database& database, const EndedRound& ended, qint64 
         return false;
     if (recorded->numRowsAffected() == 0)
         return true;
-    return storeRound(database, language, round) && (!round.solved || database.notify(ScoresChannel, {}));
+    return storeRound(database, language, ended.room, round) && (!round.solved || database.notify(ScoresChannel, {}));
 }
 
 bool GameStore::forgetOldRounds(Database& database, qint64 nowSecs)
@@ -503,11 +503,12 @@ bool GameStore::forgetOldRounds(Database& database, qint64 nowSecs)
 }
 
 std::optional<QList<game::ScoreEntry>> GameStore::topScores(Database& database, const QByteArray& language,
-                                                            int count)
+                                                            const QString& room, int count)
 {
     std::optional<QSqlQuery> query = database.execute(
-        QStringLiteral("SELECT name, points FROM scores WHERE language = ? ORDER BY points DESC, name LIMIT ?"),
-        {QString::fromLatin1(language), count});
+        QStringLiteral("SELECT name, points FROM scores WHERE language = ? AND room = ?"
+                       " ORDER BY points DESC, name LIMIT ?"),
+        {QString::fromLatin1(language), room, count});
     if (!query)
         return std::nullopt;
     QList<game::ScoreEntry> scores;
@@ -518,7 +519,7 @@ std::optional<QList<game::ScoreEntry>> GameStore::topScores(Database& database, 
 
 QList<game::ScoreEntry> GameStore::topScores(int count)
 {
-    return topScores(m_db, m_language.code(), count).value_or(QList<game::ScoreEntry>());
+    return topScores(m_db, m_language.code(), m_room, count).value_or(QList<game::ScoreEntry>());
 }
 
 } // namespace zorbix::storage

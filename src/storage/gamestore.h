@@ -9,6 +9,7 @@
 
 #include "game/dictionary.h"
 #include "game/language.h"
+#include "game/settings.h"
 #include "game/store.h"
 
 #include <QHash>
@@ -28,6 +29,7 @@ struct EndedRound
     qint64 number = 0;
     game::RoundRecord record;
     QByteArray language = game::Language::english().code();
+    QString room = QString::fromLatin1(game::DefaultRoom);
 };
 
 class GameStore final : public game::Store
@@ -61,7 +63,9 @@ public:
 
     // database is open, and outlives the store. A language that folds its digraphs reads
     // the larger list so; it is stored under the language's own rule all the same.
-    explicit GameStore(Database& database, game::Language language = game::Language::english());
+    // Its scores are the room's.
+    explicit GameStore(Database& database, game::Language language = game::Language::english(),
+                       const QByteArray& room = game::DefaultRoom);
 
     const game::Language& language() const { return m_language; }
     Database& database() { return m_db; }
@@ -115,7 +119,7 @@ public:
     // Forgets ended rounds older than RoundMemorySecs.
     static bool forgetOldRounds(Database& database, qint64 nowSecs);
     static std::optional<QList<game::ScoreEntry>> topScores(Database& database, const QByteArray& language,
-                                                            int count);
+                                                            const QString& room, int count);
     // The language's common list in the order it was filled.
     static std::optional<QList<QByteArray>> words(Database& database, const QByteArray& language);
     // The whole larger list held in memory, in match form for the language as it is set
@@ -146,6 +150,7 @@ private:
 
     Database& m_db;
     game::Language m_language;
+    QString m_room;
 };
 
 } // namespace zorbix::storage

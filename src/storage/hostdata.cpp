@@ -68,8 +68,8 @@ bool HostData::startWriting(QString* error)
         return false;
     GameStore::forgetOldRounds(m_database, QDateTime::currentSecsSinceEpoch());
     // A new id each run: the round numbers start again at 1.
-    m_queued = std::make_unique<QueuedGameStore>(m_database, *writes, QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                                 m_language);
+    m_runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_queued = std::make_unique<QueuedGameStore>(m_database, *writes, m_runId, m_language);
     m_writes = std::move(writes);
     m_reads.readThrough(m_writes.get());
     m_queuedAccounts.writeThrough(m_writes.get());
@@ -86,6 +86,20 @@ void HostData::readWordsForReload(QObject* context, const std::function<void(boo
                 return reload(false);
             m_queued->reloadFrom(*std::move(lists), [&reload] { reload(true); });
         });
+}
+
+// Each store numbers its rounds from 1: its own name in the run keeps them apart, a room
+// opened again included.
+std::unique_ptr<game::Store> HostData::roomStore(const QByteArray& room, const game::Language& language)
+{
+    if (!m_writes)
+        return std::make_unique<GameStore>(m_database, language, room);
+    const QString id = m_runId + u'/' + QString::number(++m_roomStores);
+    // The default room's lists, when they are the room's too, rather than a read of them on
+    // the game's thread while every room waits.
+    const bool sameLists = language.code() == m_language.code() && language.foldsDigraphs() == m_language.foldsDigraphs();
+    return std::make_unique<QueuedGameStore>(m_database, *m_writes, id, language, room,
+                                             sameLists ? m_queued.get() : nullptr);
 }
 
 game::Store& HostData::game()

@@ -44,6 +44,9 @@ public:
     // made, on a storage thread with its own connection; the game's store is then game().
     bool startWriting(QString* error);
     game::Store& game();
+    // The store of another room of the game, in its own language, with the room's high
+    // scores; on the storage thread once writing has started.
+    std::unique_ptr<game::Store> roomStore(const QByteArray& room, const game::Language& language);
     // The storage thread's queue once writing has started; nullptr before.
     WriteQueue* writes() { return m_writes.get(); }
     // What a serving host reads and writes of its accounts, tokens and bans while it runs.
@@ -65,6 +68,8 @@ private:
     QueuedAccountStore m_queuedAccounts;
     std::unique_ptr<WriteQueue> m_writes;
     std::unique_ptr<QueuedGameStore> m_queued;
+    QString m_runId;
+    int m_roomStores = 0;
 };
 
 } // namespace zorbix::storage

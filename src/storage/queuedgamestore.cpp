@@ -18,8 +18,9 @@ constexpr int CachedScores = 20;
 } // namespace
 
 QueuedGameStore::QueuedGameStore(Database& database, WriteQueue& queue, QString hostId, game::Language language,
-                                 QObject* parent)
-    : QObject(parent), m_reader(database, std::move(language)), m_queue(queue), m_hostId(std::move(hostId))
+                                 const QByteArray& room, const QueuedGameStore* sharesListsOf, QObject* parent)
+    : QObject(parent), m_reader(database, std::move(language), room), m_queue(queue), m_hostId(std::move(hostId)),
+      m_room(QString::fromUtf8(room)), m_sharesListsOf(sharesListsOf)
 {
     m_link->store = this;
     m_top = m_reader.topScores(CachedScores);
@@ -48,22 +49,39 @@ void QueuedGameStore::post(const std::shared_ptr<Link>& link, std::function<void
 // What the game reads here is what the words heard later are told apart from.
 QList<QByteArray> QueuedGameStore::words()
 {
-    const QList<QByteArray> common = m_served ? m_served->common : m_reader.words();
+    const std::optional<WordLists> lists = listsToServe();
+    const QList<QByteArray> common = lists ? lists->common : m_reader.words();
     m_known = QSet<QByteArray>(common.cbegin(), common.cend());
-    return common;
+    return m_held.common = common;
 }
 
 std::shared_ptr<const game::WordLookup> QueuedGameStore::largerList()
 {
-    if (m_served)
-        return m_served->larger;
+    if (const std::optional<WordLists> lists = listsToServe())
+        return m_held.larger = lists->larger;
     std::optional<std::shared_ptr<game::WordSet>> larger = GameStore::largerSet(m_reader.database(), m_reader.language());
-    return larger ? *std::move(larger) : std::make_shared<game::WordSet>();
+    return m_held.larger = larger ? *std::move(larger) : std::make_shared<game::WordSet>();
 }
 
 QList<QByteArray> QueuedGameStore::retiredWords()
 {
-    return m_served ? m_served->retired : m_reader.retiredWords();
+    const std::optional<WordLists> lists = listsToServe();
+    return m_held.retired = lists ? lists->retired : m_reader.retiredWords();
+}
+
+// The other store's lists once its game has been served them.
+std::optional<QueuedGameStore::WordLists> QueuedGameStore::listsToServe() const
+{
+    if (m_served)
+        return m_served;
+    if (m_sharesListsOf && m_sharesListsOf->m_held.larger)
+        return m_sharesListsOf->m_held;
+    return std::nullopt;
+}
+
+void QueuedGameStore::hold(const QList<QByteArray>& words)
+{
+    m_held.common += words;
 }
 
 std::optional<QueuedGameStore::WordLists> QueuedGameStore::readWordLists(Database& db, const game::Language& language)
@@ -94,14 +112,16 @@ bool QueuedGameStore::addWord(const QByteArray& word)
     const bool queued = m_queue.submit([word, language = m_reader.language()](Database& db) {
         return GameStore(db, language).addToCommonList(word) != GameStore::Added::Failed;
     });
-    if (queued)
+    if (queued && !m_known.contains(word)) {
         m_known.insert(word);
+        hold({word});
+    }
     return queued;
 }
 
 bool QueuedGameStore::roundEnded(const game::RoundRecord& round)
 {
-    const EndedRound ended{m_hostId, ++m_lastRound, round, m_reader.language().code()};
+    const EndedRound ended{m_hostId, ++m_lastRound, round, m_reader.language().code(), m_room};
     const auto write = [ended](Database& db) {
         return db.inTransaction(
             [&] { return GameStore::recordRound(db, ended, QDateTime::currentSecsSinceEpoch()); });
@@ -165,13 +185,16 @@ void QueuedGameStore::reloadScores()
         return;
     m_scoresAsked = true;
     m_scoresStale = false;
-    m_queue.read([link = m_link, language = m_reader.language().code()](Database& db) { readScores(link, db, language); });
+    m_queue.read([link = m_link, language = m_reader.language().code(), room = m_room](Database& db) {
+        readScores(link, db, language, room);
+    });
 }
 
 // On the storage thread.
-void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language)
+void QueuedGameStore::readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language,
+                                 const QString& room)
 {
-    std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, language, CachedScores);
+    std::optional<QList<game::ScoreEntry>> top = GameStore::topScores(db, language, room, CachedScores);
     post(link, [top = std::move(top)](QueuedGameStore& store) {
         store.m_scoresAsked = false;
         // A table read before the latest win would take that win out again.
@@ -194,6 +217,8 @@ void QueuedGameStore::heard(const QString& channel, const QString& payload)
         const auto announced = GameStore::wordOfNotice(payload);
         if (!announced || announced->first != m_reader.language().code())
             return;
+        if (!m_known.contains(announced->second))
+            hold({announced->second});
         m_known.insert(announced->second);
         if (m_events)
             m_events->wordsAdded({announced->second});
@@ -209,6 +234,7 @@ void QueuedGameStore::wordsRead(const QList<QByteArray>& words)
             added.append(word);
         }
     }
+    hold(added);
     if (!added.isEmpty() && m_events)
         m_events->wordsAdded(added);
 }

@@ -47,8 +47,12 @@ public:
     // outliving the store) now, its words when the game asks, and writes through queue,
     // which is started and outlives the store. hostId names this run of the host in the
     // rounds it writes: a new one each run.
+    // The scores are the room's. A store that shares the lists of another (of the same
+    // language, outliving it) serves its game those the other's game was served last, with
+    // the words heard since, rather than read them on the game's thread.
     QueuedGameStore(Database& database, WriteQueue& queue, QString hostId,
-                    game::Language language = game::Language::english(), QObject* parent = nullptr);
+                    game::Language language = game::Language::english(), const QByteArray& room = game::DefaultRoom,
+                    const QueuedGameStore* sharesListsOf = nullptr, QObject* parent = nullptr);
     ~QueuedGameStore() override;
 
     QList<QByteArray> words() override;
@@ -82,15 +86,21 @@ private:
     };
     // Runs then on the store's thread, if the store is still there.
     static void post(const std::shared_ptr<Link>& link, std::function<void(QueuedGameStore&)> then);
-    static void readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language);
+    static void readScores(const std::shared_ptr<Link>& link, Database& db, const QByteArray& language,
+                           const QString& room);
     void countInTable(const QByteArray& player, qint64 points);
     void heard(const QString& channel, const QString& payload);
     void wordsRead(const QList<QByteArray>& words);
+    // What the game is served: lists read beforehand, another store's, or the database's.
+    std::optional<WordLists> listsToServe() const;
+    // Words the game has been told of since its lists were served.
+    void hold(const QList<QByteArray>& words);
 
     std::shared_ptr<Link> m_link = std::make_shared<Link>();
     GameStore m_reader; // on the game's thread
     WriteQueue& m_queue;
     const QString m_hostId;
+    const QString m_room;
     qint64 m_lastRound = 0;
     QSet<QByteArray> m_known; // the common list's words, retired ones too
     QList<game::ScoreEntry> m_top;
@@ -98,6 +108,8 @@ private:
     bool m_scoresStale = false; // and more was written or heard of since it was asked for
     game::StoreEvents* m_events = nullptr;
     std::optional<WordLists> m_served; // while reloadFrom runs
+    const QueuedGameStore* m_sharesListsOf = nullptr;
+    WordLists m_held; // what the game was served last, with the words heard since
 };
 
 } // namespace zorbix::storage

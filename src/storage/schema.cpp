@@ -80,6 +80,15 @@ const Migration all[] = {
      {"CREATE TABLE session_tokens (hash TEXT PRIMARY KEY NOT NULL, account TEXT NOT NULL,"
       " issued BIGINT NOT NULL, ended BIGINT)",
       "CREATE INDEX session_tokens_by_account ON session_tokens (account)"}},
+    // Each room keeps its own high scores, by its name, on every host that shares the
+    // database; those before rooms are the default room's.
+    {8,
+     {"CREATE TABLE scores_of_rooms (language TEXT NOT NULL DEFAULT 'en', room TEXT NOT NULL DEFAULT 'main',"
+      " name TEXT NOT NULL, points BIGINT NOT NULL, best_streak BIGINT NOT NULL DEFAULT 0, fastest_ms BIGINT,"
+      " PRIMARY KEY (language, room, name))",
+      "INSERT INTO scores_of_rooms SELECT language, 'main', name, points, best_streak, fastest_ms FROM scores",
+      "DROP TABLE scores",
+      "ALTER TABLE scores_of_rooms RENAME TO scores"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

@@ -93,6 +93,7 @@ private slots:
     void textThatIsNoUtf8IsMalformedFromVersion2();
     void passwordsAndTokensTravelAsTheyAre_data();
     void passwordsAndTokensTravelAsTheyAre();
+    void roomOfALoginTravelsFromVersion3();
     void versionAgreedIsTheNewestBothSpeak_data();
     void versionAgreedIsTheNewestBothSpeak();
     void messageForManyIsEncodedOncePerVersion();
@@ -197,7 +198,7 @@ void ProtocolTest::clientMessagesRoundTrip_data()
 {
     QTest::addColumn<ClientMessage>("message");
     QTest::addColumn<quint16>("version");
-    for (const quint16 version : {quint16(1), quint16(2)}) {
+    for (const quint16 version : {quint16(1), quint16(2), quint16(3)}) {
         const auto row = [version](const char* name) { return &QTest::addRow("%s, version %d", name, version); };
         *row("hello") << ClientMessage(Hello{Magic, Version, "QLRZBM"}) << version;
         *row("hello, other magic and version") << ClientMessage(Hello{0xDEADBEEF, 0xFFFF, ""}) << version;
@@ -218,6 +219,10 @@ void ProtocolTest::clientMessagesRoundTrip_data()
         *row("pong") << ClientMessage(Pong{0xFFFFFFFF}) << version;
     }
     QTest::newRow("write, many scripts, version 2") << ClientMessage(Write{10, "sau:tlkout", ManyScripts}) << quint16(2);
+    QTest::newRow("login into a room, version 3")
+        << ClientMessage(Login{"ann", LoginMethod::Token, "t", false, "friends"}) << quint16(3);
+    QTest::newRow("login into the longest room name, version 3")
+        << ClientMessage(Login{"ann", LoginMethod::Password, "p", true, QByteArray(MaxRoomLength, 'r')}) << quint16(3);
 }
 
 void ProtocolTest::clientMessagesRoundTrip()
@@ -232,7 +237,7 @@ void ProtocolTest::hostMessagesRoundTrip_data()
 {
     QTest::addColumn<HostMessage>("message");
     QTest::addColumn<quint16>("version");
-    for (const quint16 version : {quint16(1), quint16(2)}) {
+    for (const quint16 version : {quint16(1), quint16(2), quint16(3)}) {
         const auto row = [version](const char* name) { return &QTest::addRow("%s, version %d", name, version); };
         *row("welcome") << HostMessage(Welcome{version}) << version;
         *row("login accepted with token")
@@ -251,6 +256,23 @@ void ProtocolTest::hostMessagesRoundTrip_data()
     }
     QTest::newRow("unsolicited, many scripts, version 2") << HostMessage(Unsolicited{"sa:tlking", ManyScripts})
                                                           << quint16(2);
+    QTest::newRow("placed, version 3") << HostMessage(Placed{"K7QX2MPA"}) << quint16(3);
+}
+
+// A version 2 client knows no rooms: its Login ends after remember, and it lands in the
+// default room; so does a version 3 Login that names none, the same bytes.
+void ProtocolTest::roomOfALoginTravelsFromVersion3()
+{
+    const QByteArray body = QByteArray::fromHex("02" "0003") + "ann" + QByteArray::fromHex("01" "0001") + "p"
+        + QByteArray::fromHex("00");
+    QCOMPARE(decodeClientMessage(body, 2), ClientMessage(Login{"ann", LoginMethod::Password, "p", false, {}}));
+    QCOMPARE(decodeClientMessage(body, 3), ClientMessage(Login{"ann", LoginMethod::Password, "p", false, {}}));
+    QCOMPARE(bodyOf(toFrame(Login{"ann", LoginMethod::Password, "p", false, {}}, 3), MaxFrameToHost), body);
+    QVERIFY(!decodeClientMessage(body + QByteArray::fromHex("0003") + "fun", 2));
+    QVERIFY(!decodeClientMessage(body + QByteArray::fromHex("0005") + "fun", 3));
+    QCOMPARE(decodeClientMessage(body + QByteArray::fromHex("0003") + "fun", 3),
+             ClientMessage(Login{"ann", LoginMethod::Password, "p", false, "fun"}));
+    QCOMPARE(bodyOf(toFrame(Login{"ann", LoginMethod::Password, "p", false, "fun"}, 2), MaxFrameToHost), body);
 }
 
 void ProtocolTest::hostMessagesRoundTrip()
@@ -264,7 +286,7 @@ void ProtocolTest::hostMessagesRoundTrip()
 void ProtocolTest::helloIsTheDocumentedBytes()
 {
     QCOMPARE(toFrame(Hello{Magic, Version, ZorbixApplication.toByteArray()}),
-             QByteArray::fromHex("0000000f" "01" "5a524258" "0002" "0006" "514c525a424d"));
+             QByteArray::fromHex("0000000f" "01" "5a524258" "0003" "0006" "514c525a424d"));
 }
 
 void ProtocolTest::writeIsTheDocumentedBytes()
@@ -431,8 +453,9 @@ void ProtocolTest::versionAgreedIsTheNewestBothSpeak_data()
     QTest::newRow("0") << quint16(0) << 0;
     QTest::newRow("1") << quint16(1) << 1;
     QTest::newRow("2") << quint16(2) << 2;
-    QTest::newRow("a newer one") << quint16(3) << 2;
-    QTest::newRow("the highest") << quint16(0xFFFF) << 2;
+    QTest::newRow("3") << quint16(3) << 3;
+    QTest::newRow("a newer one") << quint16(4) << 3;
+    QTest::newRow("the highest") << quint16(0xFFFF) << 3;
 }
 
 void ProtocolTest::versionAgreedIsTheNewestBothSpeak()

@@ -228,6 +228,8 @@ private slots:
     void wordsAndScoresOfOtherHostsReachTheGame();
     void databaseOfSchema5BecomesEnglish();
     void wordsAndScoresAreKeptPerLanguage();
+    void scoresAreKeptPerRoomWordsShared();
+    void roomStoreServesTheListsItShares();
     void debianListIsReadInItsLanguage_data();
     void debianListIsReadInItsLanguage();
     void germanNounOfDebiansListIsDealtAndWon();
@@ -955,6 +957,7 @@ void TestStorage::databaseOfSchema5BecomesEnglish()
     const QList<QByteArray> larger = english.largerWords();
     QCOMPARE(QSet<QByteArray>(larger.cbegin(), larger.cend()), (QSet<QByteArray>{"recital", "article"}));
     QCOMPARE(english.topScores(10), (QList<ScoreEntry>{{"alice", 42}}));
+    QVERIFY(GameStore(database, Language::english(), "friends").topScores(10).isEmpty());
     QCOMPARE(english.playerRecord("alice")->bestStreak, 2);
     QCOMPARE(english.wordRecords().value("lemon").deals, 2);
     QVERIFY(english.roundEnded(solvedBy("alice", 3, "lemon")));
@@ -1006,6 +1009,62 @@ void TestStorage::wordsAndScoresAreKeptPerLanguage()
     const auto counts = english.countsByLanguage(GameStore::WordList::Common);
     QVERIFY(counts);
     QCOMPARE(*counts, (QHash<QByteArray, qsizetype>{{"en", 1}, {"de", 2}, {"pl", 1}}));
+}
+
+// The rooms of a language deal the same words and learn from each other's rounds; a room's
+// scores are its own, whoever else writes to the database, a write tried again included.
+void TestStorage::scoresAreKeptPerRoomWordsShared()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore main(database);
+    GameStore friends(database, Language::english(), "friends");
+    QVERIFY(main.addWord("lemon"));
+    QCOMPARE(friends.words(), QList<QByteArray>{"lemon"});
+    QVERIFY(main.roundEnded(solvedBy("ann", 5, "lemon")));
+    QVERIFY(friends.roundEnded(solvedBy("bob", 7, "lemon")));
+    EndedRound ended{"host", 1, solvedBy("bob", 3, "lemon"), "en", "friends"};
+    QVERIFY(database.inTransaction([&] { return GameStore::recordRound(database, ended, 0); }));
+    QVERIFY(database.inTransaction([&] { return GameStore::recordRound(database, ended, 0); }));
+
+    QCOMPARE(main.topScores(10), (QList<ScoreEntry>{{"ann", 5}}));
+    QCOMPARE(friends.topScores(10), (QList<ScoreEntry>{{"bob", 10}}));
+    QCOMPARE(friends.wordRecords().value("lemon").deals, 3);
+    QVERIFY(!friends.playerRecord("ann"));
+    QCOMPARE(friends.resetScores(std::nullopt), 1);
+    QCOMPARE(main.topScores(10).size(), 1);
+}
+
+// A room opened while the host runs is served the lists the default room's game was
+// served, with the words added since, and none of them is read again: a word stored
+// behind the stores' backs reaches neither.
+void TestStorage::roomStoreServesTheListsItShares()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore direct(database);
+    QVERIFY(direct.addWord("lemon"));
+    const QString larger = m_dir->filePath(QStringLiteral("larger.txt"));
+    writeFile(larger, "melon\n");
+    QVERIFY(direct.importWords(GameStore::WordList::Larger, {larger}));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore main(database, queue, QStringLiteral("run/main"));
+    QCOMPARE(main.words(), QList<QByteArray>{"lemon"});
+    const std::shared_ptr<const WordLookup> served = main.largerList();
+    QVERIFY(main.retiredWords().isEmpty());
+    QVERIFY(main.addWord("cider"));
+    QVERIFY(direct.addWord("behind"));
+
+    QueuedGameStore room(database, queue, QStringLiteral("run/1"), Language::english(), "friends", &main);
+    QCOMPARE(room.words(), (QList<QByteArray>{"lemon", "cider"}));
+    QCOMPARE(room.largerList(), served);
+    QVERIFY(room.largerList()->contains("melon"));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.pending(), 0, 30'000);
+    QVERIFY(room.roundEnded(solvedBy("bob", 4, "cider")));
+    QTRY_COMPARE(room.topScores(10), (QList<ScoreEntry>{{"bob", 4}}));
+    QVERIFY(main.topScores(10).isEmpty());
 }
 
 void TestStorage::debianListIsReadInItsLanguage_data()

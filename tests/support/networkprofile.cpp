@@ -26,6 +26,8 @@ bool writeDefaultProfile(const QString& home, const NetworkProfile& profile)
     settings.setValue(QStringLiteral("tls"), profile.tls);
     if (!profile.fingerprint.isEmpty())
         settings.setValue(QStringLiteral("fingerprint"), profile.fingerprint);
+    if (!profile.room.isEmpty())
+        settings.setValue(QStringLiteral("room"), profile.room);
     if (profile.reconnectSeconds > 0)
         settings.setValue(QStringLiteral("reconnect-seconds"), profile.reconnectSeconds);
     settings.endGroup();

@@ -17,6 +17,7 @@ struct NetworkProfile
     bool tls = true;
     QString fingerprint; // left out when empty
     int reconnectSeconds = 0; // left out when 0
+    QString room; // left out when empty
 };
 
 // Makes the home when it is missing; false when the file cannot be written.

@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-ScriptedConnection::ScriptedConnection(quint16 newest, const QByteArray& sessionToken)
+ScriptedConnection::ScriptedConnection(quint16 newest, const QByteArray& sessionToken, const QString& room)
     : m_host(new ScriptedHost(newest, sessionToken))
 {
     m_host->moveToThread(&m_thread);
@@ -17,7 +17,9 @@ ScriptedConnection::ScriptedConnection(quint16 newest, const QByteArray& session
     if (m_port == 0 || !m_home.isValid())
         return;
     qputenv("HOSTCLI_HOME", QFile::encodeName(m_home.path()));
-    if (!writeDefaultProfile(m_home.path(), NetworkProfile(m_port, QStringLiteral("alice"), false)))
+    NetworkProfile profile(m_port, QStringLiteral("alice"), false);
+    profile.room = room;
+    if (!writeDefaultProfile(m_home.path(), profile))
         return;
     hostcli::setCredentialsSource([](const hostcli::LoginQuestion& question) -> std::optional<hostcli::Credentials> {
         return hostcli::Credentials{question.user, "any password", false};

@@ -15,7 +15,9 @@
 class ScriptedConnection
 {
 public:
-    explicit ScriptedConnection(quint16 newest = zorbix::protocol::Version, const QByteArray& sessionToken = {});
+    // The profile asks for the room, when one is given.
+    explicit ScriptedConnection(quint16 newest = zorbix::protocol::Version, const QByteArray& sessionToken = {},
+                                const QString& room = {});
     ~ScriptedConnection();
     ScriptedConnection(const ScriptedConnection&) = delete;
     ScriptedConnection& operator=(const ScriptedConnection&) = delete;

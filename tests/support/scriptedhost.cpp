@@ -47,6 +47,12 @@ QList<quint16> ScriptedHost::offered() const
     return m_offered;
 }
 
+QList<QByteArray> ScriptedHost::roomsAsked() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_roomsAsked;
+}
+
 QList<QByteArray> ScriptedHost::written() const
 {
     QMutexLocker lock(&m_mutex);
@@ -91,8 +97,12 @@ void ScriptedHost::restartAtLogins(int logins)
     QMetaObject::invokeMethod(this, [this, logins] { m_restartsAtLogin = logins; });
 }
 
-void ScriptedHost::answer(const protocol::Login&)
+void ScriptedHost::answer(const protocol::Login& login)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_roomsAsked << login.room;
+    }
     if (m_restartsAtLogin > 0) {
         --m_restartsAtLogin;
         send(protocol::Shutdown{protocol::RestartText.toByteArray()});

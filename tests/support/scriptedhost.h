@@ -4,7 +4,7 @@
 // socket. Unless told, it speaks the newest protocol version and gives no session token,
 // as hosts before them did: nothing is tried again. As a host of version 1 (every host
 // before version 2) it turns any other version away. It writes down the versions it is
-// offered and the data of the writes it reads.
+// offered, the rooms its logins ask for and the data of the writes it reads.
 #pragma once
 
 #include "protocol/framedecoder.h"
@@ -49,6 +49,7 @@ public:
 
     QList<quint32> pongs() const;
     QList<quint16> offered() const;
+    QList<QByteArray> roomsAsked() const;
     QList<QByteArray> written() const;
 
 private:
@@ -78,6 +79,7 @@ private:
     mutable QMutex m_mutex;
     QList<quint32> m_pongs;
     QList<quint16> m_offered;
+    QList<QByteArray> m_roomsAsked;
     QList<QByteArray> m_written;
     std::function<void()> m_slowReadHook;
     int m_restartsAtLogin = 0; // on the host's thread

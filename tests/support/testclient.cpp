@@ -58,7 +58,7 @@ void TestClient::sendRaw(const QByteArray& bytes)
 void TestClient::startLogIn(const QByteArray& user, const QByteArray& secret, LoginMethod method, bool remember)
 {
     send(Hello{Magic, m_version, ZorbixApplication.toByteArray()});
-    send(Login{user, method, secret, remember});
+    send(Login{user, method, secret, remember, m_room});
 }
 
 std::optional<LoginResult> TestClient::logIn(const QByteArray& user, const QByteArray& secret, LoginMethod method,

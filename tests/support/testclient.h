@@ -36,6 +36,8 @@ public:
 
     // The protocol version it offers in its Hello and speaks: the newest unless told.
     void speak(quint16 version) { m_version = version; }
+    // The room its logins ask for (from the rooms' version on).
+    void askForRoom(const QByteArray& room) { m_room = room; }
     quint16 version() const { return m_version; }
 
     void sendRaw(const QByteArray& bytes);
@@ -141,6 +143,7 @@ private:
     qsizetype m_firstUntaken = 0;
     quint32 m_lastId = 0;
     quint16 m_version = zorbix::protocol::Version;
+    QByteArray m_room;
     bool m_closed = false;
     bool m_answersPings = false;
 };

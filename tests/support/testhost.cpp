@@ -16,6 +16,9 @@ Host::Host(const QString& database, zorbix::server::HostSettings settings, Write
                                                       data.queuedAccounts());
     if (writes == Writes::OnStorageThread)
         server->holdAnswersFor(*data.writes());
+    server->setRoomStores([this](const QByteArray& room, const zorbix::game::Settings& rules) {
+        return data.roomStore(room, rules.gameLanguage());
+    });
     if (!server->listen(&error))
         server.reset();
 }

@@ -64,7 +64,7 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     const std::optional<QByteArray> token = remembered.read();
     if (token) {
         QByteArray unused;
-        const protocol::Login login{user.toUtf8(), protocol::LoginMethod::Token, *token, false};
+        const protocol::Login login{user.toUtf8(), protocol::LoginMethod::Token, *token, false, room()};
         switch (greetWithLogin(login, OnOlderHost::ConnectAgain, LoginAnswerTimeout, unused, problem)) {
         case Outcome::Accepted:
             return loggedIn(user, *token, true);
@@ -82,13 +82,20 @@ std::optional<LoggedIn> LoginConversation::run(LinkProblem& problem)
     return logInWithPassword({m_profile.describeHost(), user, remember, {}}, problem);
 }
 
+// The wire carries a room's name in its own bounds; a longer one is no room's.
+QByteArray LoginConversation::room() const
+{
+    const QByteArray room = m_profile.room.toUtf8();
+    return room.size() <= protocol::MaxRoomLength ? room : QByteArray();
+}
+
 LoginConversation::Outcome LoginConversation::resume(std::unique_ptr<HostSocket> socket, const Relogin& lost,
                                                      LoggedIn& result, LinkProblem& problem)
 {
     m_socket = std::move(socket);
     m_offered = lost.version;
     QByteArray issued;
-    const Outcome outcome = greetWithLogin({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false},
+    const Outcome outcome = greetWithLogin({lost.user.toUtf8(), protocol::LoginMethod::Token, lost.token, false, room()},
                                            OnOlderHost::GiveUp, ReplyTimeout, issued, problem);
     if (outcome == Outcome::Refused) {
         if (lost.remembered)
@@ -153,17 +160,22 @@ void LoginConversation::closeSocket()
 }
 
 // A login goes out with the greeting, which the host answers first (a host that turns the
-// greeting away drops the login with it). A host that speaks only an older version than
+// greeting away drops the login with it); one that asks for a room waits for the version
+// agreed, as a host before rooms would not read it. A host that speaks only an older version than
 // the one offered is greeted again on a new connection, with the oldest: every host speaks
 // that one. A connection made again while playing is not the conversation's to replace.
 LoginConversation::Outcome LoginConversation::greet(const protocol::Login* login, OnOlderHost onOlderHost,
                                                     LinkProblem& problem)
 {
     sendHello();
-    if (login)
+    const bool withHello = login && login->room.isEmpty();
+    if (withHello)
         m_socket->send(*login);
-    if (const std::optional<Outcome> welcomed = awaitWelcome(problem))
+    if (const std::optional<Outcome> welcomed = awaitWelcome(problem)) {
+        if (login && !withHello && *welcomed == Outcome::Accepted)
+            m_socket->send(*login);
         return *welcomed;
+    }
     if (onOlderHost == OnOlderHost::GiveUp) {
         problem = {QCoreApplication::translate("hostcli", "the host no longer speaks protocol version %1").arg(m_offered),
                    QCoreApplication::translate("hostcli", "start the game again"), {}};
@@ -249,7 +261,7 @@ std::optional<LoggedIn> LoginConversation::logInWithPassword(LoginQuestion quest
             return std::nullopt;
         QByteArray token;
         const protocol::Login login{answer->user.toUtf8(), protocol::LoginMethod::Password, answer->password,
-                                    answer->remember};
+                                    answer->remember, room()};
         switch (logIn(login, LoginAnswerTimeout, token, problem)) {
         case Outcome::Accepted:
             if (answer->remember && !token.isEmpty())

@@ -90,6 +90,8 @@ private:
     TokenFile tokenFile(const QString& user) const;
     QString home() const;
 
+    QByteArray room() const;
+
     const ConnectionProfile& m_profile;
     CertificatePin m_pin;
     std::unique_ptr<HostSocket> m_socket;

@@ -14,12 +14,14 @@
 // player reads in the chat that the link was lost (or that the host restarts) and that it
 // is back, as host lines (a chat line that no player's line can be: it does not begin with
 // a name and a colon), and a talk line said meanwhile is answered with one that says it
-// was not sent.
+// was not sent. A connection made again asks for the room the host last placed the player
+// in.
 #include "hostcli/networktransport.h"
 
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
+#include "hostcli/hostchoice.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/hostsocket.h"
 #include "hostcli/loginconversation.h"
@@ -111,6 +113,7 @@ private:
     Relogin m_relogin;
     QHostAddress m_address; // where the connection goes, to make it again there
     bool m_inGame = false;
+    bool m_placedSinceLogin = false; // the login's own Placed has come
     QByteArray m_puzzle;             // the last one delivered
     bool m_puzzleMayRepeat = false;  // until the first puzzle on a connection made again
     QPointer<Resumption> m_resumption;
@@ -134,6 +137,7 @@ void NetworkTransport::established(LoggedIn loggedIn)
     m_relogin = std::move(loggedIn.relogin);
     m_address = m_socket->peerAddress();
     m_state = State::Connected;
+    m_placedSinceLogin = false;
     QAbstractSocket& socket = m_socket->socket();
     QObject::connect(&socket, &QIODevice::readyRead, this, &NetworkTransport::readyRead);
     QObject::connect(&socket, &QAbstractSocket::disconnected, this, &NetworkTransport::connectionLost);
@@ -245,6 +249,12 @@ void NetworkTransport::handle(const protocol::HostMessage& message)
         end(QString::fromLatin1(SystemShutdown), stopping);
     } else if (const auto* closing = std::get_if<protocol::Closing>(&message)) {
         lose(closedBy(closing->reason), false);
+    } else if (const auto* placed = std::get_if<protocol::Placed>(&message)) {
+        // A connection made again asks for the room the host last placed the player in.
+        // A room moved to is a recent one too; the login's own is recorded with its host.
+        m_profile.room = QString::fromUtf8(placed->room);
+        if (std::exchange(m_placedSinceLogin, true))
+            recordRecentHost(m_profile);
     }
 }
 

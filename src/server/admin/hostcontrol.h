@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the operator's commands ask of a running host, and nothing else of it: who is
-// connected, closing one account's connection, a line to every player, the dictionary
-// read again, and the solves flagged as too fast to be a person's. The host implements it; moderation knows the host only through it.
+// connected, closing one account's connection, a line to every player or to a room's, the
+// dictionary read again, the rooms opened, listed and closed, and the solves flagged as too
+// fast to be a person's. The host implements it; moderation knows the host only through it.
 #pragma once
 
 #include "admin/metrics.h"
@@ -10,6 +11,8 @@
 #include <QByteArrayView>
 #include <QHostAddress>
 #include <QList>
+#include <QStringList>
+#include <optional>
 
 namespace zorbix::server {
 
@@ -20,6 +23,17 @@ struct Connected
     QHostAddress address;
     quint16 port = 0;
     qint64 sinceSecs = 0;
+    QByteArray room; // empty until logged in
+};
+
+// A room as the operator's listing shows it.
+struct RoomListing
+{
+    QByteArray name;
+    QByteArray language;
+    qsizetype players = 0;
+    int playerLimit = 0; // 0: none
+    bool isPublic = true;
 };
 
 // How the host stops: for good, or to be started again at once (its players come back).
@@ -51,6 +65,15 @@ public:
     virtual qsizetype reloadWords() = 0;
     // The flagged solves the host still keeps, from sinceSecs on, oldest first.
     virtual QList<FlaggedSolve> flaggedSolves(qint64 sinceSecs) const = 0;
+
+    // The default room first.
+    virtual QList<RoomListing> rooms() const = 0;
+    // A room of the name with the host's rules but for the "KEY=VALUE" pairs; false with why.
+    virtual bool openRoom(const QString& name, const QStringList& pairs, QString* error) = 0;
+    // Its players go to the default room, told why; false for no such room or the default one.
+    virtual bool closeRoom(const QByteArray& name) = 0;
+    // A talk line to the room's players; how many they are, nothing for no such room.
+    virtual std::optional<qsizetype> tellRoom(const QByteArray& name, const QByteArray& line) = 0;
 };
 
 } // namespace zorbix::server

@@ -117,6 +117,10 @@ QByteArray prometheusText(const Metrics& metrics, const Gauges& gauges, const QB
     text.gauge("connections", "Connections open, logged in or not.", gauges.connections);
     text.gauge("players_connected", "Players logged in.", gauges.playersConnected);
     text.gauge("players_playing", "Players in the game.", metrics.playersPlaying);
+    text.gauge("rooms", "Rooms open: the default room, the operator's and the private ones.", gauges.rooms);
+    text.family("room_players", "gauge", "Players logged in, by room; the private rooms together as \"private\".");
+    for (const auto& [room, players] : gauges.roomPlayers)
+        text.sample("room_players", QByteArray::number(players), "room=\"" + room + '"');
     text.counter("logins_accepted_total", "Logins accepted.", metrics.loginsAccepted);
     text.counters("logins_refused_total", "Logins refused, by reason.", "reason", metrics.loginsRefused,
                   LoginRefusalNames);

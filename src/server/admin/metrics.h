@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 #include <array>
 #include <span>
@@ -86,6 +87,10 @@ struct Gauges
     qsizetype playersConnected = 0; // logged in
     qint64 queuedOutputBytes = 0;
     quint64 connectionsUnlogged = 0; // a counter kept elsewhere: connections the log only counted
+    qsizetype rooms = 0;
+    // Players logged in, by room: the operator's rooms by name, those opened with /new
+    // together as "private", so that players cannot make labels without bound.
+    QList<std::pair<QByteArray, qsizetype>> roomPlayers;
 };
 
 // The text format of Prometheus (version 0.0.4): every family with its HELP and TYPE,

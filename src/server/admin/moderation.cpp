@@ -60,6 +60,8 @@ qint64 secondsIn(const QJsonObject& request, const QString& key)
     return value.isDouble() && seconds == std::floor(seconds) && std::abs(seconds) <= Largest ? qint64(seconds) : -1;
 }
 
+const QByteArray NoticeStart = QByteArrayLiteral("Notice from the host: ");
+
 } // namespace
 
 Moderation::Moderation(HostControl& host, storage::HostData& data, std::function<void(Ending)> stop, QObject* parent)
@@ -89,7 +91,14 @@ void Moderation::obey(const QJsonObject& request, const ControlServer::Answer& a
     if (command == QLatin1String("flags"))
         return answer(flags(secondsIn(request, QStringLiteral("since"))));
     if (command == QLatin1String("say"))
-        return answer(say(request.value(QStringLiteral("text")).toString()));
+        return answer(say(request.value(QStringLiteral("text")).toString(), request.value(QStringLiteral("room")).toString()));
+    if (command == QLatin1String("rooms"))
+        return answer(rooms());
+    if (command == QLatin1String("room-open"))
+        return answer(openRoom(request.value(QStringLiteral("name")).toString(),
+                               request.value(QStringLiteral("settings")).toVariant().toStringList()));
+    if (command == QLatin1String("room-close"))
+        return answer(closeRoom(request.value(QStringLiteral("name")).toString()));
     if (command == QLatin1String("shutdown"))
         return answer(shutdownIn(secondsIn(request, QStringLiteral("in"))));
     if (command == QLatin1String("restart"))
@@ -105,9 +114,10 @@ ControlAnswer Moderation::players() const
     for (const Connected& connection : m_host.connections()) {
         const QString who = connection.account.isEmpty() ? QStringLiteral("(logging in)")
                                                          : QString::fromUtf8(connection.account);
-        answer.lines.append(QStringLiteral("%1\t%2\tsince %3")
+        const QString room = connection.room.isEmpty() ? QString() : QStringLiteral("\tin ") + QString::fromUtf8(connection.room);
+        answer.lines.append(QStringLiteral("%1\t%2\tsince %3%4")
                                 .arg(who, Endpoint{connection.address, connection.port}.toString(),
-                                     utcText(connection.sinceSecs)));
+                                     utcText(connection.sinceSecs), room));
     }
     if (answer.lines.isEmpty())
         answer.lines.append(QStringLiteral("nobody is connected"));
@@ -203,12 +213,49 @@ void Moderation::bans(const ControlServer::Answer& answer)
     });
 }
 
-ControlAnswer Moderation::say(const QString& text)
+ControlAnswer Moderation::say(const QString& text, const QString& room)
 {
     const QString line = text.trimmed();
     if (line.isEmpty() || line.toUtf8().size() > LongestNotice || !isPrintable(line))
         return refused(QStringLiteral("a notice is 1 to %1 bytes of printable text on one line").arg(LongestNotice));
-    return {true, {QStringLiteral("told %1 players").arg(notice(line))}};
+    if (room.isEmpty())
+        return {true, {QStringLiteral("told %1 players").arg(notice(line))}};
+    qCInfo(lcModeration).noquote() << "notice to the room" << room << "-" << line;
+    const std::optional<qsizetype> told = m_host.tellRoom(room.toUtf8(), NoticeStart + line.toUtf8());
+    if (!told)
+        return refused(QStringLiteral("there is no room %1").arg(room));
+    return {true, {QStringLiteral("told %1 players in %2").arg(*told).arg(room)}};
+}
+
+// One line a room: its name, language, players (of its limit) and whether /rooms lists it.
+ControlAnswer Moderation::rooms() const
+{
+    ControlAnswer answer;
+    for (const RoomListing& room : m_host.rooms()) {
+        const QString limit = room.playerLimit > 0 ? QStringLiteral(" of %1").arg(room.playerLimit) : QString();
+        answer.lines.append(QStringLiteral("%1\t%2\t%3%4 players\t%5")
+                                .arg(QString::fromUtf8(room.name), QString::fromLatin1(room.language))
+                                .arg(room.players)
+                                .arg(limit, room.isPublic ? QStringLiteral("public") : QStringLiteral("private")));
+    }
+    return answer;
+}
+
+ControlAnswer Moderation::openRoom(const QString& name, const QStringList& settings)
+{
+    QString why;
+    if (!m_host.openRoom(name, settings, &why))
+        return refused(why);
+    qCInfo(lcModeration).noquote() << "opened the room" << name;
+    return {true, {QStringLiteral("opened the room %1").arg(name)}};
+}
+
+ControlAnswer Moderation::closeRoom(const QString& name)
+{
+    if (!m_host.closeRoom(name.toUtf8()))
+        return refused(QStringLiteral("there is no room %1 to close (the default room stays)").arg(name));
+    qCInfo(lcModeration).noquote() << "closed the room" << name;
+    return {true, {QStringLiteral("closed the room %1; its players are in the default room").arg(name)}};
 }
 
 ControlAnswer Moderation::shutdownIn(qint64 seconds)
@@ -266,7 +313,7 @@ QString Moderation::wordsReloaded()
 qsizetype Moderation::notice(const QString& text)
 {
     qCInfo(lcModeration).noquote() << "notice to every player:" << text;
-    return m_host.tellEveryone("Notice from the host: " + text.toUtf8());
+    return m_host.tellEveryone(NoticeStart + text.toUtf8());
 }
 
 } // namespace zorbix::server

@@ -48,7 +48,11 @@ private:
     void unban(const QByteArray& name, const ControlServer::Answer& answer);
     void bans(const ControlServer::Answer& answer);
     ControlAnswer flags(qint64 sinceSecs) const;
-    ControlAnswer say(const QString& text);
+    // To every player, or to the room's only.
+    ControlAnswer say(const QString& text, const QString& room);
+    ControlAnswer rooms() const;
+    ControlAnswer openRoom(const QString& name, const QStringList& settings);
+    ControlAnswer closeRoom(const QString& name);
     ControlAnswer shutdownIn(qint64 seconds);
     ControlAnswer restart();
     // Tells every player logged in; how many they are.

@@ -401,7 +401,7 @@ void Session::answer(const Request& request)
     if (m_state != State::Playing || !m_player)
         return refuseFrame(FrameRefusal::OutOfOrder);
     const quint64 mark = m_output.mark();
-    sendMessage(m_owner.request(*m_player, request));
+    sendMessage(m_owner.request(*this, request));
     if (m_heldUntilWrite != 0)
         holdOutput(mark, m_heldUntilWrite);
 }

@@ -39,7 +39,8 @@ public:
     virtual ~SessionOwner() = default;
     // A login arrived; the owner answers later with Session::accept() or refuse().
     virtual void loginReceived(Session& session, const protocol::Login& login) = 0;
-    virtual protocol::Reply request(game::PlayerId player, const Request& request) = 0;
+    // From a session that is logged in, in its player's name.
+    virtual protocol::Reply request(Session& session, const Request& request) = 0;
     // The connection is gone; the loop deletes the session after its turn.
     virtual void sessionEnded(Session& session) = 0;
     virtual Metrics& metrics() = 0;
@@ -70,6 +71,8 @@ public:
     void refuse();
     // The player has been taken out of the game on this session's behalf.
     void forgetPlayer() { m_player.reset(); }
+    // The player is now this one, of another room's game.
+    void movePlayer(game::PlayerId player) { m_player = player; }
 
     // Queues a whole frame, already encoded in the session's version (once, for all the
     // recipients of a message that speak it).

@@ -4,12 +4,17 @@
 #include "admin/moment.h"
 #include "game/packetrequests.h"
 #include "protocol/packets.h"
+#include "settings/roomsettings.h"
 #include "storage/queuedaccountstore.h"
 #include "storage/writequeue.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHostInfo>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <cstring>
 
 namespace zorbix::server {
 
@@ -18,6 +23,27 @@ namespace {
 Q_LOGGING_CATEGORY(lcServer, "zorbix.host")
 
 constexpr double NanosecondsPerSecond = 1e9;
+// Eight letters of 32 make 40 bits: with a few wrong codes a minute from one address, the
+// code space cannot be walked.
+constexpr char CodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr int CodeLength = 8;
+constexpr int WrongCodesPerMinute = 5;
+
+QByteArray newCode()
+{
+    QByteArray code(CodeLength, Qt::Uninitialized);
+    for (char& letter : code)
+        letter = CodeLetters[QRandomGenerator::system()->bounded(int(sizeof(CodeLetters) - 1))];
+    return code;
+}
+
+bool looksLikeCode(const QByteArray& text)
+{
+    return text.size() == CodeLength
+        && std::all_of(text.begin(), text.end(), [](char c) { return std::strchr(CodeLetters, c) && c; });
+}
+
+using game::hostlines::fromHost;
 
 } // namespace
 
@@ -26,17 +52,42 @@ Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, 
     : QObject(parent),
       m_settings(std::move(settings)),
       m_clock(clock),
+      m_random(random),
+      m_store(store),
       m_accounts(accounts),
-      m_store(store, m_metrics.databaseWriteFailures),
-      m_game(clock, random, m_store, *this, m_settings.game),
+      m_publicName(m_settings.publicName.isEmpty() ? QHostInfo::localHostName().toUtf8() : m_settings.publicName),
+      m_codeGuesses(WrongCodesPerMinute),
       m_authenticator(accounts, clock, m_settings),
       m_tls(m_settings.tls ? TlsContext::from(*m_settings.tls, &m_tlsError) : nullptr),
       m_loopClock(clock),
       m_loop(m_settings, m_loopClock),
       m_sessionTokens(accounts, [] { return QDateTime::currentSecsSinceEpoch(); })
 {
-    m_game.setObserver(this);
+    makeRoom({game::DefaultRoom, m_settings.game, m_settings.roomPlayers, true}, {});
     connect(&m_authenticator, &Authenticator::judged, this, &Server::loginJudged);
+}
+
+Room& Server::makeRoom(const RoomSettings& settings, const QByteArray& code)
+{
+    const bool isDefault = m_rooms.empty();
+    std::unique_ptr<game::Store> own =
+        isDefault || !m_roomStores ? nullptr : m_roomStores(settings.name, settings.game);
+    RoomHost& host = *this;
+    m_rooms.push_back(std::make_unique<Room>(settings, code, m_clock, m_random, m_store, std::move(own),
+                                             m_metrics.databaseWriteFailures, host));
+    m_rooms.back()->game().setObserver(this);
+    return *m_rooms.back();
+}
+
+// A room opened with /new is found by its code alone, in capitals or not.
+Room* Server::findRoom(const QByteArray& nameOrCode) const
+{
+    const QByteArray code = nameOrCode.toUpper();
+    for (const std::unique_ptr<Room>& room : m_rooms) {
+        if (room->code().isEmpty() ? room->name() == nameOrCode : room->code() == code)
+            return room.get();
+    }
+    return nullptr;
 }
 
 // The listener tries again by itself; the log tells when accepting fails and when it works
@@ -81,6 +132,11 @@ bool Server::listen(QString* error)
         *error = QStringLiteral("cannot watch connections: %1").arg(qt_error_string());
         return false;
     }
+    // Once the rooms' stores are known.
+    if (m_rooms.size() == 1) {
+        for (const RoomSettings& room : std::as_const(m_settings.rooms))
+            makeRoom(room, {});
+    }
     for (const Endpoint& endpoint : m_settings.listen) {
         auto listener = std::make_unique<Listener>();
         if (!listener->start(endpoint.address, endpoint.port)) {
@@ -105,9 +161,11 @@ QList<Endpoint> Server::listening() const
 QList<Connected> Server::connections() const
 {
     QList<Connected> connections;
-    for (const Session* session : std::as_const(m_sessions))
+    for (const Session* session : std::as_const(m_sessions)) {
+        const Room* room = m_roomOf.value(session->serial());
         connections.append({session->account(), session->peerAddress(), session->peerPort(),
-                            session->connectedAtSecs()});
+                            session->connectedAtSecs(), room ? room->name() : QByteArray()});
+    }
     std::sort(connections.begin(), connections.end(),
               [](const Connected& a, const Connected& b) { return a.sinceSecs < b.sinceSecs; });
     return connections;
@@ -127,14 +185,193 @@ bool Server::kick(const QByteArray& account, CloseReason why, QByteArrayView tex
 
 qsizetype Server::tellEveryone(const QByteArray& line)
 {
-    const QList<game::PlayerId> everyone = m_players.keys();
-    deliver(std::span(everyone.constData(), std::size_t(everyone.size())), QByteArray(packets::Talking), line);
-    return everyone.size();
+    qsizetype told = 0;
+    for (const std::unique_ptr<Room>& room : m_rooms)
+        told += room->tellEveryone(line);
+    return told;
 }
 
+// The default room's first: the rooms of its language are served the lists it reads. Its
+// size is the answer.
 qsizetype Server::reloadWords()
 {
-    return m_game.reloadWords();
+    const qsizetype words = m_rooms.front()->game().reloadWords();
+    for (std::size_t at = 1; at < m_rooms.size(); ++at)
+        m_rooms[at]->game().reloadWords();
+    return words;
+}
+
+QList<RoomListing> Server::rooms() const
+{
+    QList<RoomListing> listing;
+    for (const std::unique_ptr<Room>& room : m_rooms)
+        listing.append({room->name(), room->settings().game.language, room->playerCount(),
+                        room->settings().playerLimit, room->isPublic()});
+    return listing;
+}
+
+bool Server::openRoom(const QString& name, const QStringList& pairs, QString* error)
+{
+    const std::optional<RoomSettings> settings = roomFrom(name, pairs, m_settings, error);
+    return settings && openRoom(*settings, error);
+}
+
+bool Server::openRoom(const RoomSettings& settings, QString* error)
+{
+    if (findRoom(settings.name) || looksLikeCode(settings.name.toUpper())) {
+        *error = QStringLiteral("there is a room %1 already, or the name could be a private room's code")
+                     .arg(QString::fromUtf8(settings.name));
+        return false;
+    }
+    if (qsizetype(m_rooms.size()) >= m_settings.maxRooms) {
+        *error = QStringLiteral("the host has its %1 rooms (max-rooms)").arg(m_settings.maxRooms);
+        return false;
+    }
+    makeRoom(settings, {});
+    return true;
+}
+
+bool Server::closeRoom(const QByteArray& name)
+{
+    const auto found = std::find_if(m_rooms.begin() + 1, m_rooms.end(),
+                                    [&](const std::unique_ptr<Room>& room) { return room->name() == name; });
+    if (found == m_rooms.end())
+        return false;
+    Room& closing = **found;
+    Room& lobby = *m_rooms.front();
+    for (Session* session : closing.sessions()) {
+        closing.tell(*session, fromHost("The room " + closing.name() + " is closed; you are in " + lobby.name() + " now."));
+        move(*session, closing, lobby);
+    }
+    m_rooms.erase(found);
+    return true;
+}
+
+std::optional<qsizetype> Server::tellRoom(const QByteArray& name, const QByteArray& line)
+{
+    Room* room = findRoom(name);
+    if (!room)
+        return std::nullopt;
+    return room->tellEveryone(line);
+}
+
+QByteArray Server::roomOf(const QByteArray& account) const
+{
+    const Session* session = m_byAccount.value(account);
+    const Room* room = session ? m_roomOf.value(session->serial()) : nullptr;
+    return room ? room->name() : QByteArray();
+}
+
+void Server::playersInGame(qsizetype)
+{
+    qsizetype playing = 0;
+    for (const std::unique_ptr<Room>& room : m_rooms)
+        playing += room->game().players().size();
+    m_metrics.playersPlaying = playing;
+}
+
+void Server::listRooms(Session& session)
+{
+    Room& here = *m_roomOf.value(session.serial());
+    for (const std::unique_ptr<Room>& room : m_rooms) {
+        if (!room->isPublic() && room.get() != &here)
+            continue;
+        const QByteArray limit = room->settings().playerLimit > 0
+            ? " of " + QByteArray::number(room->settings().playerLimit) : QByteArray();
+        here.tell(session, fromHost(room->name() + " (" + room->settings().game.language + "): "
+                                    + QByteArray::number(room->playerCount()) + limit + " players, "
+                                    + (room->isPublic() ? "public" : "private")));
+    }
+}
+
+void Server::join(Session& session, const QByteArray& asked)
+{
+    Room& here = *m_roomOf.value(session.serial());
+    if (looksLikeCode(asked.toUpper()) && !m_codeGuesses.allows(session.peerAddress().toString().toUtf8(), m_clock.nowMs()))
+        return here.tell(session, fromHost("Too many wrong codes: try again in a minute."));
+    Room* room = findRoom(asked);
+    if (!room) {
+        if (wrongCode(session, asked))
+            return here.tell(session, fromHost("No room has that code."));
+        return here.tell(session, fromHost("There is no room " + asked.left(protocol::MaxRoomLength) + "; /rooms lists them."));
+    }
+    if (room == &here)
+        return here.tell(session, fromHost("You are in " + here.name() + " already."));
+    if (room->isFull())
+        return here.tell(session, fromHost(room->name() + " is full."));
+    move(session, here, *room);
+}
+
+// A wrong code counts against the address, as a failed login does.
+bool Server::wrongCode(Session& session, const QByteArray& code)
+{
+    if (!looksLikeCode(code.toUpper()))
+        return false;
+    m_codeGuesses.loggedIn(session.peerAddress().toString().toUtf8(), m_clock.nowMs());
+    return true;
+}
+
+RoomSettings Server::privateRules(const QByteArray& code) const
+{
+    return {code, m_settings.game, m_settings.roomPlayers, false};
+}
+
+void Server::openPrivateRoom(Session& session)
+{
+    Room& here = *m_roomOf.value(session.serial());
+    const qsizetype opened = std::count_if(m_rooms.begin(), m_rooms.end(), [&](const std::unique_ptr<Room>& room) {
+        return room->opener() == session.account();
+    });
+    if (opened >= m_settings.privateRoomsPerAccount)
+        return here.tell(session, fromHost("You have " + QByteArray::number(opened) + " private rooms open already."));
+    if (qsizetype(m_rooms.size()) >= m_settings.maxRooms)
+        return here.tell(session, fromHost("The host has no room for another room; try again later."));
+    QByteArray code = newCode();
+    while (findRoom(code))
+        code = newCode();
+    Room& room = makeRoom(privateRules(code), code);
+    room.setOpener(session.account());
+    here.tell(session, fromHost("Your private room's code is " + code + ": give it, or the link zorbix://"
+                                + m_publicName + ":" + QByteArray::number(port()) + "/" + code + ", to your friends."));
+    move(session, here, room);
+}
+
+// Entering is what the player did in the room it leaves: it is in the new room's game at
+// once, with its puzzle, and both rooms hear of it as of any leaving and entering.
+void Server::move(Session& session, Room& from, Room& to)
+{
+    const game::PlayerId leaving = *session.player();
+    const bool sysop = from.game().isSysop(leaving);
+    const bool inGame = from.game().leave(leaving) == game::Change::Made;
+    from.release(session);
+    place(session, to, sysop);
+    if (inGame)
+        to.game().enter(*session.player());
+    lingerIfEmpty(from);
+}
+
+void Server::place(Session& session, Room& room, bool sysop)
+{
+    room.admit(session, sysop);
+    m_roomOf.insert(session.serial(), &room);
+    if (session.version() >= protocol::RoomsVersion)
+        session.send(protocol::toFrame(protocol::Placed{room.name()}, session.version()));
+    room.welcome(session);
+}
+
+void Server::lingerIfEmpty(Room& room)
+{
+    if (room.code().isEmpty() || room.playerCount() > 0)
+        return;
+    QTimer::singleShot(m_settings.privateRoomLinger, this, [this, code = room.code()] { closeIfEmpty(code); });
+}
+
+void Server::closeIfEmpty(const QByteArray& code)
+{
+    const auto found = std::find_if(m_rooms.begin(), m_rooms.end(),
+                                    [&](const std::unique_ptr<Room>& room) { return room->code() == code; });
+    if (found != m_rooms.end() && !code.isEmpty() && (*found)->playerCount() == 0)
+        m_rooms.erase(found);
 }
 
 void Server::changeSettings(const HostSettings& settings)
@@ -144,6 +381,9 @@ void Server::changeSettings(const HostSettings& settings)
     m_settings.listen = kept.listen;
     m_settings.tls = kept.tls;
     m_settings.game = kept.game;
+    m_settings.rooms = kept.rooms;
+    m_settings.publicName = kept.publicName;
+    m_settings.roomPlayers = kept.roomPlayers;
     m_loop.settingsChanged();
     m_authenticator.setResumeWindow(m_settings.resumeWindow);
 }
@@ -152,9 +392,18 @@ QByteArray Server::metricsText(const QByteArray& version) const
 {
     Gauges gauges;
     gauges.connections = m_sessions.size();
-    gauges.playersConnected = m_players.size();
+    gauges.playersConnected = m_roomOf.size();
     gauges.queuedOutputBytes = m_loop.queuedOutput();
     gauges.connectionsUnlogged = m_loop.connectionLog().leftOut();
+    gauges.rooms = qsizetype(m_rooms.size());
+    qsizetype inPrivateRooms = 0;
+    for (const std::unique_ptr<Room>& room : m_rooms) {
+        if (room->code().isEmpty())
+            gauges.roomPlayers.append({room->name(), room->playerCount()});
+        else
+            inPrivateRooms += room->playerCount();
+    }
+    gauges.roomPlayers.append({QByteArrayLiteral("private"), inPrivateRooms});
     return prometheusText(m_metrics, gauges, version);
 }
 
@@ -205,16 +454,6 @@ void Server::shutdown(Ending ending)
         QMetaObject::invokeMethod(this, &Server::stopped, Qt::QueuedConnection);
 }
 
-void Server::deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value)
-{
-    protocol::FramePerVersion frame(protocol::Unsolicited{name, value});
-    const Delivery delivery = name == packets::Talking ? Delivery::Droppable : Delivery::Kept;
-    for (const game::PlayerId player : to) {
-        if (Session* session = m_players.value(player))
-            session->send(frame(session->version()), delivery);
-    }
-}
-
 bool Server::canRelayTalk() const
 {
     return !m_loop.isBusy();
@@ -255,6 +494,7 @@ void Server::turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, 
 
 void Server::loginReceived(Session& session, const protocol::Login& login)
 {
+    m_asked.insert(session.serial(), login.room);
     m_authenticator.judge(session.serial(), session.peerAddress(), login);
 }
 
@@ -318,10 +558,12 @@ void Server::admitPlayer(Session& session, const Verdict& verdict)
     const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
     const QByteArray token = tokenFor(session, verdict);
     m_metrics.databaseWriteFailures += token.isEmpty() ? 1 : 0;
-    const game::PlayerId player = m_game.attach(name, verdict.account->sysop);
-    m_players.insert(player, &session);
+    session.accept(0, name, token);
+    const auto [room, why] = roomForLogin(session, m_asked.take(session.serial()));
+    place(session, *room, verdict.account->sysop);
+    if (!why.isEmpty())
+        room->tell(session, why);
     m_byAccount.insert(name, &session);
-    session.accept(player, name, token);
     holdIfWritten(session, mark, writesBefore);
 }
 
@@ -345,16 +587,16 @@ void Server::holdAnswersFor(storage::WriteQueue& writes)
 // The frames the request makes for its own player (the notices of a win, then its answer)
 // are held from before the game has them. Only a write its player would be told of holds
 // them: a round that ran out of time while the line came in is not that player's.
-protocol::Reply Server::request(game::PlayerId player, const Request& request)
+protocol::Reply Server::request(Session& session, const Request& request)
 {
     QElapsedTimer timer;
     timer.start();
-    Session* session = m_players.value(player);
-    const quint64 mark = session ? session->outputMark() : 0;
+    Room& room = *m_roomOf.value(session.serial());
+    const quint64 mark = session.outputMark();
     const quint64 writesBefore = m_writes ? m_writes->lastTold() : 0;
-    protocol::Reply reply = std::visit([&](const auto& r) { return answer(player, r); }, request);
-    if (session)
-        holdIfWritten(*session, mark, writesBefore);
+    const game::PlayerId player = *session.player();
+    protocol::Reply reply = std::visit([&](const auto& r) { return answer(room, player, r); }, request);
+    holdIfWritten(session, mark, writesBefore);
     m_metrics.requestSeconds.observe(double(timer.nsecsElapsed()) / NanosecondsPerSecond);
     return reply;
 }
@@ -377,26 +619,27 @@ void Server::writesSettled(quint64 upTo)
     }
 }
 
-protocol::Reply Server::answer(game::PlayerId player, const protocol::Announce& request)
+protocol::Reply Server::answer(Room& room, game::PlayerId player, const protocol::Announce& request)
 {
-    return {request.id, game::answerAnnounce(m_game, player, request.name), {}};
+    return {request.id, game::answerAnnounce(room.game(), player, request.name), {}};
 }
 
-protocol::Reply Server::answer(game::PlayerId player, const protocol::Read& request)
+protocol::Reply Server::answer(Room& room, game::PlayerId player, const protocol::Read& request)
 {
-    return {request.id, 0, game::answerRead(m_game, player, request.name)};
+    return {request.id, 0, game::answerRead(room.game(), player, request.name)};
 }
 
-protocol::Reply Server::answer(game::PlayerId player, const protocol::Write& request)
+protocol::Reply Server::answer(Room& room, game::PlayerId player, const protocol::Write& request)
 {
     protocol::Reply reply{request.id, 0, {}};
-    reply.result = game::answerWrite(m_game, player, request.name, request.data, reply.text);
+    reply.result = game::answerWrite(room.game(), player, request.name, request.data, reply.text);
     return reply;
 }
 
 void Server::sessionEnded(Session& session)
 {
     m_authenticator.forget(session.serial());
+    m_asked.remove(session.serial());
     m_metrics.connectionsClosed.add(session.closeReason());
     m_sessionTokens.ended(session.serial());
     leaveGame(session);
@@ -409,14 +652,33 @@ void Server::sessionEnded(Session& session)
 
 void Server::leaveGame(Session& session)
 {
-    const std::optional<game::PlayerId> player = session.player();
-    if (!player)
+    Room* room = m_roomOf.take(session.serial());
+    if (!room)
         return;
+    room->release(session);
     session.forgetPlayer();
-    m_players.remove(*player);
     if (m_byAccount.value(session.account()) == &session)
         m_byAccount.remove(session.account());
-    m_game.detach(*player);
+    lingerIfEmpty(*room);
+}
+
+// A room asked for that is not there, or full, is no reason to refuse the login.
+std::pair<Room*, QByteArray> Server::roomForLogin(Session& session, const QByteArray& asked)
+{
+    Room& lobby = *m_rooms.front();
+    if (asked.isEmpty())
+        return {&lobby, {}};
+    Room* room = nullptr;
+    if (!looksLikeCode(asked.toUpper()) || m_codeGuesses.allows(session.peerAddress().toString().toUtf8(), m_clock.nowMs()))
+        room = findRoom(asked);
+    QByteArray why;
+    if (!room)
+        why = wrongCode(session, asked) ? "No room has that code" : "There is no room " + asked;
+    else if (room->isFull())
+        why = room->name() + " is full";
+    if (why.isEmpty())
+        return {room, {}};
+    return {&lobby, fromHost(why + "; you are in " + lobby.name() + ".")};
 }
 
 } // namespace zorbix::server

@@ -7,7 +7,9 @@
 // sends is encoded once per protocol version among its recipients, and the same bytes are
 // queued, shared, for every recipient of that version; talk
 // to a reader far behind may be left out, and while the host is too busy the game refuses
-// to relay talk.
+// to relay talk. The game is in rooms (room.h): the default room, those of the
+// configuration and the operator's, and private ones; a player is in one at a time and
+// moves with the talk line's /join.
 #pragma once
 
 #include "admin/hostcontrol.h"
@@ -16,11 +18,10 @@
 #include "connections/session.h"
 #include "connections/sessionloop.h"
 #include "connections/tlsconnection.h"
-#include "game/game.h"
-#include "game/gamehost.h"
 #include "game/gameobserver.h"
-#include "hosting/countingstore.h"
+#include "hosting/room.h"
 #include "logins/authenticator.h"
+#include "logins/loginrate.h"
 #include "logins/sessiontokens.h"
 #include "settings/hostsettings.h"
 
@@ -28,6 +29,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,13 +42,16 @@ namespace zorbix::server {
 
 class Server : public QObject,
                public HostControl,
-               private game::MessageSink,
                private SessionOwner,
-               private game::GameObserver
+               private game::GameObserver,
+               private RoomHost
 {
     Q_OBJECT
 
 public:
+    // The store of a room other than the default one, whose high scores are the room's.
+    using RoomStores = std::function<std::unique_ptr<game::Store>(const QByteArray& room, const game::Settings& rules)>;
+
     Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
            storage::QueuedAccountStore& accounts, QObject* parent = nullptr);
     ~Server() override;
@@ -58,7 +63,10 @@ public:
     // that player is sent after it, waits until the write is on disk or the player has been
     // told it is not. Other players wait for nothing.
     void holdAnswersFor(storage::WriteQueue& writes);
-    // On every address of the settings, or on none.
+    // Where the rooms beyond the default one keep their words and scores; without it they
+    // share the default room's store.
+    void setRoomStores(RoomStores stores) { m_roomStores = std::move(stores); }
+    // On every address of the settings, or on none; the configured rooms open first.
     bool listen(QString* error);
     bool isListening() const { return !m_listeners.empty() && !m_stopping; }
     // Where it listens, with the ports taken for port 0; the first of them alone below.
@@ -73,8 +81,17 @@ public:
     qsizetype tellEveryone(const QByteArray& line) override;
     qsizetype reloadWords() override;
     QList<FlaggedSolve> flaggedSolves(qint64 sinceSecs) const override;
+
+    QList<RoomListing> rooms() const override;
+    bool openRoom(const QString& name, const QStringList& pairs, QString* error) override;
+    // False, with why, when the name is taken or the host has its rooms.
+    bool openRoom(const RoomSettings& settings, QString* error);
+    bool closeRoom(const QByteArray& name) override;
+    std::optional<qsizetype> tellRoom(const QByteArray& name, const QByteArray& line) override;
+    // The room the account's player is in; empty when not logged in.
+    QByteArray roomOf(const QByteArray& account) const;
     // Takes new settings for what a reload may change (the limits checked as the host
-    // goes); where it listens, TLS and the game's settings stay as they are.
+    // goes); where it listens, TLS, the game's settings and the rooms stay as they are.
     void changeSettings(const HostSettings& settings);
     QByteArray metricsText(const QByteArray& version) const;
 
@@ -86,17 +103,31 @@ signals:
     void stopped();
 
 private:
-    void deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value) override;
     bool canRelayTalk() const override;
+    const QByteArray& publicName() const override { return m_publicName; }
+    void listRooms(Session& session) override;
+    void join(Session& session, const QByteArray& room) override;
+    void openPrivateRoom(Session& session) override;
     void loginReceived(Session& session, const protocol::Login& login) override;
-    protocol::Reply request(game::PlayerId player, const Request& request) override;
+    protocol::Reply request(Session& session, const Request& request) override;
     void sessionEnded(Session& session) override;
     Metrics& metrics() override { return m_metrics; }
     void roundDealt() override { ++m_metrics.roundsDealt; }
     void roundSolved(qint64 afterMs) override;
     void roundUnsolved() override { ++m_metrics.roundsUnsolved; }
-    void playersInGame(qsizetype count) override { m_metrics.playersPlaying = count; }
+    void playersInGame(qsizetype count) override;
     void solveFlagged(const game::SolveFlag& flag) override;
+
+    Room& makeRoom(const RoomSettings& settings, const QByteArray& code);
+    Room* findRoom(const QByteArray& nameOrCode) const;
+    // The room a login asks for, or the default one, the player told why not.
+    std::pair<Room*, QByteArray> roomForLogin(Session& session, const QByteArray& asked);
+    void place(Session& session, Room& room, bool sysop);
+    void move(Session& session, Room& from, Room& to);
+    void lingerIfEmpty(Room& room);
+    void closeIfEmpty(const QByteArray& code);
+    bool wrongCode(Session& session, const QByteArray& code);
+    RoomSettings privateRules(const QByteArray& code) const;
 
     void admit(qintptr descriptor);
     void turnAway(std::unique_ptr<Connection> connection, TurnedAway limit, QByteArrayView reason);
@@ -111,17 +142,21 @@ private:
     void leaveGame(Session& session);
     void holdIfWritten(Session& session, quint64 mark, quint64 writesBefore);
     void writesSettled(quint64 upTo);
-    protocol::Reply answer(game::PlayerId player, const protocol::Announce& request);
-    protocol::Reply answer(game::PlayerId player, const protocol::Read& request);
-    protocol::Reply answer(game::PlayerId player, const protocol::Write& request);
+    protocol::Reply answer(Room& room, game::PlayerId player, const protocol::Announce& request);
+    protocol::Reply answer(Room& room, game::PlayerId player, const protocol::Read& request);
+    protocol::Reply answer(Room& room, game::PlayerId player, const protocol::Write& request);
 
     HostSettings m_settings;
     game::Clock& m_clock;
+    game::Random& m_random;
+    game::Store& m_store;
     storage::QueuedAccountStore& m_accounts;
     Metrics m_metrics;
-    CountingStore m_store;
-    game::GameHost m_game;
+    QByteArray m_publicName;
+    RoomStores m_roomStores;
+    LoginRate m_codeGuesses; // wrong codes, by address
     Authenticator m_authenticator;
+    std::vector<std::unique_ptr<Room>> m_rooms; // the default room first
     std::unique_ptr<TlsContext> m_tls;
     QString m_tlsError;
     TimerAlarmClock m_loopClock;
@@ -130,9 +165,10 @@ private:
     SessionLoop m_loop;
     SessionTokens m_sessionTokens;
     std::vector<std::unique_ptr<Listener>> m_listeners;
+    QHash<quint64, Room*> m_roomOf; // the logged-in sessions' rooms, by serial
+    QHash<quint64, QByteArray> m_asked; // the room each login waited for asks for
 
     QHash<quint64, Session*> m_sessions;       // by serial, every connection (the loop owns them)
-    QHash<game::PlayerId, Session*> m_players; // the logged-in ones, by player
     QHash<QByteArray, Session*> m_byAccount;   // the logged-in ones, by account name
     QHash<QHostAddress, int> m_perAddress;
     storage::WriteQueue* m_writes = nullptr;

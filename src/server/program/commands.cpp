@@ -3,6 +3,7 @@
 
 #include "connections/certificate.h"
 #include "game/notices.h"
+#include "game/settings.h"
 #include "logins/passwordhash.h"
 #include "program/commandline.h"
 #include "program/configcommand.h"
@@ -228,17 +229,22 @@ int userCommand(const QStringList& arguments)
 }
 
 // Without a name, every player's: asked for with --all, so that a forgotten name cannot
-// wipe the table.
+// wipe the table. The table is the default room's unless --room names another.
 int scoresCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Resets the high scores: one player's, or with --all everyone's."));
+    parser.setApplicationDescription(
+        QStringLiteral("Resets the high scores of a room (main unless --room says): one player's, or with --all "
+                       "everyone's."));
     parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("reset"));
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("the player"), QStringLiteral("[NAME]"));
     parser.addOption(configOption());
     addSettingOptions(parser, {QStringLiteral("data"), QStringLiteral("database")});
     const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Every player's points, streak and solve."));
     parser.addOption(all);
+    const QCommandLineOption room(QStringLiteral("room"), QStringLiteral("The room whose table it is (default main)."),
+                                  QStringLiteral("NAME"), QString::fromLatin1(game::DefaultRoom));
+    parser.addOption(room);
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
     const QStringList words = parser.positionalArguments();
@@ -251,11 +257,14 @@ int scoresCommand(const QStringList& arguments)
     const std::unique_ptr<storage::HostData> data = openData(parser, &exitCode);
     if (!data)
         return exitCode;
-    const std::optional<qsizetype> forgotten = data->store().resetScores(name);
+    const QString table = parser.value(room);
+    storage::GameStore store(data->store().database(), data->store().language(), table.toUtf8());
+    const std::optional<qsizetype> forgotten = store.resetScores(name);
     if (!forgotten)
         return fail(QStringLiteral("cannot reset the scores"));
+    const QString in = table == QLatin1String(game::DefaultRoom) ? QString() : QStringLiteral(" in %1").arg(table);
     if (name && *forgotten == 0)
-        return fail(QStringLiteral("%1 has no points").arg(nameOf(*name)));
+        return fail(QStringLiteral("%1 has no points%2").arg(nameOf(*name), in));
     say(name ? QStringLiteral("reset the points, best streak and fastest solve of %1").arg(nameOf(*name))
              : QStringLiteral("reset the points, best streaks and fastest solves of %1 players").arg(*forgotten));
     return Success;

@@ -3,6 +3,7 @@
 
 #include "program/commandline.h"
 #include "program/serve.h"
+#include "settings/roomsettings.h"
 #include "settings/settingtable.h"
 
 #include <QTextStream>
@@ -19,6 +20,37 @@ QString changeText(const Setting& setting)
 {
     return setting.change == Setting::Change::AtReload ? QStringLiteral("a reload (SIGHUP) applies it")
                                                        : QStringLiteral("it takes effect at the next start");
+}
+
+// A room's value of a key, as the table writes it.
+QString roomValue(const RoomSettings& room, const QString& key)
+{
+    if (key == QLatin1String("players"))
+        return QString::number(room.playerLimit);
+    if (key == QLatin1String("public"))
+        return Setting::format(room.isPublic);
+    ServeSettings scratch;
+    scratch.host.game = room.game;
+    return Setting::format(findSetting(key)->read(scratch));
+}
+
+// Each room of the file with every key it takes; a value of its own is marked so.
+void listRooms(QTextStream& out, const ServeSettings& settings)
+{
+    const RoomSettings host{game::DefaultRoom, settings.host.game, settings.host.roomPlayers, true};
+    out << "\nrooms: " << game::DefaultRoom << " (the default room: [game] and room-players)";
+    for (const RoomSettings& room : settings.host.rooms)
+        out << ", " << QString::fromUtf8(room.name);
+    out << '\n';
+    for (const RoomSettings& room : settings.host.rooms) {
+        out << "\n[room " << QString::fromUtf8(room.name) << "]\n";
+        for (const QString& key : roomKeys()) {
+            const QString value = roomValue(room, key);
+            const bool own = value != roomValue(host, key);
+            out << (key + QStringLiteral(" = ") + value).leftJustified(48) << "  # "
+                << (own ? QStringLiteral("the room's") : QStringLiteral("the host's")) << '\n';
+        }
+    }
 }
 
 int check(const Configuration& configuration)
@@ -41,6 +73,7 @@ int check(const Configuration& configuration)
         const QString line = setting.key + QStringLiteral(" = ") + Setting::format(setting.read(configuration.settings));
         out << line.leftJustified(48) << "  # " << origin.describe() << '\n';
     }
+    listRooms(out, configuration.settings);
     return Success;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
 #include <QTextStream>
@@ -22,7 +23,8 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "usage: zorbix-host ctl players | kick NAME [--ban DURATION] | unban NAME | bans | flags [--since TIME] | "
-    "say TEXT | shutdown [--in SECONDS] | restart | words reload");
+    "say [--room NAME] TEXT | shutdown [--in SECONDS] | restart | words reload | rooms | "
+    "room open NAME [KEY=VALUE...] | room close NAME");
 
 // A moment as --since takes it: so long ago (30m, 12h, 7d), or a UTC date and time
 // (2027-01-05T09:30, 2027-01-05 09:30:00); seconds since the epoch.
@@ -54,6 +56,20 @@ std::optional<QJsonObject> flagsRequest(const QCommandLineParser& parser)
     return request;
 }
 
+// "room open NAME [KEY=VALUE...]" and "room close NAME".
+std::optional<QJsonObject> roomRequestOf(const QStringList& words)
+{
+    const QString action = words.value(1);
+    const QString name = words.value(2);
+    if (action == QLatin1String("open") && words.size() >= 3)
+        return QJsonObject{{QStringLiteral("command"), QStringLiteral("room-open")},
+                           {QStringLiteral("name"), name},
+                           {QStringLiteral("settings"), QJsonArray::fromStringList(words.mid(3))}};
+    if (action == QLatin1String("close") && words.size() == 3)
+        return QJsonObject{{QStringLiteral("command"), QStringLiteral("room-close")}, {QStringLiteral("name"), name}};
+    return std::nullopt;
+}
+
 // The request for the words given, or nullopt after the reason is told.
 std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLineParser& parser)
 {
@@ -64,9 +80,14 @@ std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLin
             return std::nullopt;
         return QJsonObject{{QStringLiteral("command"), QLatin1String(name)}, {QStringLiteral("name"), words.value(1)}};
     };
-    if ((command == QLatin1String("players") || command == QLatin1String("bans") || command == QLatin1String("restart"))
+    if ((command == QLatin1String("players") || command == QLatin1String("bans") || command == QLatin1String("restart")
+         || command == QLatin1String("rooms"))
         && arguments == 0)
         return QJsonObject{{QStringLiteral("command"), command}};
+    if (command == QLatin1String("room")) {
+        if (std::optional<QJsonObject> request = roomRequestOf(words))
+            return request;
+    }
     if (command == QLatin1String("kick")) {
         std::optional<QJsonObject> request = withName("kick");
         if (request && parser.isSet(QStringLiteral("ban"))) {
@@ -86,7 +107,8 @@ std::optional<QJsonObject> requestOf(const QStringList& words, const QCommandLin
         return flagsRequest(parser);
     if (command == QLatin1String("say") && arguments > 0)
         return QJsonObject{{QStringLiteral("command"), command},
-                           {QStringLiteral("text"), words.mid(1).join(u' ')}};
+                           {QStringLiteral("text"), words.mid(1).join(u' ')},
+                           {QStringLiteral("room"), parser.value(QStringLiteral("room"))}};
     if (command == QLatin1String("shutdown") && arguments == 0) {
         bool ok = true;
         const qint64 seconds =
@@ -147,7 +169,8 @@ int ctlCommand(const QStringList& arguments)
                                                     "admin socket, as the host's own user."));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("players, kick NAME, unban NAME, bans, flags, say TEXT, shutdown, "
-                                                "restart or words reload"));
+                                                "restart, words reload, rooms, room open NAME [KEY=VALUE...] or "
+                                                "room close NAME"));
     parser.addOption(configOption());
     addSettingOptions(parser, {QStringLiteral("data")});
     parser.addOption(QCommandLineOption(QStringLiteral("ban"),
@@ -161,6 +184,9 @@ int ctlCommand(const QStringList& arguments)
                                         QStringLiteral("With shutdown: warns the players and stops after so many "
                                                        "seconds (default 0)."),
                                         QStringLiteral("SECONDS")));
+    parser.addOption(QCommandLineOption(QStringLiteral("room"),
+                                        QStringLiteral("With say: tells the players of that room only."),
+                                        QStringLiteral("NAME")));
     if (const std::optional<int> exit = parseOrExit(parser, arguments))
         return *exit;
     const std::optional<QJsonObject> request = requestOf(parser.positionalArguments(), parser);

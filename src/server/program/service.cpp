@@ -115,6 +115,9 @@ bool Service::start(QString* error)
 
     m_server = std::make_unique<Server>(m_host, m_clock, m_random, m_data->game(), m_data->queuedAccounts());
     m_server->holdAnswersFor(*m_data->writes());
+    m_server->setRoomStores([data = m_data.get()](const QByteArray& room, const game::Settings& rules) {
+        return data->roomStore(room, rules.gameLanguage());
+    });
     connect(m_server.get(), &Server::stopped, this, &Service::stopped);
     m_moderation = std::make_unique<Moderation>(*m_server, *m_data, [this](Ending ending) { stop(ending); });
     m_control = std::make_unique<ControlServer>(

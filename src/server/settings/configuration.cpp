@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file is INI: [section] lines, key = value lines, and comment lines starting with #
 // or ;. A value runs to the end of its line, blanks trimmed; there is no quoting, so that
-// a path or an address is written as it is.
+// a path or an address is written as it is. A [room NAME] section is a room of the host,
+// its keys applied over the host's own values whatever the order of the sections.
 #include "settings/configuration.h"
 
+#include "settings/roomsettings.h"
 #include "settings/settingtable.h"
 
 #include <QFile>
@@ -20,6 +22,15 @@ struct Given
     QString name; // the key as that source names it: a line's key, a variable, an option
 };
 
+// A [room NAME] section as the file gives it.
+struct RoomSection
+{
+    QString name;
+    QList<std::pair<QString, Given>> keys; // in the file's order
+};
+
+const QString RoomSectionWord = QStringLiteral("room ");
+
 class Gathering
 {
 public:
@@ -34,11 +45,16 @@ public:
 
 private:
     void readLine(const QString& path, int number, QStringView line, QString* section);
+    void readSection(const QString& at, const QString& section);
+    void readRoomKey(const QString& at, const QString& key, const QString& value);
     void give(const Setting& setting, Given given);
+    QList<RoomSettings> resolveRooms(const HostSettings& host) const;
 
     QStringList* m_errors;
     QHash<QString, Given> m_given; // the latest source wins: they are read in rising order
     QHash<QString, int> m_fileLines;
+    QList<RoomSection> m_rooms;
+    bool m_inRoom = false;
 };
 
 void Gathering::readFile(const QString& path, bool named)
@@ -63,9 +79,7 @@ void Gathering::readLine(const QString& path, int number, QStringView line, QStr
     const QString at = QStringLiteral("%1:%2").arg(path).arg(number);
     if (line.startsWith(u'[') && line.endsWith(u']')) {
         *section = line.sliced(1, line.size() - 2).trimmed().toString();
-        if (!settingSections().contains(*section))
-            m_errors->append(QStringLiteral("%1: unknown section [%2]; the sections are [%3]")
-                                 .arg(at, *section, settingSections().join(QStringLiteral("], ["))));
+        readSection(at, *section);
         return;
     }
     const qsizetype equals = line.indexOf(u'=');
@@ -74,6 +88,8 @@ void Gathering::readLine(const QString& path, int number, QStringView line, QStr
         return;
     }
     const QString key = line.first(equals).trimmed().toString();
+    if (m_inRoom)
+        return readRoomKey(at, key, line.sliced(equals + 1).toString());
     const Setting* setting = findSetting(key);
     if (!setting) {
         m_errors->append(QStringLiteral("%1: unknown key %2").arg(at, key));
@@ -89,6 +105,58 @@ void Gathering::readLine(const QString& path, int number, QStringView line, QStr
     }
     m_fileLines.insert(key, number);
     give(*setting, {line.sliced(equals + 1).toString(), {Origin::Source::File, at}, key});
+}
+
+void Gathering::readSection(const QString& at, const QString& section)
+{
+    m_inRoom = section.startsWith(RoomSectionWord) || section == RoomSectionWord.trimmed();
+    if (!m_inRoom) {
+        if (!settingSections().contains(section))
+            m_errors->append(QStringLiteral("%1: unknown section [%2]; the sections are [%3] and [room NAME]")
+                                 .arg(at, section, settingSections().join(QStringLiteral("], ["))));
+        return;
+    }
+    const QString name = section.sliced(RoomSectionWord.trimmed().size()).trimmed();
+    QString why;
+    if (!isValidRoomName(name, &why))
+        m_errors->append(QStringLiteral("%1: %2").arg(at, why));
+    for (const RoomSection& room : std::as_const(m_rooms)) {
+        if (room.name == name)
+            m_errors->append(QStringLiteral("%1: the room %2 has a section already").arg(at, name));
+    }
+    m_rooms.append({name, {}});
+}
+
+// Each value is checked where it is given, on a room made of the defaults.
+void Gathering::readRoomKey(const QString& at, const QString& key, const QString& value)
+{
+    RoomSection& room = m_rooms.last();
+    for (const auto& [given, earlier] : std::as_const(room.keys)) {
+        if (given == key) {
+            m_errors->append(QStringLiteral("%1: %2 is set already at %3").arg(at, key, earlier.origin.where));
+            return;
+        }
+    }
+    RoomSettings check;
+    QString why;
+    if (!setRoomKey(check, key, value, &why)) {
+        m_errors->append(QStringLiteral("%1: %2").arg(at, why));
+        return;
+    }
+    room.keys.append({key, {value, {Origin::Source::File, at}, key}});
+}
+
+QList<RoomSettings> Gathering::resolveRooms(const HostSettings& host) const
+{
+    QList<RoomSettings> rooms;
+    for (const RoomSection& section : m_rooms) {
+        RoomSettings room{section.name.toUtf8(), host.game, host.roomPlayers, true};
+        QString unused;
+        for (const auto& [key, given] : section.keys)
+            setRoomKey(room, key, given.text, &unused);
+        rooms.append(room);
+    }
+    return rooms;
 }
 
 void Gathering::readEnvironment(const QProcessEnvironment& environment)
@@ -181,6 +249,7 @@ Configuration Gathering::resolve(const QString& file) const
     }
     if (configuration.settings.data.isEmpty())
         configuration.settings.data = defaultDataFolder();
+    configuration.settings.host.rooms = resolveRooms(configuration.settings.host);
     return configuration;
 }
 

@@ -15,6 +15,16 @@ namespace zorbix::server {
 
 using namespace std::chrono_literals;
 
+// A room's own rules: a game of its own, with its own players and high scores.
+struct RoomSettings
+{
+    QByteArray name;
+    game::Settings game;
+    int playerLimit = 0; // 0: none but the host's
+    bool isPublic = true;
+
+};
+
 struct HostSettings
 {
     static constexpr quint16 DefaultPort = 7780;
@@ -65,6 +75,17 @@ struct HostSettings
     std::chrono::milliseconds resumeWindow = 60s;
 
     game::Settings game;
+
+    // The host's name as players are told it; the machine's name when empty.
+    QByteArray publicName;
+    // The rooms of the configuration file beyond the default room, which has game and
+    // roomPlayers.
+    QList<RoomSettings> rooms;
+    int maxRooms = 100; // the default room, configured ones and private ones together
+    int roomPlayers = 0; // a room's limit unless it has its own; 0: none
+    int privateRoomsPerAccount = 2;
+    // A private room closes once it has been empty this long.
+    std::chrono::milliseconds privateRoomLinger = 5min;
 };
 
 } // namespace zorbix::server

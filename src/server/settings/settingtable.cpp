@@ -127,6 +127,12 @@ QList<Setting> makeTable()
              QStringLiteral("The certificate for TLS, followed by its chain, in PEM."), &ServeSettings::certificate),
         path(host, QStringLiteral("key"), QStringLiteral("FILE"),
              QStringLiteral("The certificate's unencrypted private key in PEM."), &ServeSettings::key),
+        {host, QStringLiteral("public-name"), Kind::Path, QStringLiteral("NAME"),
+         QStringLiteral("The host's name as players are told it when they enter a room, and in the zorbix:// link "
+                        "of a private room."),
+         restart, 0, 0, [](const ServeSettings& s) -> SettingValue { return QString::fromUtf8(s.host.publicName); },
+         [](ServeSettings& s, const SettingValue& value) { s.host.publicName = std::get<QString>(value).toUtf8(); },
+         QStringLiteral("the machine's host name")},
 
         number(limits, QStringLiteral("max-connections"), n, reload, 1, Many, 1, QStringLiteral("Connections in all."),
                [](auto& s) -> auto& { return s.host.maxConnections; }),
@@ -203,6 +209,21 @@ QList<Setting> makeTable()
                QStringLiteral("Seconds after a connection drops in which its client may log in again with the "
                               "session token of its login, without the password."),
                [](auto& s) -> auto& { return s.host.resumeWindow; }),
+        number(limits, QStringLiteral("max-rooms"), n, reload, 1, 100'000, 1,
+               QStringLiteral("Rooms the host holds at once: the default room, those of [room NAME] sections and "
+                              "of ctl room open, and the private ones."),
+               [](auto& s) -> auto& { return s.host.maxRooms; }),
+        number(limits, QStringLiteral("room-players"), n, restart, 0, Many, 1,
+               QStringLiteral("Players a room holds unless its section says otherwise (players = N); 0: as many as "
+                              "the host's connections."),
+               [](auto& s) -> auto& { return s.host.roomPlayers; }),
+        number(limits, QStringLiteral("private-rooms"), n, reload, 0, 100, 1,
+               QStringLiteral("Private rooms (/new) one account may have open at once."),
+               [](auto& s) -> auto& { return s.host.privateRoomsPerAccount; }),
+        number(limits, QStringLiteral("private-room-linger"), seconds, reload, 0, 86'400, Ms,
+               QStringLiteral("Seconds a private room stays open once its last player has gone; its code is then "
+                              "refused."),
+               [](auto& s) -> auto& { return s.host.privateRoomLinger; }),
 
         {game, QStringLiteral("language"), Kind::Language, QStringLiteral("CODE"),
          QStringLiteral("The game's language, as its BCP-47 code: its word lists, its letters and their capitals. "

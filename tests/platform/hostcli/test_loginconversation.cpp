@@ -22,6 +22,8 @@ class TestLoginConversation : public QObject
 private slots:
     void speaksTheVersionTheHostAgreesTo_data();
     void speaksTheVersionTheHostAgreesTo();
+    void roomIsAskedForOnlyOfAHostThatKnowsRooms_data();
+    void roomIsAskedForOnlyOfAHostThatKnowsRooms();
     void restartingHostIsConnectedToAgain();
 };
 
@@ -34,10 +36,31 @@ void TestLoginConversation::speaksTheVersionTheHostAgreesTo_data()
     QTest::addColumn<QList<quint16>>("offered");
     QTest::addColumn<QString>("hostReads");
     QTest::addColumn<QString>("clientSees");
-    QTest::newRow("host of version 2") << quint16(2) << QList<quint16>{2, 2, 2} << QStringLiteral(u"żółw, café")
+    QTest::newRow("host of version 3") << quint16(3) << QList<quint16>{3, 3, 3} << QStringLiteral(u"żółw, café")
                                        << QStringLiteral(u"sa:tlking BOB: żółw, café");
-    QTest::newRow("host of version 1 only") << quint16(1) << QList<quint16>{2, 1, 1, 1} << QStringLiteral(u"?ó?w, café")
+    QTest::newRow("host of version 2") << quint16(2) << QList<quint16>{3, 2, 2} << QStringLiteral(u"żółw, café")
+                                       << QStringLiteral(u"sa:tlking BOB: żółw, café");
+    QTest::newRow("host of version 1 only") << quint16(1) << QList<quint16>{3, 1, 1, 1} << QStringLiteral(u"?ó?w, café")
                                             << QStringLiteral(u"sa:tlking BOB: ?ó?w, café");
+}
+
+// A host before rooms would refuse a Login that carries one: it is logged into its one game.
+void TestLoginConversation::roomIsAskedForOnlyOfAHostThatKnowsRooms_data()
+{
+    QTest::addColumn<quint16>("hostSpeaks");
+    QTest::addColumn<QByteArray>("asked");
+    QTest::newRow("host of version 3") << quint16(3) << QByteArray("friends");
+    QTest::newRow("host of version 2") << quint16(2) << QByteArray();
+    QTest::newRow("host of version 1 only") << quint16(1) << QByteArray();
+}
+
+void TestLoginConversation::roomIsAskedForOnlyOfAHostThatKnowsRooms()
+{
+    QFETCH(quint16, hostSpeaks);
+    QFETCH(QByteArray, asked);
+    ScriptedConnection connection(hostSpeaks, {}, QStringLiteral("friends"));
+    QVERIFY(connection.connected());
+    QCOMPARE(connection.host().roomsAsked(), QList<QByteArray>{asked});
 }
 
 void TestLoginConversation::speaksTheVersionTheHostAgreesTo()

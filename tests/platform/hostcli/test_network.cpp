@@ -661,7 +661,9 @@ void TestNetwork::loginElsewhereEndsTheConnectionAndSaysSo()
     QVERIFY(elsewhere.logIn("alice", Password));
 
     // Not made again: that would only take the account back from the other place.
-    QTRY_COMPARE(m_link->notifications, QStringList{QString::fromLatin1(ConnectionDown)});
+    QTRY_COMPARE(m_link->notifications.size(), 2);
+    QVERIFY(m_link->notifications.first().startsWith(QStringLiteral("sa:tlking Welcome to main on ")));
+    QCOMPARE(m_link->notifications.last(), QString::fromLatin1(ConnectionDown));
     QCOMPARE(m_link->reports.size(), 1);
     QCOMPARE(m_link->reports.constFirst().stage, LinkReport::Stage::Ended);
     QVERIFY2(m_link->reports.constFirst().problem.advice.contains(QStringLiteral("if that was not you")),
@@ -681,11 +683,12 @@ void TestNetwork::stoppedHostGivesSystemShutdownOnce()
                                            "^hostcli: connection to 127\\.0\\.0\\.1:\\d+ ended: the host is shutting down$")));
     QVERIFY(m_host->stop(SIGTERM));
     // At once, though the login could be made again: the host said it stops.
-    QTRY_COMPARE(m_link->notifications, QStringList{QString::fromLatin1(SystemShutdown)});
+    QTRY_VERIFY(m_link->notifications.contains(QString::fromLatin1(SystemShutdown)));
 
     QCOMPARE(Sreadpkv("sa:usrsca"), QByteArray());
     deliverPendingNotifications();
-    QCOMPARE(m_link->notifications, QStringList{QString::fromLatin1(SystemShutdown)});
+    QCOMPARE(m_link->notifications.count(QString::fromLatin1(SystemShutdown)), 1);
+    QCOMPARE(m_link->notifications.last(), QString::fromLatin1(SystemShutdown));
     QCOMPARE(m_link->reports.size(), 1);
     QCOMPARE(m_link->reports.constFirst().problem.reason, QStringLiteral("the host is shutting down"));
 }

@@ -10,8 +10,10 @@
 #include "hostcli/callback.h"
 #include "hostcli/connectionprofile.h"
 #include "hostcli/credentials.h"
+#include "hostcli/hostchoice.h"
 #include "hostcli/hostcli.h"
 #include "hostcli/linkreport.h"
+#include "hostcli/recenthosts.h"
 #include "hostcli/networktransport.h"
 #include "protocol/packets.h"
 #include "support/hostprocess.h"
@@ -77,6 +79,7 @@ private slots:
 
     void hostRestartedWithinTheWindowKeepsThePlayerIn();
     void cutConnectionIsMadeAgainWithTheSessionToken();
+    void reconnectAsksForTheRoomThePlayerWasIn();
     void lineWrittenWhileReconnectingGetsZeroAndIsNeverSent();
     void hostGoneLongerGivesConnectionDownOnce();
     void killedHostStartedAgainStillKnowsTheSessionToken();
@@ -140,6 +143,7 @@ void TestReconnect::init()
 
 void TestReconnect::cleanup()
 {
+    setLaunchAddress(std::nullopt);
     m_link.reset();
     setCredentialsSource({});
     m_host.reset();
@@ -215,11 +219,40 @@ void TestReconnect::cutConnectionIsMadeAgainWithTheSessionToken()
     QCOMPARE(told.size(), 2);
     QVERIFY2(told.at(0).startsWith(QStringLiteral("sa:tlking The connection to %1 was lost; trying again").arg(host)),
              qPrintable(told.at(0)));
-    QCOMPARE(told.at(1), QStringLiteral("sa:tlking Back in the game on %1.").arg(host));
+    // The room is the one the host placed the player in: its default one.
+    QCOMPARE(told.at(1), QStringLiteral("sa:tlking Back in main on %1.").arg(host));
     QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
     QCOMPARE(m_questions.size(), 1);
     QVERIFY(m_link->reports.isEmpty());
     QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob\talice"));
+}
+
+// The player, come by a link, moved to a private room after logging in; the connection
+// made again asks the host for that room, not for the link's, and the recent hosts offer it.
+void TestReconnect::reconnectAsksForTheRoomThePlayerWasIn()
+{
+    TestClient bob;
+    enterAsBob(bob);
+    LoopbackRelay relay(m_host->port());
+    QVERIFY(relay.port() != 0);
+    setLaunchAddress(HostAddress{QStringLiteral("127.0.0.1"), relay.port(), {}});
+    enterAsAlice(false, relay.port());
+    std::array<char, 100> reply{};
+    QCOMPARE(Swrtdpk(packets::TalkOut, True, "/new", True, reply), 0);
+    QTRY_COMPARE(Sreadpkv(packets::Users), QByteArray("alice"));
+    const QList<RecentHost> recent = RecentHosts(home()).read();
+    QVERIFY(!recent.isEmpty());
+    QCOMPARE(recent.first().address.port, relay.port());
+    QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z2-9]{8}$")).match(recent.first().address.room).hasMatch(),
+             qPrintable(recent.first().address.room));
+
+    QTest::ignoreMessage(QtWarningMsg, lost(Window));
+    relay.cut();
+    waitUntilBackInTheGame();
+    QCOMPARE(Sreadpkv(packets::Users), QByteArray("alice"));
+    static const QRegularExpression backInTheRoom(QStringLiteral("^sa:tlking Back in [A-Z2-9]{8} on "));
+    QTRY_VERIFY(linkLines(m_link->notifications).last().contains(backInTheRoom));
+    QCOMPARE(bob.read(packets::Users)->text, QByteArray("bob"));
 }
 
 void TestReconnect::lineWrittenWhileReconnectingGetsZeroAndIsNeverSent()
@@ -318,8 +351,9 @@ void TestReconnect::restartAskedForBringsThePlayerBack()
 
     deliverPendingNotifications();
     const QStringList told = linkLines(m_link->notifications);
+    // Back in the room the host had placed the player in: its default one.
     QCOMPARE(told, (QStringList{QStringLiteral("sa:tlking The host is restarting…"),
-                                QStringLiteral("sa:tlking Back in the game on 127.0.0.1:%1.").arg(m_host->port())}));
+                                QStringLiteral("sa:tlking Back in main on 127.0.0.1:%1.").arg(m_host->port())}));
     QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(SystemShutdown)), qPrintable(m_link->notifications.join(u'|')));
     QVERIFY2(!m_link->notifications.contains(QString::fromLatin1(ConnectionDown)), qPrintable(m_link->notifications.join(u'|')));
     QVERIFY(m_link->reports.isEmpty());

@@ -239,10 +239,10 @@ public:
     {
         logins.append({session.serial(), login.user});
     }
-    protocol::Reply request(game::PlayerId player, const Request& request) override
+    protocol::Reply request(Session& session, const Request& request) override
     {
         const quint32 id = std::visit([](const auto& r) { return r.id; }, request);
-        requests.append({player, id});
+        requests.append({*session.player(), id});
         if (whileAnswering)
             whileAnswering(id);
         return {id, 0, "answered"};

@@ -90,7 +90,8 @@ void SessionTest::greetingAgreesOnTheNewestVersionBothSpeak_data()
     QTest::addColumn<quint16>("agreed");
     QTest::newRow("version 1") << quint16(1) << quint16(1);
     QTest::newRow("version 2") << quint16(2) << quint16(2);
-    QTest::newRow("a newer version") << quint16(7) << quint16(2);
+    QTest::newRow("version 3") << quint16(3) << quint16(3);
+    QTest::newRow("a newer version") << quint16(7) << quint16(3);
 }
 
 void SessionTest::greetingAgreesOnTheNewestVersionBothSpeak()

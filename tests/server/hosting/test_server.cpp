@@ -595,7 +595,7 @@ void ServerTest::latin1PeerPlaysARoundWithAUtf8Peer()
     QVERIFY(ann.join(host.port(), Ann));
     QVERIFY(carl.join(host.port(), Carl));
     QCOMPARE(carl.first<Welcome>(), Welcome{1});
-    QCOMPARE(ann.first<Welcome>(), Welcome{2});
+    QCOMPARE(ann.first<Welcome>(), Welcome{protocol::Version});
 
     const std::optional<QByteArray> puzzle = carl.waitForUnsolicited(packets::Word);
     QVERIFY(puzzle);

@@ -256,7 +256,14 @@ std::optional<Outcome> HostParityTest::playNetwork(const QByteArray& language, c
         return std::nullopt;
     const QByteArray name = sysop ? "sysop" : "player";
     outcome.replies = asTheRowReads(outcome.replies, name);
-    outcome.notices = asTheRowReads(player.unsolicited(packets::Talking), name);
+    // The network host welcomes a player into its room, and only it: the embedded host has
+    // one room, on the player's own computer.
+    QList<QByteArray> lines = player.unsolicited(packets::Talking);
+    if (lines.isEmpty() || !lines.takeFirst().startsWith("Welcome to main on ")) {
+        qWarning() << "zorbix-host did not welcome the player first";
+        return std::nullopt;
+    }
+    outcome.notices = asTheRowReads(lines, name);
     return outcome;
 }
 
@@ -322,6 +329,17 @@ void HostParityTest::bothHostsAnswerAlike_data()
         << QList<qint16>{-1, 0, -1, 0} << QList<QByteArray>(4, "") << QList<QByteArray>{};
     QTest::newRow("the reads") << false << Steps{read(packets::Users), read(packets::Sysop), read(packets::HighScores)}
                                << QList<qint16>{0, 0, 0} << QList<QByteArray>{"NAME", "0", ""} << QList<QByteArray>{};
+    QTest::newRow("/help") << false << talk({"/help"}) << QList<qint16>{0} << QList<QByteArray>{""}
+                           << QList<QByteArray>{
+                                  "Host: /rooms lists the rooms; /join NAME or /join CODE takes you into one.",
+                                  "Host: /new opens a private room and gives its code; /who says where you are.",
+                                  "Host: //text says a line that begins with /."};
+    QTest::newRow("a line that begins with //") << false << talk({"//me waves"}) << QList<qint16>{0}
+                                                << QList<QByteArray>{""} << QList<QByteArray>{"NAME: /me waves"};
+    QTest::newRow("an unknown command, never a guess")
+        << false << talk({"/planet", "/Dance now"}) << QList<qint16>{0, 0} << QList<QByteArray>{"", ""}
+        << QList<QByteArray>{"Host: /planet is no command; /help lists them.",
+                             "Host: /Dance now is no command; /help lists them."};
     QTest::newRow("the sysop's read") << true << Steps{read(packets::Sysop)} << QList<qint16>{0}
                                       << QList<QByteArray>{"1"} << QList<QByteArray>{};
     QTest::newRow("names of another kind, and none of the game's")

@@ -267,6 +267,7 @@ private slots:
     void kickAndBanOverTheAdminSocket();
     void tooFastSolveIsFlaggedForTheOperator();
     void kickedPlayerCannotComeBackWithItsSessionToken();
+    void roomsOverTheAdminSocket();
     void adminSocketServesItsOwnerOnly();
     void ctlOfAnotherUserSaysWhoMayAndHow();
     void requestNumbersOutOfRangeAreRefused_data();
@@ -391,7 +392,7 @@ void OperationsTest::kickAndBanOverTheAdminSocket()
 
     const Ran players = ctl(data, {"players"});
     QCOMPARE(players.exitCode, 0);
-    QVERIFY2(QRegularExpression(QStringLiteral("^ann\t127\\.0\\.0\\.1:\\d+\tsince \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC$"),
+    QVERIFY2(QRegularExpression(QStringLiteral("^ann\t127\\.0\\.0\\.1:\\d+\tsince \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\tin main$"),
                                 QRegularExpression::MultilineOption)
                  .match(QString::fromUtf8(players.out))
                  .hasMatch(),
@@ -499,6 +500,38 @@ void OperationsTest::tooFastSolveIsFlaggedForTheOperator()
 }
 
 // The session token lets a dropped connection come back; a kick is no drop.
+// The rooms of the configuration file and those the operator opens; a notice to one room,
+// and a room closed with a player in it.
+void OperationsTest::roomsOverTheAdminSocket()
+{
+    const QString data = newDataFolder();
+    const QString config = QDir(data).filePath(QStringLiteral("rooms.ini"));
+    writeFile(config, "[room quick]\nround-base-seconds = 10\nplayers = 8\n");
+    HostProcess host(data);
+    QVERIFY2(host.serve({}, {QStringLiteral("--config"), config}), host.log().constData());
+    QCOMPARE(ctl(data, {"rooms"}).out, QByteArray("main\ten\t0 players\tpublic\nquick\ten\t0 of 8 players\tpublic\n"));
+    const Ran opened = ctl(data, {"room", "open", "night", "public=no", "players=3", "pause-seconds=2"});
+    QCOMPARE(opened.out, QByteArray("opened the room night\n"));
+    QVERIFY(ctl(data, {"room", "open", "night"}).err.contains("there is a room night already"));
+    QVERIFY(ctl(data, {"room", "open", "late", "listen=1"}).err.contains("a room does not take listen"));
+
+    TestClient ann;
+    TestClient bob;
+    ann.askForRoom("night");
+    QVERIFY(bothEnter(ann, bob, host.port()));
+    QVERIFY(ctl(data, {"rooms"}).out.contains("night\ten\t1 of 3 players\tprivate\n"));
+    QVERIFY(ctl(data, {"players"}).out.contains("\tin night\n"));
+    QCOMPARE(ctl(data, {"say", "--room", "night", "last", "round"}).out, QByteArray("told 1 players in night\n"));
+    QVERIFY(ann.waitFor<Unsolicited>([](const Unsolicited& m) { return m.value == "Notice from the host: last round"; }));
+    QVERIFY(ctl(data, {"say", "--room", "nowhere", "x"}).err.contains("there is no room nowhere"));
+
+    QCOMPARE(ctl(data, {"room", "close", "night"}).exitCode, 0);
+    QVERIFY(ann.waitFor<Placed>([](const Placed& m) { return m.room == "main"; }));
+    QCOMPARE(ann.read("sa:usrsca")->text, QByteArray("bob\tann"));
+    QVERIFY(ctl(data, {"room", "close", "main"}).err.contains("the default room stays"));
+    QVERIFY(!bob.take<Unsolicited>([](const Unsolicited& m) { return m.value.contains("last round"); }));
+}
+
 void OperationsTest::kickedPlayerCannotComeBackWithItsSessionToken()
 {
     const QString data = newDataFolder();

@@ -154,6 +154,9 @@ void ServerProcessTest::adminCommandErrors_data()
                                               << QByteArray("usage: zorbix-host scores reset NAME | reset --all");
     QTest::newRow("resetting nobody's points") << QStringList{"scores", "reset", "zed"} << QByteArray() << 1
                                                << QByteArray("zed has no points");
+    QTest::newRow("resetting points in a room of none")
+        << QStringList{"scores", "reset", "ann", "--room", "quick"} << QByteArray() << 1
+        << QByteArray("ann has no points in quick");
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << QByteArray() << 2 << QByteArray("Usage:");
     QTest::newRow("plain TCP off loopback") << QStringList{"serve", "--listen", "0.0.0.0:0"} << QByteArray() << 2
                                             << QByteArray("loopback address only");
@@ -332,6 +335,8 @@ void ServerProcessTest::aSolveShowsInTheAdminCommands()
     QVERIFY2(host.serve(), host.log().constData());
     TestClient ann;
     QVERIFY(ann.join(host.port(), Ann));
+    const std::optional<QByteArray> welcome = ann.waitForUnsolicited("sa:tlking");
+    QVERIFY(welcome && welcome->startsWith("Welcome to main on ") && welcome->contains(", ANN. "));
     const std::optional<QByteArray> dealt = ann.waitForUnsolicited("sa:word");
     QVERIFY(dealt);
     QByteArray letters = dealt->split('\t').first().toLower();

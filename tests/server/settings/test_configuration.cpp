@@ -81,6 +81,7 @@ private slots:
     void keptRoundSecondsGivesFixedRounds();
     void badKeysAndValuesAreRefusedByName_data();
     void badKeysAndValuesAreRefusedByName();
+    void roomSectionsTakeTheHostsValuesForWhatTheyLeaveOut();
     void everySettingHasAWorkingDefault();
     void installedFileMayBeMissingButANamedOneNot();
     void checkPrintsEveryValueAndItsOrigin();
@@ -249,6 +250,25 @@ void ConfigurationTest::badKeysAndValuesAreRefusedByName_data()
     QTest::newRow("sslmode libpq does not know") << QByteArray("[host]\ndatabase = postgresql://z@h/d?sslmode=bogus\n")
                                                  << none << none
                                                  << "FILE:2: database wants an sslmode of disable, allow, prefer";
+    QTest::newRow("a room without a name") << QByteArray("[room ]\n") << none << none
+                                           << "FILE:1: a room's name is 1 to 32 letters, digits, - and _";
+    QTest::newRow("a room with a blank in its name") << QByteArray("[room two words]\n") << none << none
+                                                     << "FILE:1: a room's name is 1 to 32 letters";
+    QTest::newRow("the default room's section") << QByteArray("[room main]\n") << none << none
+                                                << "FILE:1: main is the default room";
+    QTest::newRow("a room named like a code") << QByteArray("[room quartz22]\n") << none << none
+                                              << "FILE:1: quartz22 could be a private room's code";
+    QTest::newRow("a room twice") << QByteArray("[room quick]\n[game]\n[room quick]\n") << none << none
+                                  << "FILE:3: the room quick has a section already";
+    QTest::newRow("a host's key in a room")
+        << QByteArray("[room quick]\nmax-connections = 10\n") << none << none
+        << "FILE:2: a room does not take max-connections; it takes language, fold-umlauts, round-base-seconds";
+    QTest::newRow("a room's key twice") << QByteArray("[room quick]\nplayers = 4\nplayers = 5\n") << none << none
+                                        << "FILE:3: players is set already at FILE:2";
+    QTest::newRow("a bad limit of a room") << QByteArray("[room quick]\nplayers = many\n") << none << none
+                                           << "FILE:2: players wants a number from 0 to 1000000, not many";
+    QTest::newRow("a room's key outside a room") << QByteArray("[game]\nplayers = 4\n") << none << none
+                                                 << "FILE:2: unknown key players";
     QTest::newRow("admin address off loopback") << QByteArray("[admin]\nadmin-listen = 0.0.0.0:9100\n") << none
                                                 << none
                                                 << "admin-listen 0.0.0.0:9100 is off loopback: set admin-remote = yes";
@@ -266,6 +286,32 @@ void ConfigurationTest::badKeysAndValuesAreRefusedByName()
     const QString expected = QString(error).replace(QStringLiteral("FILE"), written.path);
     QVERIFY2(std::ranges::any_of(errors, [&](const QString& e) { return e.startsWith(expected); }),
              qPrintable(errors.join(u'\n')));
+}
+
+// Whatever the order of the sections, and wherever the host's values come from.
+void ConfigurationTest::roomSectionsTakeTheHostsValuesForWhatTheyLeaveOut()
+{
+    const Written written("[room quick]\nround-base-seconds = 10\npublic = no\n\n"
+                          "[room french]\nlanguage = fr\nplayers = 12\n\n"
+                          "[game]\nround-base-seconds = 40\npause-seconds = 8\n");
+    QStringList errors;
+    const std::optional<Configuration> configuration =
+        loadConfiguration(sources(written.path, {{"ZORBIX_HOST_ROOM_PLAYERS", "30"}}, {{"flood-lines", "9"}}), &errors);
+    QVERIFY2(configuration, qPrintable(errors.join(u'\n')));
+    const QList<RoomSettings>& rooms = configuration->settings.host.rooms;
+    QCOMPARE(rooms.size(), 2);
+    QCOMPARE(rooms[0].name, QByteArray("quick"));
+    QCOMPARE(rooms[0].game.roundBaseMs, 10'000);
+    QCOMPARE(rooms[0].game.pauseMs, 8'000);
+    QCOMPARE(rooms[0].game.floodLines, 9);
+    QCOMPARE(rooms[0].playerLimit, 30);
+    QVERIFY(!rooms[0].isPublic);
+    QCOMPARE(rooms[1].name, QByteArray("french"));
+    QCOMPARE(rooms[1].game.language, QByteArray("fr"));
+    QCOMPARE(rooms[1].game.roundBaseMs, 40'000);
+    QCOMPARE(rooms[1].playerLimit, 12);
+    QVERIFY(rooms[1].isPublic);
+    QCOMPARE(configuration->settings.host.game.roundBaseMs, 40'000);
 }
 
 void ConfigurationTest::everySettingHasAWorkingDefault()

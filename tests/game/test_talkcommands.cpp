@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The talk line's commands: how a line is read, and what a game host answers with no
+// rooms to offer (the embedded host) and hands on to the rooms of a network host.
+#include "game/gamehost.h"
+#include "game/talkcommands.h"
+#include "protocol/packets.h"
+#include "support/gamefakes.h"
+
+#include <QTest>
+
+using namespace zorbix::game;
+using namespace zorbix::game::testing;
+
+Q_DECLARE_METATYPE(TalkCommand::Kind)
+
+namespace {
+
+// Notes what it was asked, for whom.
+class RecordingRooms final : public RoomCommands
+{
+public:
+    void who(PlayerId player) override { asked.append("who " + QByteArray::number(player)); }
+    void listRooms(PlayerId player) override { asked.append("rooms " + QByteArray::number(player)); }
+    void join(PlayerId player, const QByteArray& room) override
+    {
+        asked.append("join " + QByteArray::number(player) + ' ' + room);
+    }
+    void openPrivateRoom(PlayerId player) override { asked.append("new " + QByteArray::number(player)); }
+
+    QList<QByteArray> asked;
+};
+
+MemoryStore withThePlanet()
+{
+    MemoryStore store;
+    store.wordList = {"planet"};
+    return store;
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        player = host.attach("ann", false);
+        host.enter(player);
+        sink.deliveries.clear();
+    }
+
+    QList<QByteArray> talk() const { return sink.received(player, zorbix::packets::Talking); }
+
+    FakeClock clock;
+    ScriptedRandom random;
+    MemoryStore store = withThePlanet();
+    RecordingSink sink;
+    GameHost host{clock, random, store, sink};
+    PlayerId player = 0;
+};
+
+} // namespace
+
+class TalkCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesAreRead_data();
+    void linesAreRead();
+    void commandIsNeverTalkNorAGuess();
+    void roomCommandsNeedANetworkHost_data();
+    void roomCommandsNeedANetworkHost();
+    void roomCommandsGoToTheRooms();
+};
+
+void TalkCommandsTest::linesAreRead_data()
+{
+    using Kind = TalkCommand::Kind;
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("talk") << QByteArray("hello /all") << Kind::Talk << QByteArray("hello /all");
+    QTest::newRow("a blank before the slash is talk") << QByteArray(" /help") << Kind::Talk << QByteArray(" /help");
+    QTest::newRow("two slashes say one") << QByteArray("//shrug") << Kind::Talk << QByteArray("/shrug");
+    QTest::newRow("three slashes say two") << QByteArray("///") << Kind::Talk << QByteArray("//");
+    QTest::newRow("help") << QByteArray("/help") << Kind::Help << QByteArray();
+    QTest::newRow("in capitals, blanks around") << QByteArray("/WHO  ") << Kind::Who << QByteArray();
+    QTest::newRow("rooms") << QByteArray("/rooms") << Kind::Rooms << QByteArray();
+    QTest::newRow("join a name") << QByteArray("/join  Friends") << Kind::Join << QByteArray("Friends");
+    QTest::newRow("join without a room") << QByteArray("/join") << Kind::Help << QByteArray();
+    QTest::newRow("join two rooms") << QByteArray("/join a b") << Kind::Help << QByteArray();
+    QTest::newRow("new") << QByteArray("/new") << Kind::New << QByteArray();
+    QTest::newRow("unknown") << QByteArray("/dance  now") << Kind::Unknown << QByteArray("/dance now");
+    QTest::newRow("a lone slash") << QByteArray("/") << Kind::Unknown << QByteArray("/");
+    QTest::newRow("controls are blanks") << QByteArray("/join\x1b[2J") << Kind::Join << QByteArray("[2J");
+    QTest::newRow("controls in an unknown one") << QByteArray("/x\x1b\x7fy") << Kind::Unknown << QByteArray("/x y");
+}
+
+void TalkCommandsTest::linesAreRead()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(TalkCommand::Kind, kind);
+    QFETCH(QByteArray, text);
+    const TalkCommand command = parseTalkLine(line);
+    QCOMPARE(command.kind, kind);
+    QCOMPARE(command.text, text);
+}
+
+// Not even the answer wins when it comes as a command, and nobody else hears it.
+void TalkCommandsTest::commandIsNeverTalkNorAGuess()
+{
+    Fixture fixture;
+    const PlayerId bob = fixture.host.attach("bob", false);
+    fixture.host.enter(bob);
+    fixture.sink.deliveries.clear();
+    QCOMPARE(fixture.host.say(fixture.player, "/planet"), Said::NotTheAnswer);
+    QCOMPARE(fixture.talk(), QList<QByteArray>{"Host: /planet is no command; /help lists them."});
+    QVERIFY(fixture.sink.received(bob, zorbix::packets::Talking).isEmpty());
+    QCOMPARE(fixture.host.say(fixture.player, "planet"), Said::TheAnswer);
+}
+
+void TalkCommandsTest::roomCommandsNeedANetworkHost_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    for (const char* line : {"/who", "/rooms", "/join friends", "/new"})
+        QTest::newRow(line) << QByteArray(line);
+}
+
+void TalkCommandsTest::roomCommandsNeedANetworkHost()
+{
+    QFETCH(QByteArray, line);
+    Fixture fixture;
+    fixture.host.say(fixture.player, line);
+    QCOMPARE(fixture.talk(), QList<QByteArray>{hostlines::needsNetwork()});
+}
+
+void TalkCommandsTest::roomCommandsGoToTheRooms()
+{
+    Fixture fixture;
+    RecordingRooms rooms;
+    fixture.host.setRoomCommands(&rooms);
+    for (const QByteArray line : {"/who", "/rooms", "/join Friends", "/new", "/help"})
+        fixture.host.say(fixture.player, line);
+    const QByteArray ann = QByteArray::number(fixture.player);
+    QCOMPARE(rooms.asked, (QList<QByteArray>{"who " + ann, "rooms " + ann, "join " + ann + " Friends", "new " + ann}));
+    QCOMPARE(fixture.talk(), hostlines::help());
+}
+
+QTEST_GUILESS_MAIN(TalkCommandsTest)
+#include "test_talkcommands.moc"
