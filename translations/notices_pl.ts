@@ -199,5 +199,139 @@
         <extracomment>A rank: 4th, 11th, 12th, 13th... Translate to the language&apos;s way of writing a rank.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>Host: %1</source>
+        <extracomment>The host&apos;s marker before each of its answers in the talk line; %1 is the answer. A player&apos;s line reads &quot;NAME: text&quot;, the name in capitals and without a blank: the marker must never read like one. Keep &quot;Host: &quot; unless its translation surely cannot.</extracomment>
+        <translation>Host: %1</translation>
+    </message>
+    <message>
+        <source>/rooms lists the rooms; /join NAME or /join CODE takes you into one.</source>
+        <extracomment>The answer to /help. The commands /rooms and /join are typed as they are; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
+        <translation>/rooms wyświetla pokoje; /join NAZWA lub /join KOD przenosi cię do jednego z nich.</translation>
+    </message>
+    <message>
+        <source>/new opens a private room and gives its code; /who says where you are.</source>
+        <extracomment>The answer to /help. The commands /new and /who are typed as they are.</extracomment>
+        <translation>/new otwiera prywatny pokój i podaje jego kod; /who mówi, gdzie jesteś.</translation>
+    </message>
+    <message>
+        <source>//text says a line that begins with /.</source>
+        <extracomment>The answer to /help: a line that starts with two slashes is said with one, not taken as a command.</extracomment>
+        <translation>//tekst wysyła wiersz zaczynający się od /.</translation>
+    </message>
+    <message>
+        <source>%1 is no command; /help lists them.</source>
+        <extracomment>%1 is the command as the player typed it, &quot;/planet&quot;; /help is typed as it is.</extracomment>
+        <translation>%1 nie jest poleceniem; /help wyświetla listę poleceń.</translation>
+    </message>
+    <message>
+        <source>This game runs on your computer alone: rooms are for a game on a network host.</source>
+        <extracomment>The answer to a room command in a game run on the player&apos;s own computer.</extracomment>
+        <translation>Ta gra działa tylko na twoim komputerze: pokoje są dla gry na hoście sieciowym.</translation>
+    </message>
+    <message>
+        <source>Welcome to %1 on %2, %3. Type a word made of all the letters to win; /help for commands.</source>
+        <extracomment>Said on entering a room and for /who: %1 is the room&apos;s name, %2 the host&apos;s name, %3 the player&apos;s name in capitals. /help is typed as it is.</extracomment>
+        <translation>Witaj w %1 na %2, %3. Wpisz słowo ze wszystkich liter, aby wygrać; /help wyświetla polecenia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %3 of %n players, public</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %3 the players in it, %n how many it takes.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %3 z %n gracza, publiczny</numerusform>
+            <numerusform>%1 (%2): %3 z %n graczy, publiczny</numerusform>
+            <numerusform>%1 (%2): %3 z %n graczy, publiczny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %3 of %n players, private</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %3 the players in it, %n how many it takes.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %3 z %n gracza, prywatny</numerusform>
+            <numerusform>%1 (%2): %3 z %n graczy, prywatny</numerusform>
+            <numerusform>%1 (%2): %3 z %n graczy, prywatny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %n players, public</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %n the players in it.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %n gracz, publiczny</numerusform>
+            <numerusform>%1 (%2): %n gracze, publiczny</numerusform>
+            <numerusform>%1 (%2): %n graczy, publiczny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %n players, private</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %n the players in it.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %n gracz, prywatny</numerusform>
+            <numerusform>%1 (%2): %n gracze, prywatny</numerusform>
+            <numerusform>%1 (%2): %n graczy, prywatny</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The room %1 is closed; you are in %2 now.</source>
+        <extracomment>The host&apos;s operator closed the room %1 the player was in; %2 is the room the player is in now.</extracomment>
+        <translation>Pokój %1 jest zamknięty; jesteś teraz w %2.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes: try again in a minute.</source>
+        <extracomment>The player&apos;s address tried too many private rooms&apos; codes that were not there.</extracomment>
+        <translation>Zbyt wiele błędnych kodów: spróbuj ponownie za minutę.</translation>
+    </message>
+    <message>
+        <source>No room has that code.</source>
+        <translation>Żaden pokój nie ma tego kodu.</translation>
+    </message>
+    <message>
+        <source>There is no room %1; /rooms lists them.</source>
+        <extracomment>%1 is the room&apos;s name as the player typed it; /rooms is typed as it is.</extracomment>
+        <translation>Nie ma pokoju %1; /rooms wyświetla listę pokoi.</translation>
+    </message>
+    <message>
+        <source>You are in %1 already.</source>
+        <extracomment>%1 is the room&apos;s name.</extracomment>
+        <translation>Już jesteś w %1.</translation>
+    </message>
+    <message>
+        <source>%1 is full.</source>
+        <extracomment>%1 is the room&apos;s name: it has all the players it takes.</extracomment>
+        <translation>%1 jest pełny.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n private rooms open already.</source>
+        <extracomment>The player cannot open one more private room with /new.</extracomment>
+        <translation>
+            <numerusform>Masz już otwarty %n prywatny pokój.</numerusform>
+            <numerusform>Masz już otwarte %n prywatne pokoje.</numerusform>
+            <numerusform>Masz już otwartych %n prywatnych pokoi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The host has no room for another room; try again later.</source>
+        <extracomment>The host has all the rooms it may have, so /new cannot open one.</extracomment>
+        <translation>Host nie ma miejsca na kolejny pokój; spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Your private room&apos;s code is %1: give it, or the link %2, to your friends.</source>
+        <extracomment>The answer to /new: %1 is the private room&apos;s code, %2 a link that opens it (&quot;zorbix://...&quot;).</extracomment>
+        <translation>Kod twojego prywatnego pokoju to %1: podaj go, albo link %2, znajomym.</translation>
+    </message>
+    <message>
+        <source>No room has that code; you are in %1.</source>
+        <extracomment>At login, the private room&apos;s code asked for is no room&apos;s; %1 is the room the player is in instead.</extracomment>
+        <translation>Żaden pokój nie ma tego kodu; jesteś w %1.</translation>
+    </message>
+    <message>
+        <source>There is no room %1; you are in %2.</source>
+        <extracomment>At login: %1 is the room&apos;s name asked for, %2 the room the player is in instead.</extracomment>
+        <translation>Nie ma pokoju %1; jesteś w %2.</translation>
+    </message>
+    <message>
+        <source>%1 is full; you are in %2.</source>
+        <extracomment>At login: the room %1 asked for has all the players it takes; %2 is the room the player is in instead.</extracomment>
+        <translation>%1 jest pełny; jesteś w %2.</translation>
+    </message>
 </context>
 </TS>

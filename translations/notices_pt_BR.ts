@@ -189,5 +189,134 @@
         <extracomment>A rank: 4th, 11th, 12th, 13th... Translate to the language&apos;s way of writing a rank.</extracomment>
         <translation>%1º</translation>
     </message>
+    <message>
+        <source>Host: %1</source>
+        <extracomment>The host&apos;s marker before each of its answers in the talk line; %1 is the answer. A player&apos;s line reads &quot;NAME: text&quot;, the name in capitals and without a blank: the marker must never read like one. Keep &quot;Host: &quot; unless its translation surely cannot.</extracomment>
+        <translation>Host: %1</translation>
+    </message>
+    <message>
+        <source>/rooms lists the rooms; /join NAME or /join CODE takes you into one.</source>
+        <extracomment>The answer to /help. The commands /rooms and /join are typed as they are; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
+        <translation>/rooms lista as salas; /join NOME ou /join CÓDIGO leva você a uma delas.</translation>
+    </message>
+    <message>
+        <source>/new opens a private room and gives its code; /who says where you are.</source>
+        <extracomment>The answer to /help. The commands /new and /who are typed as they are.</extracomment>
+        <translation>/new abre uma sala privada e dá o código dela; /who diz onde você está.</translation>
+    </message>
+    <message>
+        <source>//text says a line that begins with /.</source>
+        <extracomment>The answer to /help: a line that starts with two slashes is said with one, not taken as a command.</extracomment>
+        <translation>//texto diz uma linha que começa com /.</translation>
+    </message>
+    <message>
+        <source>%1 is no command; /help lists them.</source>
+        <extracomment>%1 is the command as the player typed it, &quot;/planet&quot;; /help is typed as it is.</extracomment>
+        <translation>%1 não é um comando; /help lista todos.</translation>
+    </message>
+    <message>
+        <source>This game runs on your computer alone: rooms are for a game on a network host.</source>
+        <extracomment>The answer to a room command in a game run on the player&apos;s own computer.</extracomment>
+        <translation>Este jogo roda só no seu computador: salas são para um jogo em um host de rede.</translation>
+    </message>
+    <message>
+        <source>Welcome to %1 on %2, %3. Type a word made of all the letters to win; /help for commands.</source>
+        <extracomment>Said on entering a room and for /who: %1 is the room&apos;s name, %2 the host&apos;s name, %3 the player&apos;s name in capitals. /help is typed as it is.</extracomment>
+        <translation>Bem-vindo a %1 em %2, %3. Digite uma palavra com todas as letras para vencer; /help para os comandos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %3 of %n players, public</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %3 the players in it, %n how many it takes.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %3 de %n jogador, pública</numerusform>
+            <numerusform>%1 (%2): %3 de %n jogadores, pública</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %3 of %n players, private</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %3 the players in it, %n how many it takes.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %3 de %n jogador, privada</numerusform>
+            <numerusform>%1 (%2): %3 de %n jogadores, privada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %n players, public</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %n the players in it.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %n jogador, pública</numerusform>
+            <numerusform>%1 (%2): %n jogadores, pública</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2): %n players, private</source>
+        <extracomment>A line of /rooms: %1 is the room&apos;s name, %2 its language&apos;s code (&quot;en&quot;), %n the players in it.</extracomment>
+        <translation>
+            <numerusform>%1 (%2): %n jogador, privada</numerusform>
+            <numerusform>%1 (%2): %n jogadores, privada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The room %1 is closed; you are in %2 now.</source>
+        <extracomment>The host&apos;s operator closed the room %1 the player was in; %2 is the room the player is in now.</extracomment>
+        <translation>A sala %1 foi fechada; agora você está em %2.</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes: try again in a minute.</source>
+        <extracomment>The player&apos;s address tried too many private rooms&apos; codes that were not there.</extracomment>
+        <translation>Códigos errados demais: tente de novo em um minuto.</translation>
+    </message>
+    <message>
+        <source>No room has that code.</source>
+        <translation>Nenhuma sala tem esse código.</translation>
+    </message>
+    <message>
+        <source>There is no room %1; /rooms lists them.</source>
+        <extracomment>%1 is the room&apos;s name as the player typed it; /rooms is typed as it is.</extracomment>
+        <translation>Não há sala %1; /rooms lista todas.</translation>
+    </message>
+    <message>
+        <source>You are in %1 already.</source>
+        <extracomment>%1 is the room&apos;s name.</extracomment>
+        <translation>Você já está em %1.</translation>
+    </message>
+    <message>
+        <source>%1 is full.</source>
+        <extracomment>%1 is the room&apos;s name: it has all the players it takes.</extracomment>
+        <translation>%1 está cheia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n private rooms open already.</source>
+        <extracomment>The player cannot open one more private room with /new.</extracomment>
+        <translation>
+            <numerusform>Você já tem %n sala privada aberta.</numerusform>
+            <numerusform>Você já tem %n salas privadas abertas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The host has no room for another room; try again later.</source>
+        <extracomment>The host has all the rooms it may have, so /new cannot open one.</extracomment>
+        <translation>O host não tem espaço para outra sala; tente de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>Your private room&apos;s code is %1: give it, or the link %2, to your friends.</source>
+        <extracomment>The answer to /new: %1 is the private room&apos;s code, %2 a link that opens it (&quot;zorbix://...&quot;).</extracomment>
+        <translation>O código da sua sala privada é %1: passe-o, ou o link %2, para seus amigos.</translation>
+    </message>
+    <message>
+        <source>No room has that code; you are in %1.</source>
+        <extracomment>At login, the private room&apos;s code asked for is no room&apos;s; %1 is the room the player is in instead.</extracomment>
+        <translation>Nenhuma sala tem esse código; você está em %1.</translation>
+    </message>
+    <message>
+        <source>There is no room %1; you are in %2.</source>
+        <extracomment>At login: %1 is the room&apos;s name asked for, %2 the room the player is in instead.</extracomment>
+        <translation>Não há sala %1; você está em %2.</translation>
+    </message>
+    <message>
+        <source>%1 is full; you are in %2.</source>
+        <extracomment>At login: the room %1 asked for has all the players it takes; %2 is the room the player is in instead.</extracomment>
+        <translation>%1 está cheia; você está em %2.</translation>
+    </message>
 </context>
 </TS>

@@ -86,6 +86,11 @@ bool Game::isSysop(PlayerId player)
     return found && found->sysop;
 }
 
+const Notices& Game::notices() const
+{
+    return d->notices;
+}
+
 void Game::pointsNotSaved(const QByteArray& account)
 {
     d->tellPointsNotSaved(account);

@@ -9,6 +9,7 @@
 
 #include "game/clock.h"
 #include "game/messagesink.h"
+#include "game/notices.h"
 #include "game/player.h"
 #include "game/playerrequests.h"
 #include "game/settings.h"
@@ -45,6 +46,8 @@ public:
     // The top ten.
     QList<ScoreEntry> highScores() override;
     bool isSysop(PlayerId player) override;
+    // What the game's notices are said with, in its notices' language.
+    const Notices& notices() const;
 
     // The store could not write the points of that account's win at once: its player, if
     // still attached, is told.

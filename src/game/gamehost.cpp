@@ -89,11 +89,11 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
     case Kind::Talk:
         return;
     case Kind::Help:
-        for (const QByteArray& line : hostlines::help())
+        for (const QByteArray& line : m_game.notices().help())
             tell(player, line);
         return;
     case Kind::Unknown:
-        return tell(player, hostlines::unknown(command.text));
+        return tell(player, m_game.notices().unknownCommand(command.text));
     case Kind::Who:
     case Kind::Rooms:
     case Kind::Join:
@@ -101,7 +101,7 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
         break;
     }
     if (!m_rooms)
-        return tell(player, hostlines::needsNetwork());
+        return tell(player, m_game.notices().needsNetwork());
     if (command.kind == Kind::Who)
         m_rooms->who(player);
     else if (command.kind == Kind::Rooms)

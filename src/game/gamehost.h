@@ -36,6 +36,7 @@ public:
     bool isSysop(PlayerId player) override;
 
     qsizetype reloadWords();
+    const Notices& notices() const { return m_game.notices(); }
     void setObserver(GameObserver* observer) { m_game.setObserver(observer); }
     // Where the room commands go; without any, they are answered that they need a
     // network host. It outlives the host.

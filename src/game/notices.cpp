@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QMutex>
+#include <QString>
 #include <QTranslator>
 #include <algorithm>
 #include <map>
@@ -275,6 +276,144 @@ QByteArray Notices::whyNotAWord(Language::Fault fault, const Language& language)
         break;
     }
     return {};
+}
+
+QByteArray Notices::fromHost(const QByteArray& text) const
+{
+    //: The host's marker before each of its answers in the talk line; %1 is the answer. A
+    //: player's line reads "NAME: text", the name in capitals and without a blank: the marker
+    //: must never read like one. Keep "Host: " unless its translation surely cannot.
+    return said(QT_TRANSLATE_NOOP("notices", "Host: %1"), {text});
+}
+
+QByteArray Notices::hostSaid(const char* source, std::initializer_list<QByteArray> arguments, int number) const
+{
+    return fromHost(said(source, arguments, number));
+}
+
+QList<QByteArray> Notices::help() const
+{
+    //: The answer to /help. The commands /rooms and /join are typed as they are; NAME and CODE
+    //: stand for a room's name and a private room's code.
+    return {hostSaid(QT_TRANSLATE_NOOP("notices", "/rooms lists the rooms; /join NAME or /join CODE takes you into one.")),
+            //: The answer to /help. The commands /new and /who are typed as they are.
+            hostSaid(QT_TRANSLATE_NOOP("notices", "/new opens a private room and gives its code; /who says where you are.")),
+            //: The answer to /help: a line that starts with two slashes is said with one, not taken as a command.
+            hostSaid(QT_TRANSLATE_NOOP("notices", "//text says a line that begins with /."))};
+}
+
+QByteArray Notices::unknownCommand(const QByteArray& command) const
+{
+    const QByteArray shown = QString::fromUtf8(command).left(20).toUtf8();
+    //: %1 is the command as the player typed it, "/planet"; /help is typed as it is.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "%1 is no command; /help lists them."), {shown});
+}
+
+QByteArray Notices::needsNetwork() const
+{
+    //: The answer to a room command in a game run on the player's own computer.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "This game runs on your computer alone: rooms are for a game on a network host."));
+}
+
+QByteArray Notices::welcome(const QByteArray& room, const QByteArray& host, const QByteArray& name) const
+{
+    //: Said on entering a room and for /who: %1 is the room's name, %2 the host's name, %3 the
+    //: player's name in capitals. /help is typed as it is.
+    return said(QT_TRANSLATE_NOOP("notices", "Welcome to %1 on %2, %3. Type a word made of all the letters to win; /help for commands."),
+                {room, host, name});
+}
+
+QByteArray Notices::roomListed(const QByteArray& room, const QByteArray& language, qsizetype players,
+                               qsizetype limit, bool isPublic) const
+{
+    const QByteArray count = QByteArray::number(players);
+    if (limit > 0 && isPublic)
+        //: A line of /rooms: %1 is the room's name, %2 its language's code ("en"), %3 the players in
+        //: it, %n how many it takes.
+        return hostSaid(QT_TRANSLATE_N_NOOP("notices", "%1 (%2): %3 of %n players, public"),
+                        {room, language, count}, int(limit));
+    if (limit > 0)
+        //: A line of /rooms: %1 is the room's name, %2 its language's code ("en"), %3 the players in
+        //: it, %n how many it takes.
+        return hostSaid(QT_TRANSLATE_N_NOOP("notices", "%1 (%2): %3 of %n players, private"),
+                        {room, language, count}, int(limit));
+    if (isPublic)
+        //: A line of /rooms: %1 is the room's name, %2 its language's code ("en"), %n the players in it.
+        return hostSaid(QT_TRANSLATE_N_NOOP("notices", "%1 (%2): %n players, public"),
+                        {room, language}, int(players));
+    //: A line of /rooms: %1 is the room's name, %2 its language's code ("en"), %n the players in it.
+    return hostSaid(QT_TRANSLATE_N_NOOP("notices", "%1 (%2): %n players, private"),
+                    {room, language}, int(players));
+}
+
+QByteArray Notices::roomClosed(const QByteArray& room, const QByteArray& lobby) const
+{
+    //: The host's operator closed the room %1 the player was in; %2 is the room the player is in now.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "The room %1 is closed; you are in %2 now."), {room, lobby});
+}
+
+QByteArray Notices::tooManyWrongCodes() const
+{
+    //: The player's address tried too many private rooms' codes that were not there.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "Too many wrong codes: try again in a minute."));
+}
+
+QByteArray Notices::noRoomWithCode() const
+{
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "No room has that code."));
+}
+
+QByteArray Notices::noRoomNamed(const QByteArray& asked) const
+{
+    //: %1 is the room's name as the player typed it; /rooms is typed as it is.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "There is no room %1; /rooms lists them."), {asked});
+}
+
+QByteArray Notices::alreadyIn(const QByteArray& room) const
+{
+    //: %1 is the room's name.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "You are in %1 already."), {room});
+}
+
+QByteArray Notices::roomFull(const QByteArray& room) const
+{
+    //: %1 is the room's name: it has all the players it takes.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "%1 is full."), {room});
+}
+
+QByteArray Notices::privateRoomsOpen(qsizetype opened) const
+{
+    //: The player cannot open one more private room with /new.
+    return hostSaid(QT_TRANSLATE_N_NOOP("notices", "You have %n private rooms open already."), {}, int(opened));
+}
+
+QByteArray Notices::noRoomForAnotherRoom() const
+{
+    //: The host has all the rooms it may have, so /new cannot open one.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "The host has no room for another room; try again later."));
+}
+
+QByteArray Notices::privateRoomCode(const QByteArray& code, const QByteArray& link) const
+{
+    //: The answer to /new: %1 is the private room's code, %2 a link that opens it ("zorbix://...").
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "Your private room's code is %1: give it, or the link %2, to your friends."),
+                    {code, link});
+}
+
+QByteArray Notices::missedRoom(notices::MissedRoom why, const QByteArray& room, const QByteArray& lobby) const
+{
+    switch (why) {
+    case notices::MissedRoom::NoSuchCode:
+        //: At login, the private room's code asked for is no room's; %1 is the room the player is in instead.
+        return hostSaid(QT_TRANSLATE_NOOP("notices", "No room has that code; you are in %1."), {lobby});
+    case notices::MissedRoom::NoSuchRoom:
+        //: At login: %1 is the room's name asked for, %2 the room the player is in instead.
+        return hostSaid(QT_TRANSLATE_NOOP("notices", "There is no room %1; you are in %2."), {room, lobby});
+    case notices::MissedRoom::Full:
+        break;
+    }
+    //: At login: the room %1 asked for has all the players it takes; %2 is the room the player is in instead.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "%1 is full; you are in %2."), {room, lobby});
 }
 
 } // namespace zorbix::game

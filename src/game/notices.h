@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host's own talk lines about a round, the players and a sysop's word, in the language a
 // game gives them (Settings): how fast a round was solved, streaks, the points a solve earned,
-// a line that came close or too late, entering and leaving, pauses, and why a word or a line
-// was refused. English is the texts' source; another language's lines come from its catalogue
-// of notices, built into the game. Names and words come in capitals, as the chat log shows
-// them, and are never translated.
+// a line that came close or too late, entering and leaving, pauses, why a word or a line was
+// refused, and the answers to the talk line's commands and about rooms. English is the
+// texts' source; another language's lines come from its catalogue of notices, built into the
+// game. Names and words come in capitals, as the chat log shows them, and are never
+// translated.
 #pragma once
 
 #include "game/language.h"
@@ -36,6 +37,13 @@ enum class Refusal {
     NotAWord, // see the word's Language::Fault
     InDictionary,
     NotSaved,
+};
+
+// Why a player logging in is not in the room asked for.
+enum class MissedRoom {
+    NoSuchCode,
+    NoSuchRoom,
+    Full,
 };
 
 } // namespace notices
@@ -85,9 +93,39 @@ public:
     // least 4 letters".
     QByteArray whyNotAWord(Language::Fault fault, const Language& language) const;
 
+    // The host's answers to the talk line's commands and about rooms, each a whole talk line
+    // that starts with the host's marker, "Host: " in English, which no player's line can (a
+    // player's starts with a name in capitals, and no name holds a blank). Rooms' names,
+    // codes, links and what the player typed are never translated.
+    QList<QByteArray> help() const;
+    // The command is shown to its first 20 characters.
+    QByteArray unknownCommand(const QByteArray& command) const;
+    QByteArray needsNetwork() const;
+    // Said, without the marker, on entering a room and again for /who.
+    QByteArray welcome(const QByteArray& room, const QByteArray& host, const QByteArray& name) const;
+    // A line of /rooms: "main (en): 2 of 10 players, public"; limit 0 is none.
+    QByteArray roomListed(const QByteArray& room, const QByteArray& language, qsizetype players, qsizetype limit,
+                          bool isPublic) const;
+    QByteArray roomClosed(const QByteArray& room, const QByteArray& lobby) const;
+    QByteArray tooManyWrongCodes() const;
+    QByteArray noRoomWithCode() const;
+    QByteArray noRoomNamed(const QByteArray& asked) const;
+    QByteArray alreadyIn(const QByteArray& room) const;
+    QByteArray roomFull(const QByteArray& room) const;
+    QByteArray privateRoomsOpen(qsizetype opened) const;
+    QByteArray noRoomForAnotherRoom() const;
+    QByteArray privateRoomCode(const QByteArray& code, const QByteArray& link) const;
+    // At login: why the player is in the lobby instead of the room asked for; room is the name
+    // typed, or the full room's own.
+    QByteArray missedRoom(notices::MissedRoom why, const QByteArray& room, const QByteArray& lobby) const;
+
 private:
     // A time in seconds to a tenth, with the language's decimal sign.
     QByteArray secondsSaid(qint64 ms) const;
+    // The text as a talk line from the host.
+    QByteArray fromHost(const QByteArray& text) const;
+    // said(), as a talk line from the host.
+    QByteArray hostSaid(const char* source, std::initializer_list<QByteArray> arguments = {}, int number = -1) const;
     // The source's text in the notices' language, %n the number, %1, %2, ... the arguments.
     QByteArray said(const char* source, std::initializer_list<QByteArray> arguments = {}, int number = -1) const;
 

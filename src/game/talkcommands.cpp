@@ -3,8 +3,6 @@
 
 #include "game/playertext.h"
 
-#include <QString>
-
 namespace zorbix::game {
 
 namespace {
@@ -46,38 +44,5 @@ TalkCommand parseTalkLine(const QByteArray& line)
     }
     return {TalkCommand::Kind::Unknown, withControlsBlanked(line).simplified()};
 }
-
-namespace hostlines {
-
-QByteArray fromHost(const QByteArray& text)
-{
-    return "Host: " + text;
-}
-
-QList<QByteArray> help()
-{
-    return {fromHost("/rooms lists the rooms; /join NAME or /join CODE takes you into one."),
-            fromHost("/new opens a private room and gives its code; /who says where you are."),
-            fromHost("//text says a line that begins with /.")};
-}
-
-QByteArray unknown(const QByteArray& command)
-{
-    const QByteArray shown = QString::fromUtf8(command).left(20).toUtf8();
-    return fromHost(shown + " is no command; /help lists them.");
-}
-
-QByteArray needsNetwork()
-{
-    return fromHost("This game runs on your computer alone: rooms are for a game on a network host.");
-}
-
-QByteArray welcome(const QByteArray& room, const QByteArray& host, const QByteArray& name)
-{
-    return "Welcome to " + room + " on " + host + ", " + name
-        + ". Type a word made of all the letters to win; /help for commands.";
-}
-
-} // namespace hostlines
 
 } // namespace zorbix::game

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The talk line's commands: a line that begins with '/' is a command to the host, never
 // talk and never a guess, and "//text" says "/text". Both hosts parse lines here and answer
-// /help and an unknown command alike; the room commands go to the RoomCommands a network
-// host offers, and a host without one (the embedded host) says they need a network host.
+// /help and an unknown command alike, in the game's notices (notices.h); the room commands go
+// to the RoomCommands a network host offers, and a host without one (the embedded host) says
+// they need a network host.
 #pragma once
 
 #include "game/player.h"
@@ -21,17 +22,6 @@ struct TalkCommand
 };
 
 TalkCommand parseTalkLine(const QByteArray& line);
-
-// What the host answers a command with: each line starts with "Host: ", which no
-// player's line can (a player's starts with a name, and no name holds a blank).
-namespace hostlines {
-QByteArray fromHost(const QByteArray& text);
-QList<QByteArray> help();
-QByteArray unknown(const QByteArray& command);
-QByteArray needsNetwork();
-// Said on entering a room, and again for /who.
-QByteArray welcome(const QByteArray& room, const QByteArray& host, const QByteArray& name);
-} // namespace hostlines
 
 // The commands about rooms, as a network host carries them out: each tells the player
 // its answer itself, as the player may be in another room by then.

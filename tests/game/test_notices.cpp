@@ -24,6 +24,8 @@ private slots:
     void solversInTimeAreListedAndRanked();
     void ranksAreWrittenAsTheLanguageWritesThem_data();
     void ranksAreWrittenAsTheLanguageWritesThem();
+    void hostAnswersAreSaidInTheLanguage_data();
+    void hostAnswersAreSaidInTheLanguage();
 };
 
 void TestNotices::numbersTakeTheLanguagesForms_data()
@@ -154,6 +156,51 @@ void TestNotices::whyAWordIsNoneNamesTheAlphabetInItsLanguage()
              QByteArray("nur die Buchstaben des Alphabets (français) bilden ein Wort"));
     QCOMPARE(Notices("pl").whyNotAWord(Language::Fault::TooLong, french),
              QByteArray("słowo ma najwyżej 15 liter"));
+}
+
+// The welcome, /help, an unknown command that looks like a placeholder and a private room's
+// code: the host's marker leads every answer but the welcome, and what the player typed, the
+// names, the code and the link stay as they are.
+void TestNotices::hostAnswersAreSaidInTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QList<QByteArray>>("said");
+    QTest::newRow("en") << QByteArray("en") << QList<QByteArray>{
+        "Welcome to main on quiz.example, ANN. Type a word made of all the letters to win; /help for commands.",
+        "Host: /rooms lists the rooms; /join NAME or /join CODE takes you into one.",
+        "Host: /new opens a private room and gives its code; /who says where you are.",
+        "Host: //text says a line that begins with /.",
+        "Host: /%1%n is no command; /help lists them.",
+        "Host: Your private room's code is AB23CD45: give it, or the link zorbix://quiz.example:7001/AB23CD45, to your friends.",
+    };
+    QTest::newRow("de") << QByteArray("de") << QList<QByteArray>{
+        "Willkommen in main auf quiz.example, ANN. Tippe ein Wort aus allen Buchstaben, um zu gewinnen; /help für Befehle.",
+        "Host: /rooms zeigt die Räume; /join NAME oder /join CODE bringt dich in einen davon.",
+        "Host: /new öffnet einen privaten Raum und nennt seinen Code; /who sagt, wo du bist.",
+        "Host: //Text sagt eine Zeile, die mit / beginnt.",
+        "Host: /%1%n ist kein Befehl; /help zeigt alle.",
+        "Host: Der Code deines privaten Raums ist AB23CD45: Gib ihn oder den Link zorbix://quiz.example:7001/AB23CD45 deinen Freunden.",
+    };
+    QTest::newRow("fr") << QByteArray("fr") << QList<QByteArray>{
+        "Bienvenue dans main sur quiz.example, ANN. Tapez un mot fait de toutes les lettres pour gagner\u00a0; /help pour les commandes.",
+        "Hôte\u00a0: /rooms liste les salles\u00a0; /join NOM ou /join CODE vous fait entrer dans l'une d'elles.",
+        "Hôte\u00a0: /new ouvre une salle privée et donne son code\u00a0; /who vous dit où vous êtes.",
+        "Hôte\u00a0: //texte dit une ligne qui commence par /.",
+        "Hôte\u00a0: /%1%n n'est pas une commande\u00a0; /help les liste.",
+        "Hôte\u00a0: Le code de votre salle privée est AB23CD45\u00a0: donnez-le, ou le lien zorbix://quiz.example:7001/AB23CD45, à vos amis.",
+    };
+}
+
+void TestNotices::hostAnswersAreSaidInTheLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QList<QByteArray>, said);
+    const Notices notices(language);
+    QList<QByteArray> answers{notices.welcome("main", "quiz.example", "ANN")};
+    answers += notices.help();
+    answers += notices.unknownCommand("/%1%n");
+    answers += notices.privateRoomCode("AB23CD45", "zorbix://quiz.example:7001/AB23CD45");
+    QCOMPARE(answers, said);
 }
 
 QTEST_APPLESS_MAIN(TestNotices)

@@ -129,7 +129,7 @@ void TalkCommandsTest::roomCommandsNeedANetworkHost()
     QFETCH(QByteArray, line);
     Fixture fixture;
     fixture.host.say(fixture.player, line);
-    QCOMPARE(fixture.talk(), QList<QByteArray>{hostlines::needsNetwork()});
+    QCOMPARE(fixture.talk(), QList<QByteArray>{fixture.host.notices().needsNetwork()});
 }
 
 void TalkCommandsTest::roomCommandsGoToTheRooms()
@@ -141,7 +141,7 @@ void TalkCommandsTest::roomCommandsGoToTheRooms()
         fixture.host.say(fixture.player, line);
     const QByteArray ann = QByteArray::number(fixture.player);
     QCOMPARE(rooms.asked, (QList<QByteArray>{"who " + ann, "rooms " + ann, "join " + ann + " Friends", "new " + ann}));
-    QCOMPARE(fixture.talk(), hostlines::help());
+    QCOMPARE(fixture.talk(), fixture.host.notices().help());
 }
 
 QTEST_GUILESS_MAIN(TalkCommandsTest)

@@ -53,7 +53,7 @@ qsizetype Room::tellEveryone(const QByteArray& line)
 
 void Room::welcome(Session& session)
 {
-    tell(session, game::hostlines::welcome(m_settings.name, m_host.publicName(), QString::fromUtf8(session.account()).toUpper().toUtf8()));
+    tell(session, notices().welcome(m_settings.name, m_host.publicName(), QString::fromUtf8(session.account()).toUpper().toUtf8()));
 }
 
 void Room::deliver(std::span<const game::PlayerId> to, const QByteArray& name, const QByteArray& value)

@@ -50,6 +50,8 @@ public:
     void setOpener(const QByteArray& account) { m_opener = account; }
 
     game::GameHost& game() { return m_game; }
+    // The room's notices, in its game's language: what the host tells its players in.
+    const game::Notices& notices() const { return m_game.notices(); }
     // Each session's player is this room's once admitted, until released.
     void admit(Session& session, bool sysop);
     void release(Session& session);

@@ -43,8 +43,6 @@ bool looksLikeCode(const QByteArray& text)
         && std::all_of(text.begin(), text.end(), [](char c) { return std::strchr(CodeLetters, c) && c; });
 }
 
-using game::hostlines::fromHost;
-
 } // namespace
 
 Server::Server(HostSettings settings, game::Clock& clock, game::Random& random, game::Store& store,
@@ -240,7 +238,7 @@ bool Server::closeRoom(const QByteArray& name)
     Room& closing = **found;
     Room& lobby = *m_rooms.front();
     for (Session* session : closing.sessions()) {
-        closing.tell(*session, fromHost("The room " + closing.name() + " is closed; you are in " + lobby.name() + " now."));
+        closing.tell(*session, closing.notices().roomClosed(closing.name(), lobby.name()));
         move(*session, closing, lobby);
     }
     m_rooms.erase(found);
@@ -276,11 +274,8 @@ void Server::listRooms(Session& session)
     for (const std::unique_ptr<Room>& room : m_rooms) {
         if (!room->isPublic() && room.get() != &here)
             continue;
-        const QByteArray limit = room->settings().playerLimit > 0
-            ? " of " + QByteArray::number(room->settings().playerLimit) : QByteArray();
-        here.tell(session, fromHost(room->name() + " (" + room->settings().game.language + "): "
-                                    + QByteArray::number(room->playerCount()) + limit + " players, "
-                                    + (room->isPublic() ? "public" : "private")));
+        here.tell(session, here.notices().roomListed(room->name(), room->settings().game.language, room->playerCount(),
+                                                     room->settings().playerLimit, room->isPublic()));
     }
 }
 
@@ -288,17 +283,17 @@ void Server::join(Session& session, const QByteArray& asked)
 {
     Room& here = *m_roomOf.value(session.serial());
     if (looksLikeCode(asked.toUpper()) && !m_codeGuesses.allows(session.peerAddress().toString().toUtf8(), m_clock.nowMs()))
-        return here.tell(session, fromHost("Too many wrong codes: try again in a minute."));
+        return here.tell(session, here.notices().tooManyWrongCodes());
     Room* room = findRoom(asked);
     if (!room) {
         if (wrongCode(session, asked))
-            return here.tell(session, fromHost("No room has that code."));
-        return here.tell(session, fromHost("There is no room " + asked.left(protocol::MaxRoomLength) + "; /rooms lists them."));
+            return here.tell(session, here.notices().noRoomWithCode());
+        return here.tell(session, here.notices().noRoomNamed(asked.left(protocol::MaxRoomLength)));
     }
     if (room == &here)
-        return here.tell(session, fromHost("You are in " + here.name() + " already."));
+        return here.tell(session, here.notices().alreadyIn(here.name()));
     if (room->isFull())
-        return here.tell(session, fromHost(room->name() + " is full."));
+        return here.tell(session, here.notices().roomFull(room->name()));
     move(session, here, *room);
 }
 
@@ -323,16 +318,16 @@ void Server::openPrivateRoom(Session& session)
         return room->opener() == session.account();
     });
     if (opened >= m_settings.privateRoomsPerAccount)
-        return here.tell(session, fromHost("You have " + QByteArray::number(opened) + " private rooms open already."));
+        return here.tell(session, here.notices().privateRoomsOpen(opened));
     if (qsizetype(m_rooms.size()) >= m_settings.maxRooms)
-        return here.tell(session, fromHost("The host has no room for another room; try again later."));
+        return here.tell(session, here.notices().noRoomForAnotherRoom());
     QByteArray code = newCode();
     while (findRoom(code))
         code = newCode();
     Room& room = makeRoom(privateRules(code), code);
     room.setOpener(session.account());
-    here.tell(session, fromHost("Your private room's code is " + code + ": give it, or the link zorbix://"
-                                + m_publicName + ":" + QByteArray::number(port()) + "/" + code + ", to your friends."));
+    const QByteArray link = "zorbix://" + m_publicName + ":" + QByteArray::number(port()) + "/" + code;
+    here.tell(session, here.notices().privateRoomCode(code, link));
     move(session, here, room);
 }
 
@@ -671,14 +666,14 @@ std::pair<Room*, QByteArray> Server::roomForLogin(Session& session, const QByteA
     Room* room = nullptr;
     if (!looksLikeCode(asked.toUpper()) || m_codeGuesses.allows(session.peerAddress().toString().toUtf8(), m_clock.nowMs()))
         room = findRoom(asked);
-    QByteArray why;
-    if (!room)
-        why = wrongCode(session, asked) ? "No room has that code" : "There is no room " + asked;
-    else if (room->isFull())
-        why = room->name() + " is full";
-    if (why.isEmpty())
-        return {room, {}};
-    return {&lobby, fromHost(why + "; you are in " + lobby.name() + ".")};
+    using game::notices::MissedRoom;
+    if (!room) {
+        const MissedRoom why = wrongCode(session, asked) ? MissedRoom::NoSuchCode : MissedRoom::NoSuchRoom;
+        return {&lobby, lobby.notices().missedRoom(why, asked, lobby.name())};
+    }
+    if (room->isFull())
+        return {&lobby, lobby.notices().missedRoom(MissedRoom::Full, room->name(), lobby.name())};
+    return {room, {}};
 }
 
 } // namespace zorbix::server

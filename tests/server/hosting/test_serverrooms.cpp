@@ -117,6 +117,7 @@ private slots:
     void clientWithoutRoomsLandsInTheDefaultRoom();
     void moveDuringARoundDealsTheNewRoomsPuzzle();
     void operatorOpensRoomsAndTalksToOne();
+    void answersAreSaidInTheRoomsLanguage();
 
 private:
     PreparedDatabase m_prepared;
@@ -365,6 +366,31 @@ void ServerRoomsTest::operatorOpensRoomsAndTalksToOne()
     QCOMPARE(host.server->tellRoom("nowhere", "x"), std::nullopt);
     QVERIFY(bob.read(packets::Users));
     QVERIFY(!bob.take<Unsolicited>([](const Unsolicited& m) { return m.value.contains("noon"); }));
+}
+
+// Each player hears the host in the language of the room it is in, whatever the others'.
+void ServerRoomsTest::answersAreSaidInTheRoomsLanguage()
+{
+    HostSettings settings = roomSettings();
+    RoomSettings german{"deutsch", settings.game, 0, true};
+    german.game.language = "de";
+    settings.rooms += german;
+    AnnAndBob players(m_prepared.file(), settings);
+    QVERIFY2(players.join({}, "deutsch"), qPrintable(players.host.error));
+    auto& [host, ann, bob] = players;
+    QVERIFY(sawTalk(bob, "Willkommen in deutsch auf zorbix.test, BOB. Tippe ein Wort aus allen Buchstaben, um zu gewinnen; /help für Befehle."));
+
+    QVERIFY(joinRoom(bob, "nowhere"));
+    QVERIFY(sawTalk(bob, "Host: Es gibt keinen Raum nowhere; /rooms zeigt alle."));
+    QVERIFY(joinRoom(ann, "nowhere"));
+    QVERIFY(sawTalk(ann, "Host: There is no room nowhere; /rooms lists them."));
+    QVERIFY(bob.write(packets::TalkOut, "/rooms"));
+    QVERIFY(sawTalk(bob, "Host: main (en): 1 Spieler, öffentlich"));
+    QVERIFY(sawTalk(bob, "Host: small (en): 0 von 1 Spieler, öffentlich"));
+    QVERIFY(sawTalk(bob, "Host: deutsch (de): 1 Spieler, öffentlich"));
+
+    QVERIFY(host.server->closeRoom("deutsch"));
+    QVERIFY(sawTalk(bob, "Host: Der Raum deutsch ist geschlossen; du bist jetzt in main."));
 }
 
 QTEST_GUILESS_MAIN(ServerRoomsTest)

@@ -256,10 +256,11 @@ std::optional<Outcome> HostParityTest::playNetwork(const QByteArray& language, c
         return std::nullopt;
     const QByteArray name = sysop ? "sysop" : "player";
     outcome.replies = asTheRowReads(outcome.replies, name);
-    // The network host welcomes a player into its room, and only it: the embedded host has
-    // one room, on the player's own computer.
+    // The network host welcomes a player into its room, in the room's language, and only it:
+    // the embedded host has one room, on the player's own computer.
+    const QByteArray welcome = language == "fr" ? "Bienvenue dans main sur " : "Welcome to main on ";
     QList<QByteArray> lines = player.unsolicited(packets::Talking);
-    if (lines.isEmpty() || !lines.takeFirst().startsWith("Welcome to main on ")) {
+    if (lines.isEmpty() || !lines.takeFirst().startsWith(welcome)) {
         qWarning() << "zorbix-host did not welcome the player first";
         return std::nullopt;
     }
