@@ -195,16 +195,6 @@
         <translation>Host: %1</translation>
     </message>
     <message>
-        <source>/rooms lists the rooms; /join NAME or /join CODE takes you into one.</source>
-        <extracomment>The answer to /help. The commands /rooms and /join are typed as they are; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
-        <translation>/rooms zeigt die Räume; /join NAME oder /join CODE bringt dich in einen davon.</translation>
-    </message>
-    <message>
-        <source>/new opens a private room and gives its code; /who says where you are.</source>
-        <extracomment>The answer to /help. The commands /new and /who are typed as they are.</extracomment>
-        <translation>/new öffnet einen privaten Raum und nennt seinen Code; /who sagt, wo du bist.</translation>
-    </message>
-    <message>
         <source>//text says a line that begins with /.</source>
         <extracomment>The answer to /help: a line that starts with two slashes is said with one, not taken as a command.</extracomment>
         <translation>//Text sagt eine Zeile, die mit / beginnt.</translation>
@@ -299,11 +289,6 @@
         <translation>Der Host hat keinen Platz für einen weiteren Raum; versuch es später noch einmal.</translation>
     </message>
     <message>
-        <source>Your private room&apos;s code is %1: give it, or the link %2, to your friends.</source>
-        <extracomment>The answer to /new: %1 is the private room&apos;s code, %2 a link that opens it (&quot;zorbix://...&quot;).</extracomment>
-        <translation>Der Code deines privaten Raums ist %1: Gib ihn oder den Link %2 deinen Freunden.</translation>
-    </message>
-    <message>
         <source>No room has that code; you are in %1.</source>
         <extracomment>At login, the private room&apos;s code asked for is no room&apos;s; %1 is the room the player is in instead.</extracomment>
         <translation>Kein Raum hat diesen Code; du bist in %1.</translation>
@@ -317,6 +302,26 @@
         <source>%1 is full; you are in %2.</source>
         <extracomment>At login: the room %1 asked for has all the players it takes; %2 is the room the player is in instead.</extracomment>
         <translation>%1 ist voll; du bist in %2.</translation>
+    </message>
+    <message>
+        <source>/rooms lists the rooms; /who says where you are.</source>
+        <extracomment>The answer to /help. The commands /rooms and /who are typed as they are.</extracomment>
+        <translation>/rooms zeigt die Räume; /who sagt, wo du bist.</translation>
+    </message>
+    <message>
+        <source>/join NAME or /join CODE takes you into a room.</source>
+        <extracomment>The answer to /help. /join is typed as it is; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
+        <translation>/join NAME oder /join CODE bringt dich in einen Raum.</translation>
+    </message>
+    <message>
+        <source>/new opens a private room and gives its link.</source>
+        <extracomment>The answer to /help. /new is typed as it is.</extracomment>
+        <translation>/new öffnet einen privaten Raum und nennt seinen Link.</translation>
+    </message>
+    <message>
+        <source>Your private room&apos;s code is %1. Its link:</source>
+        <extracomment>The answer to /new, followed by a line with the room&apos;s link: %1 is the private room&apos;s code.</extracomment>
+        <translation>Der Code deines privaten Raums ist %1. Sein Link:</translation>
     </message>
 </context>
 </TS>

@@ -205,16 +205,6 @@
         <translation>Host: %1</translation>
     </message>
     <message>
-        <source>/rooms lists the rooms; /join NAME or /join CODE takes you into one.</source>
-        <extracomment>The answer to /help. The commands /rooms and /join are typed as they are; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
-        <translation>/rooms wyświetla pokoje; /join NAZWA lub /join KOD przenosi cię do jednego z nich.</translation>
-    </message>
-    <message>
-        <source>/new opens a private room and gives its code; /who says where you are.</source>
-        <extracomment>The answer to /help. The commands /new and /who are typed as they are.</extracomment>
-        <translation>/new otwiera prywatny pokój i podaje jego kod; /who mówi, gdzie jesteś.</translation>
-    </message>
-    <message>
         <source>//text says a line that begins with /.</source>
         <extracomment>The answer to /help: a line that starts with two slashes is said with one, not taken as a command.</extracomment>
         <translation>//tekst wysyła wiersz zaczynający się od /.</translation>
@@ -314,11 +304,6 @@
         <translation>Host nie ma miejsca na kolejny pokój; spróbuj ponownie później.</translation>
     </message>
     <message>
-        <source>Your private room&apos;s code is %1: give it, or the link %2, to your friends.</source>
-        <extracomment>The answer to /new: %1 is the private room&apos;s code, %2 a link that opens it (&quot;zorbix://...&quot;).</extracomment>
-        <translation>Kod twojego prywatnego pokoju to %1: podaj go, albo link %2, znajomym.</translation>
-    </message>
-    <message>
         <source>No room has that code; you are in %1.</source>
         <extracomment>At login, the private room&apos;s code asked for is no room&apos;s; %1 is the room the player is in instead.</extracomment>
         <translation>Żaden pokój nie ma tego kodu; jesteś w %1.</translation>
@@ -332,6 +317,26 @@
         <source>%1 is full; you are in %2.</source>
         <extracomment>At login: the room %1 asked for has all the players it takes; %2 is the room the player is in instead.</extracomment>
         <translation>%1 jest pełny; jesteś w %2.</translation>
+    </message>
+    <message>
+        <source>/rooms lists the rooms; /who says where you are.</source>
+        <extracomment>The answer to /help. The commands /rooms and /who are typed as they are.</extracomment>
+        <translation>/rooms wyświetla pokoje; /who mówi, gdzie jesteś.</translation>
+    </message>
+    <message>
+        <source>/join NAME or /join CODE takes you into a room.</source>
+        <extracomment>The answer to /help. /join is typed as it is; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
+        <translation>/join NAZWA lub /join KOD przenosi cię do pokoju.</translation>
+    </message>
+    <message>
+        <source>/new opens a private room and gives its link.</source>
+        <extracomment>The answer to /help. /new is typed as it is.</extracomment>
+        <translation>/new otwiera prywatny pokój i podaje jego link.</translation>
+    </message>
+    <message>
+        <source>Your private room&apos;s code is %1. Its link:</source>
+        <extracomment>The answer to /new, followed by a line with the room&apos;s link: %1 is the private room&apos;s code.</extracomment>
+        <translation>Kod twojego prywatnego pokoju to %1. Jego link:</translation>
     </message>
 </context>
 </TS>

@@ -195,16 +195,6 @@
         <translation>Host: %1</translation>
     </message>
     <message>
-        <source>/rooms lists the rooms; /join NAME or /join CODE takes you into one.</source>
-        <extracomment>The answer to /help. The commands /rooms and /join are typed as they are; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
-        <translation>/rooms lista as salas; /join NOME ou /join CÓDIGO leva você a uma delas.</translation>
-    </message>
-    <message>
-        <source>/new opens a private room and gives its code; /who says where you are.</source>
-        <extracomment>The answer to /help. The commands /new and /who are typed as they are.</extracomment>
-        <translation>/new abre uma sala privada e dá o código dela; /who diz onde você está.</translation>
-    </message>
-    <message>
         <source>//text says a line that begins with /.</source>
         <extracomment>The answer to /help: a line that starts with two slashes is said with one, not taken as a command.</extracomment>
         <translation>//texto diz uma linha que começa com /.</translation>
@@ -299,11 +289,6 @@
         <translation>O host não tem espaço para outra sala; tente de novo mais tarde.</translation>
     </message>
     <message>
-        <source>Your private room&apos;s code is %1: give it, or the link %2, to your friends.</source>
-        <extracomment>The answer to /new: %1 is the private room&apos;s code, %2 a link that opens it (&quot;zorbix://...&quot;).</extracomment>
-        <translation>O código da sua sala privada é %1: passe-o, ou o link %2, para seus amigos.</translation>
-    </message>
-    <message>
         <source>No room has that code; you are in %1.</source>
         <extracomment>At login, the private room&apos;s code asked for is no room&apos;s; %1 is the room the player is in instead.</extracomment>
         <translation>Nenhuma sala tem esse código; você está em %1.</translation>
@@ -317,6 +302,26 @@
         <source>%1 is full; you are in %2.</source>
         <extracomment>At login: the room %1 asked for has all the players it takes; %2 is the room the player is in instead.</extracomment>
         <translation>%1 está cheia; você está em %2.</translation>
+    </message>
+    <message>
+        <source>/rooms lists the rooms; /who says where you are.</source>
+        <extracomment>The answer to /help. The commands /rooms and /who are typed as they are.</extracomment>
+        <translation>/rooms lista as salas; /who diz onde você está.</translation>
+    </message>
+    <message>
+        <source>/join NAME or /join CODE takes you into a room.</source>
+        <extracomment>The answer to /help. /join is typed as it is; NAME and CODE stand for a room&apos;s name and a private room&apos;s code.</extracomment>
+        <translation>/join NOME ou /join CÓDIGO leva você a uma sala.</translation>
+    </message>
+    <message>
+        <source>/new opens a private room and gives its link.</source>
+        <extracomment>The answer to /help. /new is typed as it is.</extracomment>
+        <translation>/new abre uma sala privada e dá o link dela.</translation>
+    </message>
+    <message>
+        <source>Your private room&apos;s code is %1. Its link:</source>
+        <extracomment>The answer to /new, followed by a line with the room&apos;s link: %1 is the private room&apos;s code.</extracomment>
+        <translation>O código da sua sala privada é %1. O link dela:</translation>
     </message>
 </context>
 </TS>

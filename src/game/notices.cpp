@@ -293,11 +293,14 @@ QByteArray Notices::hostSaid(const char* source, std::initializer_list<QByteArra
 
 QList<QByteArray> Notices::help() const
 {
-    //: The answer to /help. The commands /rooms and /join are typed as they are; NAME and CODE
-    //: stand for a room's name and a private room's code.
-    return {hostSaid(QT_TRANSLATE_NOOP("notices", "/rooms lists the rooms; /join NAME or /join CODE takes you into one.")),
-            //: The answer to /help. The commands /new and /who are typed as they are.
-            hostSaid(QT_TRANSLATE_NOOP("notices", "/new opens a private room and gives its code; /who says where you are.")),
+    // One command or two a line: the chat log shows a line as far as the window is wide.
+    //: The answer to /help. The commands /rooms and /who are typed as they are.
+    return {hostSaid(QT_TRANSLATE_NOOP("notices", "/rooms lists the rooms; /who says where you are.")),
+            //: The answer to /help. /join is typed as it is; NAME and CODE stand for a room's name and a
+            //: private room's code.
+            hostSaid(QT_TRANSLATE_NOOP("notices", "/join NAME or /join CODE takes you into a room.")),
+            //: The answer to /help. /new is typed as it is.
+            hostSaid(QT_TRANSLATE_NOOP("notices", "/new opens a private room and gives its link.")),
             //: The answer to /help: a line that starts with two slashes is said with one, not taken as a command.
             hostSaid(QT_TRANSLATE_NOOP("notices", "//text says a line that begins with /."))};
 }
@@ -393,11 +396,11 @@ QByteArray Notices::noRoomForAnotherRoom() const
     return hostSaid(QT_TRANSLATE_NOOP("notices", "The host has no room for another room; try again later."));
 }
 
-QByteArray Notices::privateRoomCode(const QByteArray& code, const QByteArray& link) const
+QList<QByteArray> Notices::privateRoomCode(const QByteArray& code, const QByteArray& link) const
 {
-    //: The answer to /new: %1 is the private room's code, %2 a link that opens it ("zorbix://...").
-    return hostSaid(QT_TRANSLATE_NOOP("notices", "Your private room's code is %1: give it, or the link %2, to your friends."),
-                    {code, link});
+    // The link on a line of its own, so that the chat log shows it whole.
+    //: The answer to /new, followed by a line with the room's link: %1 is the private room's code.
+    return {hostSaid(QT_TRANSLATE_NOOP("notices", "Your private room's code is %1. Its link:"), {code}), fromHost(link)};
 }
 
 QByteArray Notices::missedRoom(notices::MissedRoom why, const QByteArray& room, const QByteArray& lobby) const

@@ -114,7 +114,7 @@ public:
     QByteArray roomFull(const QByteArray& room) const;
     QByteArray privateRoomsOpen(qsizetype opened) const;
     QByteArray noRoomForAnotherRoom() const;
-    QByteArray privateRoomCode(const QByteArray& code, const QByteArray& link) const;
+    QList<QByteArray> privateRoomCode(const QByteArray& code, const QByteArray& link) const;
     // At login: why the player is in the lobby instead of the room asked for; room is the name
     // typed, or the full room's own.
     QByteArray missedRoom(notices::MissedRoom why, const QByteArray& room, const QByteArray& lobby) const;

@@ -167,27 +167,33 @@ void TestNotices::hostAnswersAreSaidInTheLanguage_data()
     QTest::addColumn<QList<QByteArray>>("said");
     QTest::newRow("en") << QByteArray("en") << QList<QByteArray>{
         "Welcome to main on quiz.example, ANN. Type a word made of all the letters to win; /help for commands.",
-        "Host: /rooms lists the rooms; /join NAME or /join CODE takes you into one.",
-        "Host: /new opens a private room and gives its code; /who says where you are.",
+        "Host: /rooms lists the rooms; /who says where you are.",
+        "Host: /join NAME or /join CODE takes you into a room.",
+        "Host: /new opens a private room and gives its link.",
         "Host: //text says a line that begins with /.",
         "Host: /%1%n is no command; /help lists them.",
-        "Host: Your private room's code is AB23CD45: give it, or the link zorbix://quiz.example:7001/AB23CD45, to your friends.",
+        "Host: Your private room's code is AB23CD45. Its link:",
+        "Host: zorbix://quiz.example:7001/AB23CD45",
     };
     QTest::newRow("de") << QByteArray("de") << QList<QByteArray>{
         "Willkommen in main auf quiz.example, ANN. Tippe ein Wort aus allen Buchstaben, um zu gewinnen; /help für Befehle.",
-        "Host: /rooms zeigt die Räume; /join NAME oder /join CODE bringt dich in einen davon.",
-        "Host: /new öffnet einen privaten Raum und nennt seinen Code; /who sagt, wo du bist.",
+        "Host: /rooms zeigt die Räume; /who sagt, wo du bist.",
+        "Host: /join NAME oder /join CODE bringt dich in einen Raum.",
+        "Host: /new öffnet einen privaten Raum und nennt seinen Link.",
         "Host: //Text sagt eine Zeile, die mit / beginnt.",
         "Host: /%1%n ist kein Befehl; /help zeigt alle.",
-        "Host: Der Code deines privaten Raums ist AB23CD45: Gib ihn oder den Link zorbix://quiz.example:7001/AB23CD45 deinen Freunden.",
+        "Host: Der Code deines privaten Raums ist AB23CD45. Sein Link:",
+        "Host: zorbix://quiz.example:7001/AB23CD45",
     };
     QTest::newRow("fr") << QByteArray("fr") << QList<QByteArray>{
         "Bienvenue dans main sur quiz.example, ANN. Tapez un mot fait de toutes les lettres pour gagner\u00a0; /help pour les commandes.",
-        "Hôte\u00a0: /rooms liste les salles\u00a0; /join NOM ou /join CODE vous fait entrer dans l'une d'elles.",
-        "Hôte\u00a0: /new ouvre une salle privée et donne son code\u00a0; /who vous dit où vous êtes.",
+        "Hôte\u00a0: /rooms liste les salles\u00a0; /who vous dit où vous êtes.",
+        "Hôte\u00a0: /join NOM ou /join CODE vous fait entrer dans une salle.",
+        "Hôte\u00a0: /new ouvre une salle privée et donne son lien.",
         "Hôte\u00a0: //texte dit une ligne qui commence par /.",
         "Hôte\u00a0: /%1%n n'est pas une commande\u00a0; /help les liste.",
-        "Hôte\u00a0: Le code de votre salle privée est AB23CD45\u00a0: donnez-le, ou le lien zorbix://quiz.example:7001/AB23CD45, à vos amis.",
+        "Hôte\u00a0: Le code de votre salle privée est AB23CD45. Son lien\u00a0:",
+        "Hôte\u00a0: zorbix://quiz.example:7001/AB23CD45",
     };
 }
 

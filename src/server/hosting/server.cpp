@@ -327,7 +327,8 @@ void Server::openPrivateRoom(Session& session)
     Room& room = makeRoom(privateRules(code), code);
     room.setOpener(session.account());
     const QByteArray link = "zorbix://" + m_publicName + ":" + QByteArray::number(port()) + "/" + code;
-    here.tell(session, here.notices().privateRoomCode(code, link));
+    for (const QByteArray& line : here.notices().privateRoomCode(code, link))
+        here.tell(session, line);
     move(session, here, room);
 }
 

@@ -66,10 +66,16 @@ QByteArray openPrivateRoom(TestClient& client)
 {
     if (!client.write(packets::TalkOut, "/new"))
         return {};
-    static const QRegularExpression code(QStringLiteral("code is ([A-Z2-9]{8}): .*zorbix://zorbix\\.test:\\d+/\\1,"));
+    static const QRegularExpression code(QStringLiteral("code is ([A-Z2-9]{8})\\. Its link:$"));
     const std::optional<QByteArray> told = hostLine(client, "Host: Your private room's code is ");
     const QRegularExpressionMatch match = code.match(QString::fromUtf8(told.value_or(QByteArray())));
-    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+    if (!match.hasMatch())
+        return {};
+    // The link comes on a line of its own.
+    static const QRegularExpression link(QStringLiteral("^Host: zorbix://zorbix\\.test:\\d+/([A-Z2-9]{8})$"));
+    const std::optional<QByteArray> linked = hostLine(client, "Host: zorbix://");
+    const QRegularExpressionMatch linkMatch = link.match(QString::fromUtf8(linked.value_or(QByteArray())));
+    return linkMatch.hasMatch() && linkMatch.captured(1) == match.captured(1) ? match.captured(1).toLatin1() : QByteArray();
 }
 
 QByteArray users(TestClient& client)

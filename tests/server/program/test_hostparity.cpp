@@ -332,8 +332,9 @@ void HostParityTest::bothHostsAnswerAlike_data()
                                << QList<qint16>{0, 0, 0} << QList<QByteArray>{"NAME", "0", ""} << QList<QByteArray>{};
     QTest::newRow("/help") << false << talk({"/help"}) << QList<qint16>{0} << QList<QByteArray>{""}
                            << QList<QByteArray>{
-                                  "Host: /rooms lists the rooms; /join NAME or /join CODE takes you into one.",
-                                  "Host: /new opens a private room and gives its code; /who says where you are.",
+                                  "Host: /rooms lists the rooms; /who says where you are.",
+                                  "Host: /join NAME or /join CODE takes you into a room.",
+                                  "Host: /new opens a private room and gives its link.",
                                   "Host: //text says a line that begins with /."};
     QTest::newRow("a line that begins with //") << false << talk({"//me waves"}) << QList<qint16>{0}
                                                 << QList<QByteArray>{""} << QList<QByteArray>{"NAME: /me waves"};
