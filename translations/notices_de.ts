@@ -189,5 +189,34 @@
         <extracomment>A rank: 4th, 11th, 12th, 13th... Translate to the language&apos;s way of writing a rank.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>The statistics cannot be read just now; try again shortly.</source>
+        <translation>Die Statistik lässt sich gerade nicht lesen; versuch es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 has no points yet.</source>
+        <extracomment>%1 is a player&apos;s name, asked about with /stats.</extracomment>
+        <translation>%1 hat noch keine Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 in this room: points %2, rank %3, rounds won %4, best streak %5, fastest solve %6.</source>
+        <extracomment>A player&apos;s record in the room they are in. %1 is the name, %2 the points, %3 the place in the room&apos;s high scores (1 for the most points), %4 the rounds won, %5 the most won in a row, %6 the fastest solve in seconds with a tenth (&quot;3.2 s&quot;), or a dash when unknown.</extracomment>
+        <translation>%1 in diesem Raum: Punkte %2, Rang %3, gewonnene Runden %4, beste Serie %5, schnellste Lösung %6.</translation>
+    </message>
+    <message>
+        <source>%1 has no points in this room yet.</source>
+        <extracomment>%1 is a player&apos;s name, who has points in other rooms only.</extracomment>
+        <translation>%1 hat in diesem Raum noch keine Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 in all rooms: points %2, rank %3, rounds won %4, best streak %5, fastest solve %6.</source>
+        <extracomment>The same record over every room of the game&apos;s language, added up: %3 is the place among them all.</extracomment>
+        <translation>%1 in allen Räumen: Punkte %2, Rang %3, gewonnene Runden %4, beste Serie %5, schnellste Lösung %6.</translation>
+    </message>
+    <message>
+        <source>/stats tells your points, rank and bests; /stats NAME another player&apos;s.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/stats nennt deine Punkte, deinen Rang und deine Bestwerte; /stats NAME die eines anderen Spielers.</translation>
+    </message>
 </context>
 </TS>

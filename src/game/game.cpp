@@ -86,6 +86,12 @@ bool Game::isSysop(PlayerId player)
     return found && found->sysop;
 }
 
+QByteArray Game::nameOf(PlayerId player) const
+{
+    const State::Player* found = d->find(player);
+    return found ? found->name : QByteArray();
+}
+
 void Game::pointsNotSaved(const QByteArray& account)
 {
     d->tellPointsNotSaved(account);

@@ -45,6 +45,8 @@ public:
     // The top ten.
     QList<ScoreEntry> highScores() override;
     bool isSysop(PlayerId player) override;
+    // The account name of an attached player; empty for none.
+    QByteArray nameOf(PlayerId player) const;
 
     // The store could not write the points of that account's win at once: its player, if
     // still attached, is told.

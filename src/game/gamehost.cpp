@@ -23,7 +23,8 @@ private:
 
 GameHost::GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings,
                    QObject* parent)
-    : QObject(parent), m_clock(clock), m_store(store), m_sink(sink), m_game(clock, random, store, sink, settings)
+    : QObject(parent), m_clock(clock), m_store(store), m_sink(sink), m_language(settings.gameLanguage()),
+      m_notices(settings.noticeLanguage()), m_game(clock, random, store, sink, settings)
 {
     m_store.setEvents(this);
     m_timer.setSingleShot(true);
@@ -91,7 +92,9 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
     case Kind::Help:
         for (const QByteArray& line : hostlines::help())
             tell(player, line);
-        return;
+        return tell(player, hostlines::fromHost(m_notices.statsHelp()));
+    case Kind::Stats:
+        return showStats(player, command.text);
     case Kind::Unknown:
         return tell(player, hostlines::unknown(command.text));
     case Kind::Who:
@@ -110,6 +113,19 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
         m_rooms->join(player, command.text);
     else
         m_rooms->openPrivateRoom(player);
+}
+
+// A name is asked about as logins write it, in small letters. The answer may come after the
+// player has left.
+void GameHost::showStats(PlayerId player, const QByteArray& named)
+{
+    const QByteArray name = named.isEmpty() ? m_game.nameOf(player) : named.toLower();
+    m_store.readStats(name, this, [this, player, name](std::optional<PlayerStats> stats) {
+        if (m_game.nameOf(player).isEmpty())
+            return;
+        for (const QByteArray& line : m_notices.stats(m_language.upper(name), stats))
+            tell(player, hostlines::fromHost(line));
+    });
 }
 
 void GameHost::tell(PlayerId player, const QByteArray& line)

@@ -277,4 +277,42 @@ QByteArray Notices::whyNotAWord(Language::Fault fault, const Language& language)
     return {};
 }
 
+QByteArray Notices::statsSaid(const char* source, const QByteArray& player, const StatsRecord& record) const
+{
+    const QByteArray fastest = record.fastestMs ? secondsSaid(*record.fastestMs) + " s" : QByteArray("\u2014");
+    return said(source, {player, QByteArray::number(record.points), QByteArray::number(record.rank),
+                         QByteArray::number(record.solved), QByteArray::number(record.bestStreak), fastest});
+}
+
+QList<QByteArray> Notices::stats(const QByteArray& player, const std::optional<PlayerStats>& stats) const
+{
+    if (!stats)
+        return {said(QT_TRANSLATE_NOOP("notices", "The statistics cannot be read just now; try again shortly."))};
+    if (!stats->overall)
+        //: %1 is a player's name, asked about with /stats.
+        return {said(QT_TRANSLATE_NOOP("notices", "%1 has no points yet."), {player})};
+    QList<QByteArray> lines;
+    if (stats->room)
+        //: A player's record in the room they are in. %1 is the name, %2 the points, %3 the place in
+        //: the room's high scores (1 for the most points), %4 the rounds won, %5 the most won in a
+        //: row, %6 the fastest solve in seconds with a tenth ("3.2 s"), or a dash when unknown.
+        lines += statsSaid(QT_TRANSLATE_NOOP("notices", "%1 in this room: points %2, rank %3, rounds won %4,"
+                                                        " best streak %5, fastest solve %6."),
+                           player, *stats->room);
+    else
+        //: %1 is a player's name, who has points in other rooms only.
+        lines += said(QT_TRANSLATE_NOOP("notices", "%1 has no points in this room yet."), {player});
+    //: The same record over every room of the game's language, added up: %3 is the place among them all.
+    lines += statsSaid(QT_TRANSLATE_NOOP("notices", "%1 in all rooms: points %2, rank %3, rounds won %4,"
+                                                    " best streak %5, fastest solve %6."),
+                       player, *stats->overall);
+    return lines;
+}
+
+QByteArray Notices::statsHelp() const
+{
+    //: A line of /help: the command's name and NAME stay as they are.
+    return said(QT_TRANSLATE_NOOP("notices", "/stats tells your points, rank and bests; /stats NAME another player's."));
+}
+
 } // namespace zorbix::game

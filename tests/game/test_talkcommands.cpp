@@ -66,6 +66,8 @@ private slots:
     void linesAreRead_data();
     void linesAreRead();
     void commandIsNeverTalkNorAGuess();
+    void statsAreToldToTheAsker_data();
+    void statsAreToldToTheAsker();
     void roomCommandsNeedANetworkHost_data();
     void roomCommandsNeedANetworkHost();
     void roomCommandsGoToTheRooms();
@@ -88,6 +90,9 @@ void TalkCommandsTest::linesAreRead_data()
     QTest::newRow("join without a room") << QByteArray("/join") << Kind::Help << QByteArray();
     QTest::newRow("join two rooms") << QByteArray("/join a b") << Kind::Help << QByteArray();
     QTest::newRow("new") << QByteArray("/new") << Kind::New << QByteArray();
+    QTest::newRow("one's own stats") << QByteArray("/Stats") << Kind::Stats << QByteArray();
+    QTest::newRow("another's stats") << QByteArray("/stats Bob") << Kind::Stats << QByteArray("Bob");
+    QTest::newRow("two players' stats") << QByteArray("/stats bob ann") << Kind::Help << QByteArray();
     QTest::newRow("unknown") << QByteArray("/dance  now") << Kind::Unknown << QByteArray("/dance now");
     QTest::newRow("a lone slash") << QByteArray("/") << Kind::Unknown << QByteArray("/");
     QTest::newRow("controls are blanks") << QByteArray("/join\x1b[2J") << Kind::Join << QByteArray("[2J");
@@ -141,7 +146,48 @@ void TalkCommandsTest::roomCommandsGoToTheRooms()
         fixture.host.say(fixture.player, line);
     const QByteArray ann = QByteArray::number(fixture.player);
     QCOMPARE(rooms.asked, (QList<QByteArray>{"who " + ann, "rooms " + ann, "join " + ann + " Friends", "new " + ann}));
-    QCOMPARE(fixture.talk(), hostlines::help());
+    QCOMPARE(fixture.talk(), hostlines::help() + QList<QByteArray>{hostlines::fromHost(Notices().statsHelp())});
+}
+
+void TalkCommandsTest::statsAreToldToTheAsker_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("failReads");
+    QTest::addColumn<QByteArray>("asked");
+    QTest::addColumn<QList<QByteArray>>("told");
+    QTest::newRow("one's own, in a room and overall")
+        << QByteArray("/stats") << false << QByteArray("ann")
+        << QList<QByteArray>{"Host: ANN in this room: points 42, rank 2, rounds won 7, best streak 3, fastest solve 2.5 s.",
+                             "Host: ANN in all rooms: points 90, rank 5, rounds won 15, best streak 4, fastest solve 1.9 s."};
+    QTest::newRow("another's, asked in capitals, in other rooms only")
+        << QByteArray("/stats BOB") << false << QByteArray("bob")
+        << QList<QByteArray>{"Host: BOB has no points in this room yet.",
+                             "Host: BOB in all rooms: points 3, rank 9, rounds won 1, best streak 1, fastest solve \u2014."};
+    QTest::newRow("one with no points") << QByteArray("/stats carol") << false << QByteArray("carol")
+                                        << QList<QByteArray>{"Host: CAROL has no points yet."};
+    QTest::newRow("a store that cannot read them")
+        << QByteArray("/stats") << true << QByteArray("ann")
+        << QList<QByteArray>{"Host: The statistics cannot be read just now; try again shortly."};
+}
+
+// Only the asker hears the answer, and it needs no network host.
+void TalkCommandsTest::statsAreToldToTheAsker()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, failReads);
+    QFETCH(QByteArray, asked);
+    QFETCH(QList<QByteArray>, told);
+    Fixture fixture;
+    const PlayerId bob = fixture.host.attach("bob", false);
+    fixture.host.enter(bob);
+    fixture.sink.deliveries.clear();
+    fixture.store.failReads = failReads;
+    fixture.store.stats["ann"] = {StatsRecord{42, 2, 7, 3, 2'500}, StatsRecord{90, 5, 15, 4, 1'940}};
+    fixture.store.stats["bob"] = {std::nullopt, StatsRecord{3, 9, 1, 1, std::nullopt}};
+    QCOMPARE(fixture.host.say(fixture.player, line), Said::NotTheAnswer);
+    QCOMPARE(fixture.store.statsAsked, QList<QByteArray>{asked});
+    QCOMPARE(fixture.talk(), told);
+    QVERIFY(fixture.sink.received(bob, zorbix::packets::Talking).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TalkCommandsTest)

@@ -230,6 +230,7 @@ private slots:
     void wordsAndScoresAreKeptPerLanguage();
     void scoresAreKeptPerRoomWordsShared();
     void roomStoreServesTheListsItShares();
+    void statsAreThePlayersInTheRoomAndOverall();
     void debianListIsReadInItsLanguage_data();
     void debianListIsReadInItsLanguage();
     void germanNounOfDebiansListIsDealtAndWon();
@@ -1033,6 +1034,47 @@ void TestStorage::scoresAreKeptPerRoomWordsShared()
     QVERIFY(!friends.playerRecord("ann"));
     QCOMPARE(friends.resetScores(std::nullopt), 1);
     QCOMPARE(main.topScores(10).size(), 1);
+}
+
+// The room's record ranks the player among the room's; the overall one adds up the rooms of
+// the language (not another language's) and ranks among those totals.
+void TestStorage::statsAreThePlayersInTheRoomAndOverall()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore main(database);
+    GameStore friends(database, Language::english(), "friends");
+    GameStore german(database, *Language::find("de"), "friends");
+    QVERIFY(main.roundEnded(solvedBy("ann", 5, "lemon", 0, 4'000, 1)));
+    QVERIFY(main.roundEnded(solvedBy("ann", 5, "lemon", 0, 2'000, 2)));
+    QVERIFY(main.roundEnded(solvedBy("bob", 12, "cider", 0, 6'000, 1)));
+    QVERIFY(friends.roundEnded(solvedBy("ann", 20, "cider", 1, 900, 1)));
+    QVERIFY(friends.roundEnded(solvedBy("carl", 20, "cider", 0, 5'000, 4)));
+    QVERIFY(german.roundEnded(solvedBy("bob", 90, "apfel", 0, 100, 9)));
+
+    std::optional<PlayerStats> ann;
+    main.readStats("ann", nullptr, [&](std::optional<PlayerStats> stats) { ann = std::move(stats); });
+    QVERIFY(ann && ann->room && ann->overall);
+    QCOMPARE(ann->room->points, 10);
+    QCOMPARE(ann->room->rank, 2);
+    QCOMPARE(ann->room->solved, 2);
+    QCOMPARE(ann->room->bestStreak, 2);
+    QCOMPARE(ann->room->fastestMs, 2'000);
+    QCOMPARE(ann->overall->points, 30);
+    QCOMPARE(ann->overall->rank, 1);
+    QCOMPARE(ann->overall->solved, 3);
+    QCOMPARE(ann->overall->bestStreak, 2);
+    QCOMPARE(ann->overall->fastestMs, 900);
+
+    std::optional<PlayerStats> carl;
+    main.readStats("carl", nullptr, [&](std::optional<PlayerStats> stats) { carl = std::move(stats); });
+    QVERIFY(carl && !carl->room && carl->overall);
+    QCOMPARE(carl->overall->rank, 2); // bob's German points are not counted
+    QCOMPARE(carl->overall->bestStreak, 4);
+
+    std::optional<PlayerStats> nobody;
+    main.readStats("dora", nullptr, [&](std::optional<PlayerStats> stats) { nobody = std::move(stats); });
+    QVERIFY(nobody && !nobody->room && !nobody->overall);
 }
 
 // A room opened while the host runs is served the lists the default room's game was
