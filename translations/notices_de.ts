@@ -218,5 +218,25 @@
         <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
         <translation>/stats nennt deine Punkte, deinen Rang und deine Bestwerte; /stats NAME die eines anderen Spielers.</translation>
     </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Du schaust zu: deine Zeilen sind Plauderei, nie ein Rateversuch, und du punktest nicht; mit /play spielst du wieder mit.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Du spielst: deine Zeilen sind wieder Rateversuche.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Niemand hat diese Zeile gehört: sie würde die Lösung verraten. Mit /play rätst du mit.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch macht dich zum Zuschauer, der plaudert, aber nie rät; /play lässt dich wieder mitspielen.</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,25 @@
         <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
         <translation>/stats ti dice i tuoi punti, la tua posizione e i tuoi record; /stats NAME quelli di un altro giocatore.</translation>
     </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Stai guardando: le tue righe sono chiacchiere, mai tentativi, e non fai punti; /play per tornare a giocare.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Stai giocando: le tue righe sono di nuovo tentativi.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Nessuno ha sentito quella riga: svelerebbe la risposta. /play per indovinare.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch ti rende spettatore, che chiacchiera ma non indovina mai; /play ti rimette in gioco.</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,25 @@
         <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
         <translation>/stats toont je punten, je plaats en je records; /stats NAME die van een andere speler.</translation>
     </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Je kijkt toe: je regels zijn praatjes, nooit gokken, en je scoort niet; /play om weer mee te spelen.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Je speelt: je regels zijn weer gokken.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Niemand heeft die regel gehoord: hij zou het antwoord verraden. /play om te raden.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch maakt je toeschouwer, die praat maar nooit raadt; /play laat je weer meespelen.</translation>
+    </message>
 </context>
 </TS>

@@ -228,5 +228,25 @@
         <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
         <translation>/stats podaje twoje punkty, miejsce i rekordy; /stats NAME to samo dla innego gracza.</translation>
     </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Oglądasz: twoje wiadomości są rozmową, nigdy próbami, i nie zdobywasz punktów; /play, aby znowu grać.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Grasz: twoje wiadomości znowu są próbami.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Nikt nie usłyszał tej wiadomości: zdradziłaby odpowiedź. /play, aby zgadywać.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch robi z ciebie widza, który rozmawia, ale nie zgaduje; /play przywraca cię do gry.</translation>
+    </message>
 </context>
 </TS>

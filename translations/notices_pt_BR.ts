@@ -218,5 +218,25 @@
         <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
         <translation>/stats mostra seus pontos, sua posição e seus recordes; /stats NAME os de outro jogador.</translation>
     </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Você está assistindo: suas linhas são conversa, nunca palpites, e você não pontua; /play para voltar a jogar.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Você está jogando: suas linhas voltam a ser palpites.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Ninguém ouviu essa linha: ela entregaria a resposta. /play para dar palpites.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch torna você espectador, que conversa mas nunca dá palpites; /play volta ao jogo.</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,25 @@
         <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
         <translation>/stats visar dina poäng, din placering och dina rekord; /stats NAME en annan spelares.</translation>
     </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Du tittar på: dina rader är prat, aldrig gissningar, och du får inga poäng; /play för att spela igen.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Du spelar: dina rader är gissningar igen.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Ingen hörde den raden: den skulle avslöja svaret. /play för att gissa.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch gör dig till åskådare, som pratar men aldrig gissar; /play låter dig spela igen.</translation>
+    </message>
 </context>
 </TS>

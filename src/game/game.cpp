@@ -86,6 +86,12 @@ bool Game::isSysop(PlayerId player)
     return found && found->sysop;
 }
 
+void Game::watch(PlayerId player, bool watching)
+{
+    if (State::Player* found = d->find(player))
+        found->watching = watching;
+}
+
 QByteArray Game::nameOf(PlayerId player) const
 {
     const State::Player* found = d->find(player);

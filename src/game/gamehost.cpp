@@ -92,9 +92,17 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
     case Kind::Help:
         for (const QByteArray& line : hostlines::help())
             tell(player, line);
-        return tell(player, hostlines::fromHost(m_notices.statsHelp()));
+        tell(player, hostlines::fromHost(m_notices.statsHelp()));
+        return tell(player, hostlines::fromHost(m_notices.watchHelp()));
     case Kind::Stats:
         return showStats(player, command.text);
+    case Kind::Watch:
+    case Kind::Play:
+    {
+        const bool watching = command.kind == Kind::Watch;
+        m_game.watch(player, watching);
+        return tell(player, hostlines::fromHost(watching ? m_notices.watching() : m_notices.playing()));
+    }
     case Kind::Unknown:
         return tell(player, hostlines::unknown(command.text));
     case Kind::Who:

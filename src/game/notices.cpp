@@ -315,4 +315,29 @@ QByteArray Notices::statsHelp() const
     return said(QT_TRANSLATE_NOOP("notices", "/stats tells your points, rank and bests; /stats NAME another player's."));
 }
 
+QByteArray Notices::watching() const
+{
+    //: Said on /watch. /play is a command and stays as it is.
+    return said(QT_TRANSLATE_NOOP("notices", "You are watching: your lines are talk, never guesses, and you do not score;"
+                                             " /play to play again."));
+}
+
+QByteArray Notices::playing() const
+{
+    //: Said on /play.
+    return said(QT_TRANSLATE_NOOP("notices", "You are playing: your lines are guesses again."));
+}
+
+QByteArray Notices::watchersAnswerHeld() const
+{
+    //: To a spectator who typed the round's answer: the line goes to nobody.
+    return said(QT_TRANSLATE_NOOP("notices", "Nobody heard that line: it would give the answer away. /play to guess."));
+}
+
+QByteArray Notices::watchHelp() const
+{
+    //: A line of /help: the commands' names stay as they are.
+    return said(QT_TRANSLATE_NOOP("notices", "/watch makes you a spectator, who talks but never guesses; /play plays again."));
+}
+
 } // namespace zorbix::game

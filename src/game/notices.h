@@ -91,6 +91,13 @@ public:
     QList<QByteArray> stats(const QByteArray& player, const std::optional<PlayerStats>& stats) const;
     // The /help line about /stats.
     QByteArray statsHelp() const;
+    // To a player who has become a spectator, and who plays again.
+    QByteArray watching() const;
+    QByteArray playing() const;
+    // To a spectator whose line was the answer, which nobody else hears.
+    QByteArray watchersAnswerHeld() const;
+    // The /help line about /watch and /play.
+    QByteArray watchHelp() const;
 
 private:
     // A time in seconds to a tenth, with the language's decimal sign.

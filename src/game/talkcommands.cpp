@@ -22,6 +22,7 @@ constexpr Word words[] = {
     {"help", TalkCommand::Kind::Help, Argument::None},    {"who", TalkCommand::Kind::Who, Argument::None},
     {"rooms", TalkCommand::Kind::Rooms, Argument::None},  {"join", TalkCommand::Kind::Join, Argument::Required},
     {"new", TalkCommand::Kind::New, Argument::None},      {"stats", TalkCommand::Kind::Stats, Argument::Optional},
+    {"watch", TalkCommand::Kind::Watch, Argument::None},   {"play", TalkCommand::Kind::Play, Argument::None},
 };
 
 } // namespace

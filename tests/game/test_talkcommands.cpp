@@ -68,6 +68,7 @@ private slots:
     void commandIsNeverTalkNorAGuess();
     void statsAreToldToTheAsker_data();
     void statsAreToldToTheAsker();
+    void spectatorTalksButNeverGuesses();
     void roomCommandsNeedANetworkHost_data();
     void roomCommandsNeedANetworkHost();
     void roomCommandsGoToTheRooms();
@@ -92,6 +93,9 @@ void TalkCommandsTest::linesAreRead_data()
     QTest::newRow("new") << QByteArray("/new") << Kind::New << QByteArray();
     QTest::newRow("one's own stats") << QByteArray("/Stats") << Kind::Stats << QByteArray();
     QTest::newRow("another's stats") << QByteArray("/stats Bob") << Kind::Stats << QByteArray("Bob");
+    QTest::newRow("watch") << QByteArray("/watch") << Kind::Watch << QByteArray();
+    QTest::newRow("play") << QByteArray("/PLAY") << Kind::Play << QByteArray();
+    QTest::newRow("play with a word") << QByteArray("/play planet") << Kind::Help << QByteArray();
     QTest::newRow("two players' stats") << QByteArray("/stats bob ann") << Kind::Help << QByteArray();
     QTest::newRow("unknown") << QByteArray("/dance  now") << Kind::Unknown << QByteArray("/dance now");
     QTest::newRow("a lone slash") << QByteArray("/") << Kind::Unknown << QByteArray("/");
@@ -146,7 +150,31 @@ void TalkCommandsTest::roomCommandsGoToTheRooms()
         fixture.host.say(fixture.player, line);
     const QByteArray ann = QByteArray::number(fixture.player);
     QCOMPARE(rooms.asked, (QList<QByteArray>{"who " + ann, "rooms " + ann, "join " + ann + " Friends", "new " + ann}));
-    QCOMPARE(fixture.talk(), hostlines::help() + QList<QByteArray>{hostlines::fromHost(Notices().statsHelp())});
+    const QList<QByteArray> help = hostlines::help()
+        + QList<QByteArray>{hostlines::fromHost(Notices().statsHelp()), hostlines::fromHost(Notices().watchHelp())};
+    QCOMPARE(fixture.talk(), help);
+}
+
+// A spectator's correct line wins nothing and reaches nobody; other lines are talk, and
+// the spectator is listed after the players, marked. Back to play, the answer wins.
+void TalkCommandsTest::spectatorTalksButNeverGuesses()
+{
+    Fixture fixture;
+    const PlayerId bob = fixture.host.attach("bob", false);
+    fixture.host.enter(bob);
+    fixture.host.say(fixture.player, "/watch");
+    QCOMPARE(fixture.host.players(), (QList<QByteArray>{"bob", "[watch] ann"}));
+    fixture.sink.deliveries.clear();
+
+    QCOMPARE(fixture.host.say(fixture.player, "planet"), Said::NotTheAnswer);
+    QCOMPARE(fixture.host.say(fixture.player, "plante"), Said::NotTheAnswer);
+    QCOMPARE(fixture.talk(), (QList<QByteArray>{Notices().watchersAnswerHeld(), "ANN: plante"}));
+    QCOMPARE(fixture.sink.received(bob, zorbix::packets::Talking), QList<QByteArray>{"ANN: plante"});
+    QVERIFY(fixture.store.rounds.isEmpty());
+
+    fixture.host.say(fixture.player, "/play");
+    QCOMPARE(fixture.host.players(), (QList<QByteArray>{"ann", "bob"}));
+    QCOMPARE(fixture.host.say(fixture.player, "planet"), Said::TheAnswer);
 }
 
 void TalkCommandsTest::statsAreToldToTheAsker_data()

@@ -340,7 +340,14 @@ void HostParityTest::bothHostsAnswerAlike_data()
                                   "Host: /rooms lists the rooms; /join NAME or /join CODE takes you into one.",
                                   "Host: /new opens a private room and gives its code; /who says where you are.",
                                   "Host: //text says a line that begins with /.",
-                                  "Host: /stats tells your points, rank and bests; /stats NAME another NAME's."};
+                                  "Host: /stats tells your points, rank and bests; /stats NAME another NAME's.",
+                                  "Host: /watch makes you a spectator, who talks but never guesses; /play plays again."};
+    QTest::newRow("a spectator's answer wins nothing; back to play, it wins")
+        << false << talk({"/watch", Answer, "/play", Answer}) + Steps{solveTold()} << QList<qint16>{0, 0, 0, 1}
+        << QList<QByteArray>(4, "")
+        << QList<QByteArray>{"Host: You are watching: your lines are talk, never guesses, and you do not score; /play to play again.",
+                             "Nobody heard that line: it would give the answer away. /play to guess.",
+                             "Host: You are playing: your lines are guesses again.", solved, scored};
     QTest::newRow("/stats after a solve, and of one with no points")
         << false << talk({Answer}) + Steps{solveTold()} + talk({"/stats"}) + Steps{heard("in all rooms")}
             + talk({"/stats nobody"}) + Steps{heard("no points")}
