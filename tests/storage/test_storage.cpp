@@ -12,6 +12,7 @@
 #include "storage/database.h"
 #include "storage/gamestore.h"
 #include "storage/queuedgamestore.h"
+#include "storage/queuedreads.h"
 #include "storage/schema.h"
 #include "storage/target.h"
 #include "storage/writequeue.h"
@@ -36,6 +37,7 @@ using zorbix::storage::Database;
 using zorbix::storage::EndedRound;
 using zorbix::storage::GameStore;
 using zorbix::storage::QueuedGameStore;
+using zorbix::storage::QueuedReads;
 using zorbix::storage::Target;
 using zorbix::storage::WriteQueue;
 namespace schema = zorbix::storage::schema;
@@ -231,6 +233,7 @@ private slots:
     void scoresAreKeptPerRoomWordsShared();
     void roomStoreServesTheListsItShares();
     void statsAreThePlayersInTheRoomAndOverall();
+    void queuedStatsFollowTheRoundsQueuedBefore();
     void debianListIsReadInItsLanguage_data();
     void debianListIsReadInItsLanguage();
     void germanNounOfDebiansListIsDealtAndWon();
@@ -1075,6 +1078,42 @@ void TestStorage::statsAreThePlayersInTheRoomAndOverall()
     std::optional<PlayerStats> nobody;
     main.readStats("dora", nullptr, [&](std::optional<PlayerStats> stats) { nobody = std::move(stats); });
     QVERIFY(nobody && !nobody->room && !nobody->overall);
+}
+
+// The queued store reads on the storage thread, answering later as an event, with the
+// rounds queued before the read in its figures; without its reads it answers nothing.
+void TestStorage::queuedStatsFollowTheRoundsQueuedBefore()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-run"));
+    bool answered = false;
+    std::optional<PlayerStats> ann;
+    const auto keep = [&](std::optional<PlayerStats> stats) {
+        answered = true;
+        ann = std::move(stats);
+    };
+    store.readStats("ann", nullptr, keep);
+    QVERIFY(answered && !ann);
+
+    QueuedReads reads(database);
+    reads.readThrough(&queue);
+    store.readStatsThrough(reads);
+    QObject context;
+    answered = false;
+    QVERIFY(store.roundEnded(solvedBy("ann", 5, "lemon", 0, 3'000, 1)));
+    QVERIFY(store.roundEnded(solvedBy("ann", 4, "lemon", 0, 2'500, 2)));
+    store.readStats("ann", &context, keep);
+    QVERIFY(!answered);
+    QTRY_VERIFY(answered);
+    QVERIFY(ann && ann->room);
+    QCOMPARE(ann->room->points, 9);
+    QCOMPARE(ann->room->solved, 2);
+    QCOMPARE(ann->room->bestStreak, 2);
+    QCOMPARE(ann->room->fastestMs, 2'500);
 }
 
 // A room opened while the host runs is served the lists the default room's game was
