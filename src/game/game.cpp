@@ -88,8 +88,12 @@ bool Game::isSysop(PlayerId player)
 
 void Game::watch(PlayerId player, bool watching)
 {
-    if (State::Player* found = d->find(player))
-        found->watching = watching;
+    State::Player* found = d->find(player);
+    if (!found || found->watching == watching)
+        return;
+    found->watching = watching;
+    if (d->roster.contains(player))
+        d->seatOpponents(d->clock.nowMs());
 }
 
 QByteArray Game::nameOf(PlayerId player) const

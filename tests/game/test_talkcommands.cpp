@@ -69,6 +69,7 @@ private slots:
     void statsAreToldToTheAsker_data();
     void statsAreToldToTheAsker();
     void spectatorTalksButNeverGuesses();
+    void opponentsPlayAgainstPlayersNotSpectators();
     void roomCommandsNeedANetworkHost_data();
     void roomCommandsNeedANetworkHost();
     void roomCommandsGoToTheRooms();
@@ -216,6 +217,31 @@ void TalkCommandsTest::statsAreToldToTheAsker()
     QCOMPARE(fixture.store.statsAsked, QList<QByteArray>{asked});
     QCOMPARE(fixture.talk(), told);
     QVERIFY(fixture.sink.received(bob, zorbix::packets::Talking).isEmpty());
+}
+
+// One opponent fills a game of one person: a second person sends it away, and it comes
+// back when either watches, as a spectator plays against nobody.
+void TalkCommandsTest::opponentsPlayAgainstPlayersNotSpectators()
+{
+    FakeClock clock;
+    ScriptedRandom random;
+    MemoryStore store = withThePlanet();
+    RecordingSink sink;
+    Settings settings;
+    settings.opponents = 1;
+    GameHost host{clock, random, store, sink, settings};
+    const PlayerId ann = host.attach("ann", false);
+    host.enter(ann);
+    QCOMPARE(host.players(), (QList<QByteArray>{"ann", "[cpu] ada"}));
+    const PlayerId bob = host.attach("bob", false);
+    host.enter(bob);
+    QCOMPARE(host.players(), (QList<QByteArray>{"ann", "bob"}));
+    host.say(bob, "/watch");
+    QCOMPARE(host.players(), (QList<QByteArray>{"ann", "[cpu] ada", "[watch] bob"}));
+    host.say(ann, "/watch");
+    QCOMPARE(host.players(), (QList<QByteArray>{"[watch] ann", "[watch] bob"}));
+    host.say(bob, "/play");
+    QCOMPARE(host.players(), (QList<QByteArray>{"bob", "[cpu] ada", "[watch] ann"}));
 }
 
 QTEST_GUILESS_MAIN(TalkCommandsTest)
