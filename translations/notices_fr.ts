@@ -323,5 +323,54 @@
         <extracomment>The answer to /new, followed by a line with the room&apos;s link: %1 is the private room&apos;s code.</extracomment>
         <translation>Le code de votre salle privée est %1. Son lien&#xa0;:</translation>
     </message>
+    <message>
+        <source>/stats tells your points, rank and bests; /stats NAME another player&apos;s.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/stats donne vos points, votre rang et vos records&#xa0;; /stats NAME ceux d&apos;un autre joueur.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch fait de vous un spectateur, qui discute mais ne propose jamais ; /play pour rejouer.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read just now; try again shortly.</source>
+        <translation>Les statistiques ne peuvent pas être lues pour l&apos;instant&#xa0;; réessayez dans un moment.</translation>
+    </message>
+    <message>
+        <source>%1 has no points yet.</source>
+        <extracomment>%1 is a player&apos;s name, asked about with /stats.</extracomment>
+        <translation>%1 n&apos;a pas encore de points.</translation>
+    </message>
+    <message>
+        <source>%1 in this room: points %2, rank %3, rounds won %4, best streak %5, fastest solve %6.</source>
+        <extracomment>A player&apos;s record in the room they are in. %1 is the name, %2 the points, %3 the place in the room&apos;s high scores (1 for the most points), %4 the rounds won, %5 the most won in a row, %6 the fastest solve in seconds with a tenth (&quot;3.2 s&quot;), or a dash when unknown.</extracomment>
+        <translation>%1 dans cette salle&#xa0;: points %2, rang %3, manches gagnées %4, meilleure série %5, résolution la plus rapide %6.</translation>
+    </message>
+    <message>
+        <source>%1 has no points in this room yet.</source>
+        <extracomment>%1 is a player&apos;s name, who has points in other rooms only.</extracomment>
+        <translation>%1 n&apos;a pas encore de points dans cette salle.</translation>
+    </message>
+    <message>
+        <source>%1 in all rooms: points %2, rank %3, rounds won %4, best streak %5, fastest solve %6.</source>
+        <extracomment>The same record over every room of the game&apos;s language, added up: %3 is the place among them all.</extracomment>
+        <translation>%1 dans toutes les salles&#xa0;: points %2, rang %3, manches gagnées %4, meilleure série %5, résolution la plus rapide %6.</translation>
+    </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Vous regardez : vos lignes sont de la discussion, jamais des propositions, et vous ne marquez pas de points ; /play pour rejouer.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Vous jouez : vos lignes sont de nouveau des propositions.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Personne n&apos;a entendu cette ligne : elle donnerait la réponse. /play pour proposer.</translation>
+    </message>
 </context>
 </TS>

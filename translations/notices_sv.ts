@@ -323,5 +323,54 @@
         <extracomment>The answer to /new, followed by a line with the room&apos;s link: %1 is the private room&apos;s code.</extracomment>
         <translation>Koden till ditt privata rum är %1. Dess länk:</translation>
     </message>
+    <message>
+        <source>/stats tells your points, rank and bests; /stats NAME another player&apos;s.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/stats visar dina poäng, din placering och dina rekord; /stats NAME en annan spelares.</translation>
+    </message>
+    <message>
+        <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
+        <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
+        <translation>/watch gör dig till åskådare, som pratar men aldrig gissar; /play låter dig spela igen.</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read just now; try again shortly.</source>
+        <translation>Statistiken kan inte läsas just nu; försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>%1 has no points yet.</source>
+        <extracomment>%1 is a player&apos;s name, asked about with /stats.</extracomment>
+        <translation>%1 har inga poäng än.</translation>
+    </message>
+    <message>
+        <source>%1 in this room: points %2, rank %3, rounds won %4, best streak %5, fastest solve %6.</source>
+        <extracomment>A player&apos;s record in the room they are in. %1 is the name, %2 the points, %3 the place in the room&apos;s high scores (1 for the most points), %4 the rounds won, %5 the most won in a row, %6 the fastest solve in seconds with a tenth (&quot;3.2 s&quot;), or a dash when unknown.</extracomment>
+        <translation>%1 i det här rummet: poäng %2, placering %3, vunna rundor %4, bästa svit %5, snabbaste lösning %6.</translation>
+    </message>
+    <message>
+        <source>%1 has no points in this room yet.</source>
+        <extracomment>%1 is a player&apos;s name, who has points in other rooms only.</extracomment>
+        <translation>%1 har inga poäng i det här rummet än.</translation>
+    </message>
+    <message>
+        <source>%1 in all rooms: points %2, rank %3, rounds won %4, best streak %5, fastest solve %6.</source>
+        <extracomment>The same record over every room of the game&apos;s language, added up: %3 is the place among them all.</extracomment>
+        <translation>%1 i alla rum: poäng %2, placering %3, vunna rundor %4, bästa svit %5, snabbaste lösning %6.</translation>
+    </message>
+    <message>
+        <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
+        <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
+        <translation>Du tittar på: dina rader är prat, aldrig gissningar, och du får inga poäng; /play för att spela igen.</translation>
+    </message>
+    <message>
+        <source>You are playing: your lines are guesses again.</source>
+        <extracomment>Said on /play.</extracomment>
+        <translation>Du spelar: dina rader är gissningar igen.</translation>
+    </message>
+    <message>
+        <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
+        <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
+        <translation>Ingen hörde den raden: den skulle avslöja svaret. /play för att gissa.</translation>
+    </message>
 </context>
 </TS>

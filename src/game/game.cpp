@@ -91,6 +91,22 @@ const Notices& Game::notices() const
     return d->notices;
 }
 
+void Game::watch(PlayerId player, bool watching)
+{
+    State::Player* found = d->find(player);
+    if (!found || found->watching == watching)
+        return;
+    found->watching = watching;
+    if (d->roster.contains(player))
+        d->seatOpponents(d->clock.nowMs());
+}
+
+QByteArray Game::nameOf(PlayerId player) const
+{
+    const State::Player* found = d->find(player);
+    return found ? found->name : QByteArray();
+}
+
 void Game::pointsNotSaved(const QByteArray& account)
 {
     d->tellPointsNotSaved(account);

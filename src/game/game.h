@@ -27,6 +27,10 @@ class GameObserver;
 class Game final : public PlayerRequests
 {
 public:
+    // Before a spectator's name in the players' list: like a computer opponent's mark, no
+    // account's name reads so, and a list that cuts a long name short still shows it.
+    static constexpr char WatcherMark[] = "[watch] ";
+
     Game(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings = {});
     ~Game() override;
     Game(const Game&) = delete;
@@ -48,6 +52,11 @@ public:
     bool isSysop(PlayerId player) override;
     // What the game's notices are said with, in its notices' language.
     const Notices& notices() const;
+    // A spectator (watching) sees the game and talks, but never guesses nor scores, and is
+    // listed after the players, behind WatcherMark. Nothing changes for a player not attached.
+    void watch(PlayerId player, bool watching);
+    // The account name of an attached player; empty for none.
+    QByteArray nameOf(PlayerId player) const;
 
     // The store could not write the points of that account's win at once: its player, if
     // still attached, is told.

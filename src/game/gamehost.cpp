@@ -23,7 +23,8 @@ private:
 
 GameHost::GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings,
                    QObject* parent)
-    : QObject(parent), m_clock(clock), m_store(store), m_sink(sink), m_game(clock, random, store, sink, settings)
+    : QObject(parent), m_clock(clock), m_store(store), m_sink(sink), m_language(settings.gameLanguage()),
+      m_game(clock, random, store, sink, settings)
 {
     m_store.setEvents(this);
     m_timer.setSingleShot(true);
@@ -92,6 +93,15 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
         for (const QByteArray& line : m_game.notices().help())
             tell(player, line);
         return;
+    case Kind::Stats:
+        return showStats(player, command.text);
+    case Kind::Watch:
+    case Kind::Play:
+    {
+        const bool watching = command.kind == Kind::Watch;
+        m_game.watch(player, watching);
+        return tell(player, watching ? m_game.notices().watching() : m_game.notices().playing());
+    }
     case Kind::Unknown:
         return tell(player, m_game.notices().unknownCommand(command.text));
     case Kind::Who:
@@ -110,6 +120,19 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
         m_rooms->join(player, command.text);
     else
         m_rooms->openPrivateRoom(player);
+}
+
+// A name is asked about as logins write it, in small letters. The answer may come after the
+// player has left.
+void GameHost::showStats(PlayerId player, const QByteArray& named)
+{
+    const QByteArray name = named.isEmpty() ? m_game.nameOf(player) : named.toLower();
+    m_store.readStats(name, this, [this, player, name](std::optional<PlayerStats> stats) {
+        if (m_game.nameOf(player).isEmpty())
+            return;
+        for (const QByteArray& line : m_game.notices().stats(m_language.upper(name), stats))
+            tell(player, line);
+    });
 }
 
 void GameHost::tell(PlayerId player, const QByteArray& line)

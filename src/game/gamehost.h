@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/notices.h"
 #include "game/talkcommands.h"
 
 #include <QObject>
@@ -53,12 +54,15 @@ private:
     void reschedule();
     void fire();
     void obey(PlayerId player, const TalkCommand& command);
+    // Tells the player the statistics of the one named, or their own for none.
+    void showStats(PlayerId player, const QByteArray& named);
     void tell(PlayerId player, const QByteArray& line);
 
     const Clock& m_clock;
     Store& m_store;
     MessageSink& m_sink;
     RoomCommands* m_rooms = nullptr;
+    const Language m_language;
     Game m_game;
     QTimer m_timer;
 };

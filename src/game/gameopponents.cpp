@@ -20,10 +20,13 @@ void Game::State::addOpponents()
     }
 }
 
-// As many as the game wants now: none with nobody in it to play against.
+// As many as the game wants now: none with nobody in it to play against. A spectator
+// plays against nobody.
 void Game::State::seatOpponents(qint64 nowMs)
 {
-    const qsizetype people = qsizetype(roster.everyone().size());
+    const std::span<const PlayerId> everyone = roster.everyone();
+    const qsizetype people =
+        std::count_if(everyone.begin(), everyone.end(), [this](PlayerId id) { return !find(id)->watching; });
     const qsizetype wanted = people == 0 ? 0 : std::clamp<qsizetype>(settings.opponents + 1 - people, 0, settings.opponents);
     bool changed = false;
     while (seatedOpponents.size() < wanted) {

@@ -80,11 +80,17 @@ void Game::State::announceLeavesDue(qint64 nowMs)
 QList<QByteArray> Game::State::playersInGame() const
 {
     QList<QByteArray> names;
-    for (PlayerId id : roster.inOrderOfEntering())
-        names.append(find(id)->name);
+    QList<QByteArray> watchers;
+    for (PlayerId id : roster.inOrderOfEntering()) {
+        const Player& player = *find(id);
+        if (player.watching)
+            watchers.append(WatcherMark + player.name);
+        else
+            names.append(player.name);
+    }
     for (PlayerId id : seatedOpponents)
         names.append(find(id)->name);
-    return names;
+    return names + watchers;
 }
 
 void Game::State::playersChanged() const

@@ -69,6 +69,7 @@ struct Game::State
         QByteArray shout; // the name in capitals, as chat lines show it
         bool sysop = false;
         FloodLimiter flood;
+        bool watching = false; // a spectator's lines are talk, never guesses
     };
 
     // A correct line of the round on, first or within the solve window after the first.
@@ -141,6 +142,8 @@ struct Game::State
 
     // gametalk.cpp
     Said talk(PlayerId id, const QByteArray& typed);
+    // A spectator's line that would win the round on: said to nobody, as it gives the answer away.
+    bool holdsBackWatchersAnswer(PlayerId id, const QByteArray& guess);
     bool refuseLongLine(PlayerId id, const QByteArray& line);
     bool withinFloodLimit(PlayerId id, Player& player, qint64 nowMs);
     void relay(PlayerId id, const Player& player, const QByteArray& line, qint64 nowMs);

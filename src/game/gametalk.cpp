@@ -41,10 +41,22 @@ Said Game::State::talk(PlayerId id, const QByteArray& typed)
     if (guess.isEmpty())
         return Said::NotTheAnswer;
     talkHeard = true;
-    if (const std::optional<Said> judged = judge(id, guess, nowMs))
+    if (player.watching) {
+        if (holdsBackWatchersAnswer(id, guess))
+            return Said::NotTheAnswer;
+    } else if (const std::optional<Said> judged = judge(id, guess, nowMs)) {
         return *judged;
+    }
     relay(id, player, line, nowMs);
     return Said::NotTheAnswer;
+}
+
+bool Game::State::holdsBackWatchersAnswer(PlayerId id, const QByteArray& guess)
+{
+    if ((phase != Phase::Playing && phase != Phase::InWindow) || !round->isAnswer(guess, dictionary))
+        return false;
+    tell(id, message::talking, notices.watchersAnswerHeld());
+    return true;
 }
 
 // The client's talk line holds no more characters: a longer line is not one of its

@@ -302,7 +302,11 @@ QList<QByteArray> Notices::help() const
             //: The answer to /help. /new is typed as it is.
             hostSaid(QT_TRANSLATE_NOOP("notices", "/new opens a private room and gives its link.")),
             //: The answer to /help: a line that starts with two slashes is said with one, not taken as a command.
-            hostSaid(QT_TRANSLATE_NOOP("notices", "//text says a line that begins with /."))};
+            hostSaid(QT_TRANSLATE_NOOP("notices", "//text says a line that begins with /.")),
+            //: A line of /help: the command's name and NAME stay as they are.
+            hostSaid(QT_TRANSLATE_NOOP("notices", "/stats tells your points, rank and bests; /stats NAME another player's.")),
+            //: A line of /help: the commands' names stay as they are.
+            hostSaid(QT_TRANSLATE_NOOP("notices", "/watch makes you a spectator, who talks but never guesses; /play plays again."))};
 }
 
 QByteArray Notices::unknownCommand(const QByteArray& command) const
@@ -417,6 +421,57 @@ QByteArray Notices::missedRoom(notices::MissedRoom why, const QByteArray& room, 
     }
     //: At login: the room %1 asked for has all the players it takes; %2 is the room the player is in instead.
     return hostSaid(QT_TRANSLATE_NOOP("notices", "%1 is full; you are in %2."), {room, lobby});
+}
+
+QByteArray Notices::statsSaid(const char* source, const QByteArray& player, const StatsRecord& record) const
+{
+    const QByteArray fastest = record.fastestMs ? secondsSaid(*record.fastestMs) + " s" : QByteArray("\u2014");
+    return hostSaid(source, {player, QByteArray::number(record.points), QByteArray::number(record.rank),
+                             QByteArray::number(record.solved), QByteArray::number(record.bestStreak), fastest});
+}
+
+QList<QByteArray> Notices::stats(const QByteArray& player, const std::optional<PlayerStats>& stats) const
+{
+    if (!stats)
+        return {hostSaid(QT_TRANSLATE_NOOP("notices", "The statistics cannot be read just now; try again shortly."))};
+    if (!stats->overall)
+        //: %1 is a player's name, asked about with /stats.
+        return {hostSaid(QT_TRANSLATE_NOOP("notices", "%1 has no points yet."), {player})};
+    QList<QByteArray> lines;
+    if (stats->room)
+        //: A player's record in the room they are in. %1 is the name, %2 the points, %3 the place in
+        //: the room's high scores (1 for the most points), %4 the rounds won, %5 the most won in a
+        //: row, %6 the fastest solve in seconds with a tenth ("3.2 s"), or a dash when unknown.
+        lines += statsSaid(QT_TRANSLATE_NOOP("notices", "%1 in this room: points %2, rank %3, rounds won %4,"
+                                                        " best streak %5, fastest solve %6."),
+                           player, *stats->room);
+    else
+        //: %1 is a player's name, who has points in other rooms only.
+        lines += hostSaid(QT_TRANSLATE_NOOP("notices", "%1 has no points in this room yet."), {player});
+    //: The same record over every room of the game's language, added up: %3 is the place among them all.
+    lines += statsSaid(QT_TRANSLATE_NOOP("notices", "%1 in all rooms: points %2, rank %3, rounds won %4,"
+                                                    " best streak %5, fastest solve %6."),
+                       player, *stats->overall);
+    return lines;
+}
+
+QByteArray Notices::watching() const
+{
+    //: Said on /watch. /play is a command and stays as it is.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "You are watching: your lines are talk, never guesses, and you do not score;"
+                                             " /play to play again."));
+}
+
+QByteArray Notices::playing() const
+{
+    //: Said on /play.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "You are playing: your lines are guesses again."));
+}
+
+QByteArray Notices::watchersAnswerHeld() const
+{
+    //: To a spectator who typed the round's answer: the line goes to nobody.
+    return said(QT_TRANSLATE_NOOP("notices", "Nobody heard that line: it would give the answer away. /play to guess."));
 }
 
 } // namespace zorbix::game

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "game/language.h"
+#include "game/store.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -92,6 +93,15 @@ public:
     // Why a text with that fault is not a word of the language, as a clause: "a word has at
     // least 4 letters".
     QByteArray whyNotAWord(Language::Fault fault, const Language& language) const;
+    // The /stats answer about ALICE: a line for the room ("ALICE in this room: points 120, rank
+    // 3, rounds won 14, best streak 4, fastest solve 3.2 s.") and one for all rooms; that she
+    // has no points yet; or, for none, that they could not be read.
+    QList<QByteArray> stats(const QByteArray& player, const std::optional<PlayerStats>& stats) const;
+    // To a player who has become a spectator, and who plays again.
+    QByteArray watching() const;
+    QByteArray playing() const;
+    // To a spectator whose line was the answer, which nobody else hears.
+    QByteArray watchersAnswerHeld() const;
 
     // The host's answers to the talk line's commands and about rooms, each a whole talk line
     // that starts with the host's marker, "Host: " in English, which no player's line can (a
@@ -128,6 +138,8 @@ private:
     QByteArray hostSaid(const char* source, std::initializer_list<QByteArray> arguments = {}, int number = -1) const;
     // The source's text in the notices' language, %n the number, %1, %2, ... the arguments.
     QByteArray said(const char* source, std::initializer_list<QByteArray> arguments = {}, int number = -1) const;
+    // A stats text with the player (%1) and the record's figures (%2 to %6) filled in.
+    QByteArray statsSaid(const char* source, const QByteArray& player, const StatsRecord& record) const;
 
     std::shared_ptr<const QTranslator> m_catalogue; // none: English
     QByteArray m_language;

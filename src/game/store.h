@@ -8,7 +8,11 @@
 
 #include <QByteArray>
 #include <QList>
+#include <functional>
 #include <memory>
+#include <optional>
+
+class QObject;
 
 namespace zorbix::game {
 
@@ -21,6 +25,25 @@ struct ScoreEntry
 
     bool operator==(const ScoreEntry&) const = default;
 };
+
+// A player's record in one room, or over every room of the game's language.
+struct StatsRecord
+{
+    qint64 points = 0;
+    qint64 rank = 0; // 1 for the most points; players with as many share it
+    qint64 solved = 0; // rounds won, a later solver's within the solve window too
+    qint64 bestStreak = 0;
+    std::optional<qint64> fastestMs; // none from a host too old to keep it
+};
+
+struct PlayerStats
+{
+    std::optional<StatsRecord> room; // none: no points in the room yet
+    std::optional<StatsRecord> overall;
+};
+
+// Nothing when the store could not read them.
+using StatsAnswer = std::function<void(std::optional<PlayerStats>)>;
 
 // What a store that writes later, or that other hosts write to as well, tells the game.
 class StoreEvents
@@ -57,6 +80,9 @@ public:
     // solver's points, streak and time.
     virtual bool roundEnded(const RoundRecord& round) = 0;
     virtual QList<ScoreEntry> topScores(int count) = 0;
+    // The player's statistics, answered at once or later as an event on context's thread,
+    // unless context has gone by then; a store that keeps none answers with nothing.
+    virtual void readStats(const QByteArray& player, QObject* context, StatsAnswer answer);
     // Where the store's events go; nullptr for nowhere. A store that has none ignores it.
     virtual void setEvents(StoreEvents*) {}
 };

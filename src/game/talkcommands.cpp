@@ -7,17 +7,20 @@ namespace zorbix::game {
 
 namespace {
 
+enum class Argument { None, Required, Optional };
+
 struct Word
 {
     const char* name;
     TalkCommand::Kind kind;
-    bool takesArgument;
+    Argument argument;
 };
 
 constexpr Word words[] = {
-    {"help", TalkCommand::Kind::Help, false}, {"who", TalkCommand::Kind::Who, false},
-    {"rooms", TalkCommand::Kind::Rooms, false}, {"join", TalkCommand::Kind::Join, true},
-    {"new", TalkCommand::Kind::New, false},
+    {"help", TalkCommand::Kind::Help, Argument::None},    {"who", TalkCommand::Kind::Who, Argument::None},
+    {"rooms", TalkCommand::Kind::Rooms, Argument::None},  {"join", TalkCommand::Kind::Join, Argument::Required},
+    {"new", TalkCommand::Kind::New, Argument::None},      {"stats", TalkCommand::Kind::Stats, Argument::Optional},
+    {"watch", TalkCommand::Kind::Watch, Argument::None},   {"play", TalkCommand::Kind::Play, Argument::None},
 };
 
 } // namespace
@@ -36,9 +39,9 @@ TalkCommand parseTalkLine(const QByteArray& line)
     for (const Word& known : words) {
         if (word != known.name)
             continue;
-        if (known.takesArgument && parts.size() == 2)
+        if (known.argument != Argument::None && parts.size() == 2)
             return {known.kind, parts[1]};
-        if (!known.takesArgument && parts.size() == 1)
+        if (known.argument != Argument::Required && parts.size() == 1)
             return {known.kind, {}};
         return {TalkCommand::Kind::Help, {}};
     }

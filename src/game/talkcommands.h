@@ -15,9 +15,10 @@ namespace zorbix::game {
 
 struct TalkCommand
 {
-    enum class Kind { Talk, Help, Who, Rooms, Join, New, Unknown };
+    enum class Kind { Talk, Help, Who, Rooms, Join, New, Stats, Watch, Play, Unknown };
     Kind kind = Kind::Talk;
-    // Talk: the line to say; Join: the room's name or code; Unknown: the command as typed.
+    // Talk: the line to say; Join: the room's name or code; Stats: the player asked about,
+    // empty for oneself; Unknown: the command as typed.
     QByteArray text;
 };
 

@@ -105,8 +105,10 @@ bool scoreSolve(Database& db, const QString& language, const QString& room, cons
     return db
         .execute(
             QStringLiteral(
-                "INSERT INTO scores (language, room, name, points, best_streak, fastest_ms) VALUES (?, ?, ?, ?, ?, ?)"
+                "INSERT INTO scores (language, room, name, points, best_streak, fastest_ms, solved)"
+                " VALUES (?, ?, ?, ?, ?, ?, 1)"
                 " ON CONFLICT (language, room, name) DO UPDATE SET points = scores.points + excluded.points,"
+                " solved = scores.solved + 1,"
                 " best_streak = CASE WHEN excluded.best_streak > scores.best_streak"
                 " THEN excluded.best_streak ELSE scores.best_streak END,"
                 " fastest_ms = CASE WHEN scores.fastest_ms IS NULL OR excluded.fastest_ms < "
@@ -515,6 +517,54 @@ std::optional<QList<game::ScoreEntry>> GameStore::topScores(Database& database, 
     while (query->next())
         scores.append({query->value(0).toString().toUtf8(), query->value(1).toLongLong()});
     return scores;
+}
+
+namespace {
+
+// One row of points, solved, best_streak, fastest_ms and rank, or nothing when there is none.
+std::optional<game::StatsRecord> statsOfRow(QSqlQuery& query)
+{
+    if (!query.next())
+        return std::nullopt;
+    game::StatsRecord record{query.value(0).toLongLong(), query.value(4).toLongLong(), query.value(1).toLongLong(),
+                             query.value(2).toLongLong(), std::nullopt};
+    if (!query.isNull(3))
+        record.fastestMs = query.value(3).toLongLong();
+    return record;
+}
+
+// The language's totals of each player over its rooms.
+constexpr char PlayersOverall[] = "SELECT name, SUM(points) AS points, SUM(solved) AS solved,"
+                                  " MAX(best_streak) AS best_streak, MIN(fastest_ms) AS fastest_ms"
+                                  " FROM scores WHERE language = ? GROUP BY name";
+
+} // namespace
+
+std::optional<game::PlayerStats> GameStore::playerStats(Database& database, const QByteArray& language,
+                                                       const QString& room, const QByteArray& player)
+{
+    const QString code = QString::fromLatin1(language);
+    const QString name = QString::fromUtf8(player);
+    std::optional<QSqlQuery> inRoom = database.execute(
+        QStringLiteral("SELECT points, solved, best_streak, fastest_ms,"
+                       " (SELECT COUNT(*) + 1 FROM scores AS other WHERE other.language = scores.language"
+                       " AND other.room = scores.room AND other.points > scores.points)"
+                       " FROM scores WHERE language = ? AND room = ? AND name = ?"),
+        {code, room, name});
+    std::optional<QSqlQuery> overall = database.execute(
+        QStringLiteral("WITH totals AS (%1) SELECT points, solved, best_streak, fastest_ms,"
+                       " (SELECT COUNT(*) + 1 FROM totals AS other WHERE other.points > totals.points)"
+                       " FROM totals WHERE name = ?")
+            .arg(QLatin1String(PlayersOverall)),
+        {code, name});
+    if (!inRoom || !overall)
+        return std::nullopt;
+    return game::PlayerStats{statsOfRow(*inRoom), statsOfRow(*overall)};
+}
+
+void GameStore::readStats(const QByteArray& player, QObject*, game::StatsAnswer answer)
+{
+    answer(playerStats(m_db, m_language.code(), m_room, player));
 }
 
 QList<game::ScoreEntry> GameStore::topScores(int count)

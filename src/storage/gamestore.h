@@ -120,6 +120,9 @@ public:
     static bool forgetOldRounds(Database& database, qint64 nowSecs);
     static std::optional<QList<game::ScoreEntry>> topScores(Database& database, const QByteArray& language,
                                                             const QString& room, int count);
+    // The player's record in the room and over the language's rooms; nothing on failure.
+    static std::optional<game::PlayerStats> playerStats(Database& database, const QByteArray& language,
+                                                        const QString& room, const QByteArray& player);
     // The language's common list in the order it was filled.
     static std::optional<QList<QByteArray>> words(Database& database, const QByteArray& language);
     // The whole larger list held in memory, in match form for the language as it is set
@@ -138,6 +141,8 @@ public:
     bool addWord(const QByteArray& word) override;
     bool roundEnded(const game::RoundRecord& round) override;
     QList<game::ScoreEntry> topScores(int count) override;
+    // Read at once: the embedded host's store is its own file.
+    void readStats(const QByteArray& player, QObject* context, game::StatsAnswer answer) override;
 
 private:
     struct LineRule;

@@ -70,6 +70,7 @@ bool HostData::startWriting(QString* error)
     // A new id each run: the round numbers start again at 1.
     m_runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_queued = std::make_unique<QueuedGameStore>(m_database, *writes, m_runId, m_language);
+    m_queued->readStatsThrough(m_reads);
     m_writes = std::move(writes);
     m_reads.readThrough(m_writes.get());
     m_queuedAccounts.writeThrough(m_writes.get());
@@ -98,8 +99,10 @@ std::unique_ptr<game::Store> HostData::roomStore(const QByteArray& room, const g
     // The default room's lists, when they are the room's too, rather than a read of them on
     // the game's thread while every room waits.
     const bool sameLists = language.code() == m_language.code() && language.foldsDigraphs() == m_language.foldsDigraphs();
-    return std::make_unique<QueuedGameStore>(m_database, *m_writes, id, language, room,
-                                             sameLists ? m_queued.get() : nullptr);
+    auto store = std::make_unique<QueuedGameStore>(m_database, *m_writes, id, language, room,
+                                                   sameLists ? m_queued.get() : nullptr);
+    store->readStatsThrough(m_reads);
+    return store;
 }
 
 game::Store& HostData::game()

@@ -3,6 +3,7 @@
 
 #include "storage/database.h"
 #include "storage/gamestore.h"
+#include "storage/queuedreads.h"
 #include "storage/writequeue.h"
 
 #include <QDateTime>
@@ -161,6 +162,17 @@ void QueuedGameStore::countInTable(const QByteArray& player, qint64 points)
     std::stable_sort(m_top.begin(), m_top.end(), [](const game::ScoreEntry& a, const game::ScoreEntry& b) {
         return a.points != b.points ? a.points > b.points : a.name < b.name;
     });
+}
+
+void QueuedGameStore::readStats(const QByteArray& player, QObject* context, game::StatsAnswer answer)
+{
+    if (!m_reads)
+        return answer(std::nullopt);
+    m_reads->read<game::PlayerStats>(
+        [language = m_reader.language().code(), room = m_room, player](Database& db) {
+            return GameStore::playerStats(db, language, room, player);
+        },
+        context, std::move(answer));
 }
 
 QList<game::ScoreEntry> QueuedGameStore::topScores(int count)

@@ -28,6 +28,7 @@
 namespace zorbix::storage {
 
 class Database;
+class QueuedReads;
 class WriteQueue;
 
 class QueuedGameStore final : public QObject, public game::Store
@@ -63,6 +64,10 @@ public:
     bool addWord(const QByteArray& word) override;
     bool roundEnded(const game::RoundRecord& round) override;
     QList<game::ScoreEntry> topScores(int count) override;
+    // Where the statistics are read, through the storage thread after the rounds written
+    // before; it outlives the store. Without any they are answered with nothing.
+    void readStatsThrough(QueuedReads& reads) { m_reads = &reads; }
+    void readStats(const QByteArray& player, QObject* context, game::StatsAnswer answer) override;
     void setEvents(game::StoreEvents* events) override { m_events = events; }
 
     // Reads the common list and the high scores again on the storage thread (after a new
@@ -99,6 +104,7 @@ private:
     std::shared_ptr<Link> m_link = std::make_shared<Link>();
     GameStore m_reader; // on the game's thread
     WriteQueue& m_queue;
+    QueuedReads* m_reads = nullptr;
     const QString m_hostId;
     const QString m_room;
     qint64 m_lastRound = 0;

@@ -89,6 +89,8 @@ const Migration all[] = {
       "INSERT INTO scores_of_rooms SELECT language, 'main', name, points, best_streak, fastest_ms FROM scores",
       "DROP TABLE scores",
       "ALTER TABLE scores_of_rooms RENAME TO scores"}},
+    // The rounds each player has won, for their statistics; those won before are not known.
+    {9, {"ALTER TABLE scores ADD COLUMN solved BIGINT NOT NULL DEFAULT 0"}},
 };
 
 static_assert(std::size(all) == CurrentVersion);

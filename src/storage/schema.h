@@ -9,7 +9,7 @@
 
 namespace zorbix::storage::schema {
 
-inline constexpr int CurrentVersion = 8;
+inline constexpr int CurrentVersion = 9;
 
 struct Migration
 {

@@ -12,6 +12,7 @@
 #include "storage/database.h"
 #include "storage/gamestore.h"
 #include "storage/queuedgamestore.h"
+#include "storage/queuedreads.h"
 #include "storage/schema.h"
 #include "storage/target.h"
 #include "storage/writequeue.h"
@@ -36,6 +37,7 @@ using zorbix::storage::Database;
 using zorbix::storage::EndedRound;
 using zorbix::storage::GameStore;
 using zorbix::storage::QueuedGameStore;
+using zorbix::storage::QueuedReads;
 using zorbix::storage::Target;
 using zorbix::storage::WriteQueue;
 namespace schema = zorbix::storage::schema;
@@ -230,6 +232,8 @@ private slots:
     void wordsAndScoresAreKeptPerLanguage();
     void scoresAreKeptPerRoomWordsShared();
     void roomStoreServesTheListsItShares();
+    void statsAreThePlayersInTheRoomAndOverall();
+    void queuedStatsFollowTheRoundsQueuedBefore();
     void debianListIsReadInItsLanguage_data();
     void debianListIsReadInItsLanguage();
     void germanNounOfDebiansListIsDealtAndWon();
@@ -1033,6 +1037,83 @@ void TestStorage::scoresAreKeptPerRoomWordsShared()
     QVERIFY(!friends.playerRecord("ann"));
     QCOMPARE(friends.resetScores(std::nullopt), 1);
     QCOMPARE(main.topScores(10).size(), 1);
+}
+
+// The room's record ranks the player among the room's; the overall one adds up the rooms of
+// the language (not another language's) and ranks among those totals.
+void TestStorage::statsAreThePlayersInTheRoomAndOverall()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    GameStore main(database);
+    GameStore friends(database, Language::english(), "friends");
+    GameStore german(database, *Language::find("de"), "friends");
+    QVERIFY(main.roundEnded(solvedBy("ann", 5, "lemon", 0, 4'000, 1)));
+    QVERIFY(main.roundEnded(solvedBy("ann", 5, "lemon", 0, 2'000, 2)));
+    QVERIFY(main.roundEnded(solvedBy("bob", 12, "cider", 0, 6'000, 1)));
+    QVERIFY(friends.roundEnded(solvedBy("ann", 20, "cider", 1, 900, 1)));
+    QVERIFY(friends.roundEnded(solvedBy("carl", 20, "cider", 0, 5'000, 4)));
+    QVERIFY(german.roundEnded(solvedBy("bob", 90, "apfel", 0, 100, 9)));
+
+    std::optional<PlayerStats> ann;
+    main.readStats("ann", nullptr, [&](std::optional<PlayerStats> stats) { ann = std::move(stats); });
+    QVERIFY(ann && ann->room && ann->overall);
+    QCOMPARE(ann->room->points, 10);
+    QCOMPARE(ann->room->rank, 2);
+    QCOMPARE(ann->room->solved, 2);
+    QCOMPARE(ann->room->bestStreak, 2);
+    QCOMPARE(ann->room->fastestMs, 2'000);
+    QCOMPARE(ann->overall->points, 30);
+    QCOMPARE(ann->overall->rank, 1);
+    QCOMPARE(ann->overall->solved, 3);
+    QCOMPARE(ann->overall->bestStreak, 2);
+    QCOMPARE(ann->overall->fastestMs, 900);
+
+    std::optional<PlayerStats> carl;
+    main.readStats("carl", nullptr, [&](std::optional<PlayerStats> stats) { carl = std::move(stats); });
+    QVERIFY(carl && !carl->room && carl->overall);
+    QCOMPARE(carl->overall->rank, 2); // bob's German points are not counted
+    QCOMPARE(carl->overall->bestStreak, 4);
+
+    std::optional<PlayerStats> nobody;
+    main.readStats("dora", nullptr, [&](std::optional<PlayerStats> stats) { nobody = std::move(stats); });
+    QVERIFY(nobody && !nobody->room && !nobody->overall);
+}
+
+// The queued store reads on the storage thread, answering later as an event, with the
+// rounds queued before the read in its figures; without its reads it answers nothing.
+void TestStorage::queuedStatsFollowTheRoundsQueuedBefore()
+{
+    Database database;
+    QVERIFY(database.open(m_target));
+    WriteQueue queue;
+    QString error;
+    QVERIFY2(queue.start(m_target, {}, &error), qPrintable(error));
+    QueuedGameStore store(database, queue, QStringLiteral("this-run"));
+    bool answered = false;
+    std::optional<PlayerStats> ann;
+    const auto keep = [&](std::optional<PlayerStats> stats) {
+        answered = true;
+        ann = std::move(stats);
+    };
+    store.readStats("ann", nullptr, keep);
+    QVERIFY(answered && !ann);
+
+    QueuedReads reads(database);
+    reads.readThrough(&queue);
+    store.readStatsThrough(reads);
+    QObject context;
+    answered = false;
+    QVERIFY(store.roundEnded(solvedBy("ann", 5, "lemon", 0, 3'000, 1)));
+    QVERIFY(store.roundEnded(solvedBy("ann", 4, "lemon", 0, 2'500, 2)));
+    store.readStats("ann", &context, keep);
+    QVERIFY(!answered);
+    QTRY_VERIFY(answered);
+    QVERIFY(ann && ann->room);
+    QCOMPARE(ann->room->points, 9);
+    QCOMPARE(ann->room->solved, 2);
+    QCOMPARE(ann->room->bestStreak, 2);
+    QCOMPARE(ann->room->fastestMs, 2'500);
 }
 
 // A room opened while the host runs is served the lists the default room's game was

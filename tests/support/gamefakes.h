@@ -103,6 +103,12 @@ public:
             [](const ScoreEntry& a, const ScoreEntry& b) { return a.points > b.points; });
         return entries.mid(0, count);
     }
+    // Answered at once from stats; with nothing when failReads.
+    void readStats(const QByteArray& player, QObject*, StatsAnswer answer) override
+    {
+        statsAsked.append(player);
+        answer(failReads ? std::nullopt : std::optional<PlayerStats>(stats.value(player)));
+    }
 
     QList<QByteArray> wordList;
     QList<QByteArray> larger;
@@ -111,6 +117,9 @@ public:
     QList<RoundRecord> rounds; // every round recorded, oldest first
     QMap<QByteArray, qint64> scores;
     bool failWrites = false;
+    QMap<QByteArray, PlayerStats> stats;
+    QList<QByteArray> statsAsked;
+    bool failReads = false;
 };
 
 } // namespace zorbix::game::testing

@@ -28,6 +28,10 @@ public:
         return stored;
     }
     QList<game::ScoreEntry> topScores(int count) override { return m_store.topScores(count); }
+    void readStats(const QByteArray& player, QObject* context, game::StatsAnswer answer) override
+    {
+        m_store.readStats(player, context, std::move(answer));
+    }
     void setEvents(game::StoreEvents* events) override
     {
         m_events = events;

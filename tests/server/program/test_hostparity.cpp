@@ -75,10 +75,16 @@ Steps addWord(const QByteArray& word)
     return {{packets::AddWord, word.leftJustified(packets::AddWordWidth, ' ')}};
 }
 
+// A chat line holding the text has come: for one the host sends later.
+Step heard(const QByteArray& awaited)
+{
+    return {{}, {}, packets::Kind::Unsolicited, awaited};
+}
+
 // The solve's announcement has come: it comes when the solve window closes.
 Step solveTold(const QByteArray& announced = "solved it in")
 {
-    return {{}, {}, packets::Kind::Unsolicited, announced};
+    return heard(announced);
 }
 
 bool holds(const QList<QByteArray>& lines, const QByteArray& awaited)
@@ -335,7 +341,23 @@ void HostParityTest::bothHostsAnswerAlike_data()
                                   "Host: /rooms lists the rooms; /who says where you are.",
                                   "Host: /join NAME or /join CODE takes you into a room.",
                                   "Host: /new opens a private room and gives its link.",
-                                  "Host: //text says a line that begins with /."};
+                                  "Host: //text says a line that begins with /.",
+                                  "Host: /stats tells your points, rank and bests; /stats NAME another NAME's.",
+                                  "Host: /watch makes you a spectator, who talks but never guesses; /play plays again."};
+    QTest::newRow("a spectator's answer wins nothing; back to play, it wins")
+        << false << talk({"/watch", Answer, "/play", Answer}) + Steps{solveTold()} << QList<qint16>{0, 0, 0, 1}
+        << QList<QByteArray>(4, "")
+        << QList<QByteArray>{"Host: You are watching: your lines are talk, never guesses, and you do not score; /play to play again.",
+                             "Nobody heard that line: it would give the answer away. /play to guess.",
+                             "Host: You are playing: your lines are guesses again.", solved, scored};
+    QTest::newRow("/stats after a solve, and of one with no points")
+        << false << talk({Answer}) + Steps{solveTold()} + talk({"/stats"}) + Steps{heard("in all rooms")}
+            + talk({"/stats nobody"}) + Steps{heard("no points")}
+        << QList<qint16>{1, 0, 0} << QList<QByteArray>{"", "", ""}
+        << QList<QByteArray>{solved, scored,
+                             "Host: NAME in this room: points 6, rank 1, rounds won 1, best streak 1, fastest solve #.# s.",
+                             "Host: NAME in all rooms: points 6, rank 1, rounds won 1, best streak 1, fastest solve #.# s.",
+                             "Host: NOBODY has no points yet."};
     QTest::newRow("a line that begins with //") << false << talk({"//me waves"}) << QList<qint16>{0}
                                                 << QList<QByteArray>{""} << QList<QByteArray>{"NAME: /me waves"};
     QTest::newRow("an unknown command, never a guess")
