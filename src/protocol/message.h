@@ -63,8 +63,9 @@ struct Login
     bool remember = false;
     // A room's name or a private room's code; empty for the host's default room. Carried
     // from RoomsVersion on, as a last field that an empty room leaves out: such a Login is
-    // the same bytes in every version from 2 on.
-    QByteArray room;
+    // the same bytes in every version from 2 on. Its initializer lets a Login be written
+    // without it.
+    QByteArray room{};
     bool operator==(const Login&) const = default;
 };
 

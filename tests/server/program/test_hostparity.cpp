@@ -37,7 +37,7 @@ struct Step
     QByteArray name;
     QByteArray data;
     packets::Kind kind = packets::Kind::Write;
-    QByteArray awaited; // not empty: no request, but waiting for a chat line holding it
+    QByteArray awaited{}; // not empty: no request, but waiting for a chat line holding it
 };
 using Steps = QList<Step>;
 
