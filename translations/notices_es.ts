@@ -372,5 +372,50 @@
         <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
         <translation>Nadie ha oído esa línea: revelaría la respuesta. /play para adivinar.</translation>
     </message>
+    <message>
+        <source>/kick NAME votes to remove a player from the room.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/kick NAME vota para sacar a un jugador de la sala.</translation>
+    </message>
+    <message>
+        <source>Your vote to remove %1 is counted: %2 of %3.</source>
+        <extracomment>To a player who voted with /kick: %1 is the player&apos;s name, %2 the votes so far, %3 the votes needed.</extracomment>
+        <translation>Tu voto para sacar a %1 está contado: %2 de %3.</translation>
+    </message>
+    <message>
+        <source>%1 was voted out of the room.</source>
+        <extracomment>To the room: %1 is the player&apos;s name.</extracomment>
+        <translation>%1 ha sido expulsado de la sala por votación.</translation>
+    </message>
+    <message>
+        <source>The other players voted you out of the room.</source>
+        <extracomment>To the player whom the others voted out with /kick.</extracomment>
+        <translation>Los demás jugadores te han expulsado de la sala por votación.</translation>
+    </message>
+    <message>
+        <source>A vote to remove a player needs more than two people in the room.</source>
+        <extracomment>The answer to /kick in a room of two people or fewer.</extracomment>
+        <translation>Una votación para sacar a un jugador necesita más de dos personas en la sala.</translation>
+    </message>
+    <message>
+        <source>Nobody named %1 is in this room.</source>
+        <extracomment>The answer to /kick: %1 is the name as typed.</extracomment>
+        <translation>No hay nadie llamado %1 en esta sala.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be voted out.</source>
+        <extracomment>The answer to /kick against oneself, a sysop or a computer opponent: %1 is the name.</extracomment>
+        <translation>%1 no puede ser expulsado por votación.</translation>
+    </message>
+    <message>
+        <source>Please wait a little before your next vote.</source>
+        <extracomment>The answer to /kick typed again within a few seconds.</extracomment>
+        <translation>Espera un poco antes de tu próximo voto.</translation>
+    </message>
+    <message>
+        <source>You were voted out of %1 and cannot come back yet.</source>
+        <extracomment>The answer to /join: %1 is the room&apos;s name.</extracomment>
+        <translation>Te expulsaron de %1 por votación y aún no puedes volver.</translation>
+    </message>
 </context>
 </TS>

@@ -331,7 +331,7 @@
     <message>
         <source>/watch makes you a spectator, who talks but never guesses; /play plays again.</source>
         <extracomment>A line of /help: the commands&apos; names stay as they are.</extracomment>
-        <translation>/watch fait de vous un spectateur, qui discute mais ne propose jamais ; /play pour rejouer.</translation>
+        <translation>/watch fait de vous un spectateur, qui discute mais ne propose jamais&#xa0;; /play pour rejouer.</translation>
     </message>
     <message>
         <source>The statistics cannot be read just now; try again shortly.</source>
@@ -360,17 +360,62 @@
     <message>
         <source>You are watching: your lines are talk, never guesses, and you do not score; /play to play again.</source>
         <extracomment>Said on /watch. /play is a command and stays as it is.</extracomment>
-        <translation>Vous regardez : vos lignes sont de la discussion, jamais des propositions, et vous ne marquez pas de points ; /play pour rejouer.</translation>
+        <translation>Vous regardez&#xa0;: vos lignes sont de la discussion, jamais des propositions, et vous ne marquez pas de points&#xa0;; /play pour rejouer.</translation>
     </message>
     <message>
         <source>You are playing: your lines are guesses again.</source>
         <extracomment>Said on /play.</extracomment>
-        <translation>Vous jouez : vos lignes sont de nouveau des propositions.</translation>
+        <translation>Vous jouez&#xa0;: vos lignes sont de nouveau des propositions.</translation>
     </message>
     <message>
         <source>Nobody heard that line: it would give the answer away. /play to guess.</source>
         <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
-        <translation>Personne n&apos;a entendu cette ligne : elle donnerait la réponse. /play pour proposer.</translation>
+        <translation>Personne n&apos;a entendu cette ligne&#xa0;: elle donnerait la réponse. /play pour proposer.</translation>
+    </message>
+    <message>
+        <source>/kick NAME votes to remove a player from the room.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/kick NAME vote pour retirer un joueur de la salle.</translation>
+    </message>
+    <message>
+        <source>Your vote to remove %1 is counted: %2 of %3.</source>
+        <extracomment>To a player who voted with /kick: %1 is the player&apos;s name, %2 the votes so far, %3 the votes needed.</extracomment>
+        <translation>Votre vote pour retirer %1 est compté : %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>%1 was voted out of the room.</source>
+        <extracomment>To the room: %1 is the player&apos;s name.</extracomment>
+        <translation>%1 a été exclu de la salle par un vote.</translation>
+    </message>
+    <message>
+        <source>The other players voted you out of the room.</source>
+        <extracomment>To the player whom the others voted out with /kick.</extracomment>
+        <translation>Les autres joueurs vous ont exclu de la salle par un vote.</translation>
+    </message>
+    <message>
+        <source>A vote to remove a player needs more than two people in the room.</source>
+        <extracomment>The answer to /kick in a room of two people or fewer.</extracomment>
+        <translation>Un vote pour retirer un joueur demande plus de deux personnes dans la salle.</translation>
+    </message>
+    <message>
+        <source>Nobody named %1 is in this room.</source>
+        <extracomment>The answer to /kick: %1 is the name as typed.</extracomment>
+        <translation>Personne du nom de %1 n'est dans cette salle.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be voted out.</source>
+        <extracomment>The answer to /kick against oneself, a sysop or a computer opponent: %1 is the name.</extracomment>
+        <translation>%1 ne peut pas être exclu par un vote.</translation>
+    </message>
+    <message>
+        <source>Please wait a little before your next vote.</source>
+        <extracomment>The answer to /kick typed again within a few seconds.</extracomment>
+        <translation>Veuillez attendre un peu avant votre prochain vote.</translation>
+    </message>
+    <message>
+        <source>You were voted out of %1 and cannot come back yet.</source>
+        <extracomment>The answer to /join: %1 is the room&apos;s name.</extracomment>
+        <translation>Vous avez été exclu de %1 par un vote et ne pouvez pas encore y revenir.</translation>
     </message>
 </context>
 </TS>

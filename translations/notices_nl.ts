@@ -372,5 +372,50 @@
         <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
         <translation>Niemand heeft die regel gehoord: hij zou het antwoord verraden. /play om te raden.</translation>
     </message>
+    <message>
+        <source>/kick NAME votes to remove a player from the room.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/kick NAME stemt om een speler uit de kamer te zetten.</translation>
+    </message>
+    <message>
+        <source>Your vote to remove %1 is counted: %2 of %3.</source>
+        <extracomment>To a player who voted with /kick: %1 is the player&apos;s name, %2 the votes so far, %3 the votes needed.</extracomment>
+        <translation>Je stem om %1 te verwijderen is geteld: %2 van %3.</translation>
+    </message>
+    <message>
+        <source>%1 was voted out of the room.</source>
+        <extracomment>To the room: %1 is the player&apos;s name.</extracomment>
+        <translation>%1 is uit de kamer weggestemd.</translation>
+    </message>
+    <message>
+        <source>The other players voted you out of the room.</source>
+        <extracomment>To the player whom the others voted out with /kick.</extracomment>
+        <translation>De andere spelers hebben je uit de kamer weggestemd.</translation>
+    </message>
+    <message>
+        <source>A vote to remove a player needs more than two people in the room.</source>
+        <extracomment>The answer to /kick in a room of two people or fewer.</extracomment>
+        <translation>Een stemming om een speler te verwijderen vraagt meer dan twee mensen in de kamer.</translation>
+    </message>
+    <message>
+        <source>Nobody named %1 is in this room.</source>
+        <extracomment>The answer to /kick: %1 is the name as typed.</extracomment>
+        <translation>Niemand met de naam %1 is in deze kamer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be voted out.</source>
+        <extracomment>The answer to /kick against oneself, a sysop or a computer opponent: %1 is the name.</extracomment>
+        <translation>%1 kan niet worden weggestemd.</translation>
+    </message>
+    <message>
+        <source>Please wait a little before your next vote.</source>
+        <extracomment>The answer to /kick typed again within a few seconds.</extracomment>
+        <translation>Wacht even voor je volgende stem.</translation>
+    </message>
+    <message>
+        <source>You were voted out of %1 and cannot come back yet.</source>
+        <extracomment>The answer to /join: %1 is the room&apos;s name.</extracomment>
+        <translation>Je bent uit %1 weggestemd en kunt nog niet terug.</translation>
+    </message>
 </context>
 </TS>

@@ -387,5 +387,50 @@
         <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
         <translation>Nikt nie usłyszał tej wiadomości: zdradziłaby odpowiedź. /play, aby zgadywać.</translation>
     </message>
+    <message>
+        <source>/kick NAME votes to remove a player from the room.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/kick NAME głosuje za usunięciem gracza z pokoju.</translation>
+    </message>
+    <message>
+        <source>Your vote to remove %1 is counted: %2 of %3.</source>
+        <extracomment>To a player who voted with /kick: %1 is the player&apos;s name, %2 the votes so far, %3 the votes needed.</extracomment>
+        <translation>Twój głos za usunięciem %1 został policzony: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>%1 was voted out of the room.</source>
+        <extracomment>To the room: %1 is the player&apos;s name.</extracomment>
+        <translation>%1 został usunięty z pokoju w głosowaniu.</translation>
+    </message>
+    <message>
+        <source>The other players voted you out of the room.</source>
+        <extracomment>To the player whom the others voted out with /kick.</extracomment>
+        <translation>Pozostali gracze usunęli cię z pokoju w głosowaniu.</translation>
+    </message>
+    <message>
+        <source>A vote to remove a player needs more than two people in the room.</source>
+        <extracomment>The answer to /kick in a room of two people or fewer.</extracomment>
+        <translation>Głosowanie za usunięciem gracza wymaga więcej niż dwóch osób w pokoju.</translation>
+    </message>
+    <message>
+        <source>Nobody named %1 is in this room.</source>
+        <extracomment>The answer to /kick: %1 is the name as typed.</extracomment>
+        <translation>Nikogo o nazwie %1 nie ma w tym pokoju.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be voted out.</source>
+        <extracomment>The answer to /kick against oneself, a sysop or a computer opponent: %1 is the name.</extracomment>
+        <translation>%1 nie może zostać usunięty w głosowaniu.</translation>
+    </message>
+    <message>
+        <source>Please wait a little before your next vote.</source>
+        <extracomment>The answer to /kick typed again within a few seconds.</extracomment>
+        <translation>Poczekaj chwilę przed kolejnym głosem.</translation>
+    </message>
+    <message>
+        <source>You were voted out of %1 and cannot come back yet.</source>
+        <extracomment>The answer to /join: %1 is the room&apos;s name.</extracomment>
+        <translation>Usunięto cię z %1 w głosowaniu i nie możesz jeszcze wrócić.</translation>
+    </message>
 </context>
 </TS>

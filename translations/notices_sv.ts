@@ -372,5 +372,50 @@
         <extracomment>To a spectator who typed the round&apos;s answer: the line goes to nobody.</extracomment>
         <translation>Ingen hörde den raden: den skulle avslöja svaret. /play för att gissa.</translation>
     </message>
+    <message>
+        <source>/kick NAME votes to remove a player from the room.</source>
+        <extracomment>A line of /help: the command&apos;s name and NAME stay as they are.</extracomment>
+        <translation>/kick NAME röstar för att ta bort en spelare ur rummet.</translation>
+    </message>
+    <message>
+        <source>Your vote to remove %1 is counted: %2 of %3.</source>
+        <extracomment>To a player who voted with /kick: %1 is the player&apos;s name, %2 the votes so far, %3 the votes needed.</extracomment>
+        <translation>Din röst för att ta bort %1 är räknad: %2 av %3.</translation>
+    </message>
+    <message>
+        <source>%1 was voted out of the room.</source>
+        <extracomment>To the room: %1 is the player&apos;s name.</extracomment>
+        <translation>%1 röstades ut ur rummet.</translation>
+    </message>
+    <message>
+        <source>The other players voted you out of the room.</source>
+        <extracomment>To the player whom the others voted out with /kick.</extracomment>
+        <translation>De andra spelarna röstade ut dig ur rummet.</translation>
+    </message>
+    <message>
+        <source>A vote to remove a player needs more than two people in the room.</source>
+        <extracomment>The answer to /kick in a room of two people or fewer.</extracomment>
+        <translation>En omröstning om att ta bort en spelare kräver fler än två personer i rummet.</translation>
+    </message>
+    <message>
+        <source>Nobody named %1 is in this room.</source>
+        <extracomment>The answer to /kick: %1 is the name as typed.</extracomment>
+        <translation>Ingen som heter %1 finns i det här rummet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be voted out.</source>
+        <extracomment>The answer to /kick against oneself, a sysop or a computer opponent: %1 is the name.</extracomment>
+        <translation>%1 kan inte röstas ut.</translation>
+    </message>
+    <message>
+        <source>Please wait a little before your next vote.</source>
+        <extracomment>The answer to /kick typed again within a few seconds.</extracomment>
+        <translation>Vänta lite innan din nästa röst.</translation>
+    </message>
+    <message>
+        <source>You were voted out of %1 and cannot come back yet.</source>
+        <extracomment>The answer to /join: %1 is the room&apos;s name.</extracomment>
+        <translation>Du röstades ut ur %1 och kan inte komma tillbaka än.</translation>
+    </message>
 </context>
 </TS>

@@ -107,6 +107,27 @@ QByteArray Game::nameOf(PlayerId player) const
     return found ? found->name : QByteArray();
 }
 
+std::optional<Game::Member> Game::memberNamed(const QByteArray& name) const
+{
+    const QByteArray wanted = name.toLower();
+    for (const PlayerId id : d->roster.everyone()) {
+        const State::Player& player = *d->find(id);
+        if (player.name.toLower() == wanted)
+            return Member{id, player.sysop, false};
+    }
+    for (const PlayerId id : d->seatedOpponents) {
+        const QByteArray opponent = d->find(id)->name.toLower();
+        if (opponent == wanted || opponent.sliced(opponent.indexOf(' ') + 1) == wanted)
+            return Member{id, false, true};
+    }
+    return std::nullopt;
+}
+
+std::span<const PlayerId> Game::everyone() const
+{
+    return d->roster.everyone();
+}
+
 void Game::pointsNotSaved(const QByteArray& account)
 {
     d->tellPointsNotSaved(account);

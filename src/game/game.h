@@ -19,6 +19,7 @@
 #include <QList>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace zorbix::game {
 
@@ -57,6 +58,18 @@ public:
     void watch(PlayerId player, bool watching);
     // The account name of an attached player; empty for none.
     QByteArray nameOf(PlayerId player) const;
+    // Someone in the game by name, matched without regard to case; a computer opponent
+    // also by its name without its mark.
+    struct Member
+    {
+        PlayerId id;
+        bool sysop;
+        bool computer;
+    };
+    std::optional<Member> memberNamed(const QByteArray& name) const;
+    // The persons in the game, spectators among them, and no computer opponent.
+    std::span<const PlayerId> everyone() const;
+    qsizetype people() const { return qsizetype(everyone().size()); }
 
     // The store could not write the points of that account's win at once: its player, if
     // still attached, is told.

@@ -8,6 +8,10 @@
 
 namespace zorbix::game {
 
+namespace {
+const QByteArray talking = QByteArray(packets::Talking);
+} // namespace
+
 // Re-arms the host's timer once the call it guards has returned, whatever it returns.
 class GameHost::Rearm
 {
@@ -24,7 +28,8 @@ private:
 GameHost::GameHost(Clock& clock, Random& random, Store& store, MessageSink& sink, Settings settings,
                    QObject* parent)
     : QObject(parent), m_clock(clock), m_store(store), m_sink(sink), m_language(settings.gameLanguage()),
-      m_game(clock, random, store, sink, settings)
+      m_game(clock, random, store, sink, settings),
+      m_kicks(settings.kickVoteLifeMs, settings.kickVoterPauseMs, settings.kickBanMs)
 {
     m_store.setEvents(this);
     m_timer.setSingleShot(true);
@@ -102,6 +107,8 @@ void GameHost::obey(PlayerId player, const TalkCommand& command)
         m_game.watch(player, watching);
         return tell(player, watching ? m_game.notices().watching() : m_game.notices().playing());
     }
+    case Kind::Kick:
+        return voteToKick(player, command.text);
     case Kind::Unknown:
         return tell(player, m_game.notices().unknownCommand(command.text));
     case Kind::Who:
@@ -135,9 +142,54 @@ void GameHost::showStats(PlayerId player, const QByteArray& named)
     });
 }
 
+// A vote is by account and against one, so that logging in again counts for nothing.
+void GameHost::voteToKick(PlayerId player, const QByteArray& named)
+{
+    if (const std::optional<QByteArray> why = whyNoVote(player, named))
+        return tell(player, *why);
+    const Game::Member target = *m_game.memberNamed(named);
+    const QByteArray targetName = m_game.nameOf(target.id);
+    const QByteArray shout = m_language.upper(targetName);
+    const KickVotes::Tally tally =
+        m_kicks.vote(m_game.nameOf(player).toLower(), targetName.toLower(), m_game.people(), m_clock.nowMs());
+    tell(player, m_game.notices().kickCounted(shout, tally.votes, tally.needed));
+    if (!tally.passed())
+        return;
+    tell(target.id, m_game.notices().votedOut());
+    kickOut(target.id);
+    m_sink.deliver(m_game.everyone(), talking, m_game.notices().kickPassed(shout));
+}
+
+std::optional<QByteArray> GameHost::whyNoVote(PlayerId player, const QByteArray& named) const
+{
+    const Notices& notices = m_game.notices();
+    if (!KickVotes::canPass(m_game.people()))
+        return notices.kickNeedsMorePeople();
+    const std::optional<Game::Member> target = m_game.memberNamed(named);
+    if (!target)
+        return notices.kickNobodyNamed(named);
+    if (target->sysop || target->computer || target->id == player)
+        return notices.kickNotATarget(m_language.upper(m_game.nameOf(target->id)));
+    if (!m_kicks.mayVote(m_game.nameOf(player).toLower(), m_clock.nowMs()))
+        return notices.kickTooSoon();
+    return std::nullopt;
+}
+
+// Without a network host to take the player elsewhere, the player leaves the game.
+void GameHost::kickOut(PlayerId player)
+{
+    if (m_rooms)
+        return m_rooms->expel(player);
+    m_game.leave(player);
+}
+
+bool GameHost::isBarred(const QByteArray& name) const
+{
+    return m_kicks.isBarred(name.toLower(), m_clock.nowMs());
+}
+
 void GameHost::tell(PlayerId player, const QByteArray& line)
 {
-    static const QByteArray talking = QByteArray(packets::Talking);
     m_sink.deliver(std::span<const PlayerId>(&player, 1), talking, line);
 }
 

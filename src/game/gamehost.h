@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/kickvotes.h"
 #include "game/notices.h"
 #include "game/talkcommands.h"
 
@@ -35,6 +36,8 @@ public:
     QList<QByteArray> players() override;
     QList<ScoreEntry> highScores() override;
     bool isSysop(PlayerId player) override;
+    // Whether the room's people voted the named one (as logins write names) out lately.
+    bool isBarred(const QByteArray& name) const;
 
     qsizetype reloadWords();
     const Notices& notices() const { return m_game.notices(); }
@@ -56,6 +59,9 @@ private:
     void obey(PlayerId player, const TalkCommand& command);
     // Tells the player the statistics of the one named, or their own for none.
     void showStats(PlayerId player, const QByteArray& named);
+    void voteToKick(PlayerId player, const QByteArray& named);
+    std::optional<QByteArray> whyNoVote(PlayerId player, const QByteArray& named) const;
+    void kickOut(PlayerId player);
     void tell(PlayerId player, const QByteArray& line);
 
     const Clock& m_clock;
@@ -64,6 +70,7 @@ private:
     RoomCommands* m_rooms = nullptr;
     const Language m_language;
     Game m_game;
+    KickVotes m_kicks;
     QTimer m_timer;
 };
 

@@ -306,7 +306,9 @@ QList<QByteArray> Notices::help() const
             //: A line of /help: the command's name and NAME stay as they are.
             hostSaid(QT_TRANSLATE_NOOP("notices", "/stats tells your points, rank and bests; /stats NAME another player's.")),
             //: A line of /help: the commands' names stay as they are.
-            hostSaid(QT_TRANSLATE_NOOP("notices", "/watch makes you a spectator, who talks but never guesses; /play plays again."))};
+            hostSaid(QT_TRANSLATE_NOOP("notices", "/watch makes you a spectator, who talks but never guesses; /play plays again.")),
+            //: A line of /help: the command's name and NAME stay as they are.
+            hostSaid(QT_TRANSLATE_NOOP("notices", "/kick NAME votes to remove a player from the room."))};
 }
 
 QByteArray Notices::unknownCommand(const QByteArray& command) const
@@ -320,6 +322,55 @@ QByteArray Notices::needsNetwork() const
 {
     //: The answer to a room command in a game run on the player's own computer.
     return hostSaid(QT_TRANSLATE_NOOP("notices", "This game runs on your computer alone: rooms are for a game on a network host."));
+}
+
+QByteArray Notices::kickCounted(const QByteArray& player, int votes, int needed) const
+{
+    //: To a player who voted with /kick: %1 is the player's name, %2 the votes so far, %3 the votes needed.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "Your vote to remove %1 is counted: %2 of %3."),
+                    {player, QByteArray::number(votes), QByteArray::number(needed)});
+}
+
+QByteArray Notices::kickPassed(const QByteArray& player) const
+{
+    //: To the room: %1 is the player's name.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "%1 was voted out of the room."), {player});
+}
+
+QByteArray Notices::votedOut() const
+{
+    //: To the player whom the others voted out with /kick.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "The other players voted you out of the room."));
+}
+
+QByteArray Notices::kickNeedsMorePeople() const
+{
+    //: The answer to /kick in a room of two people or fewer.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "A vote to remove a player needs more than two people in the room."));
+}
+
+QByteArray Notices::kickNobodyNamed(const QByteArray& player) const
+{
+    //: The answer to /kick: %1 is the name as typed.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "Nobody named %1 is in this room."), {player});
+}
+
+QByteArray Notices::kickNotATarget(const QByteArray& player) const
+{
+    //: The answer to /kick against oneself, a sysop or a computer opponent: %1 is the name.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "%1 cannot be voted out."), {player});
+}
+
+QByteArray Notices::kickTooSoon() const
+{
+    //: The answer to /kick typed again within a few seconds.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "Please wait a little before your next vote."));
+}
+
+QByteArray Notices::barredFromRoom(const QByteArray& room) const
+{
+    //: The answer to /join: %1 is the room's name.
+    return hostSaid(QT_TRANSLATE_NOOP("notices", "You were voted out of %1 and cannot come back yet."), {room});
 }
 
 QByteArray Notices::welcome(const QByteArray& room, const QByteArray& host, const QByteArray& name) const

@@ -111,6 +111,17 @@ public:
     // The command is shown to its first 20 characters.
     QByteArray unknownCommand(const QByteArray& command) const;
     QByteArray needsNetwork() const;
+    // The answers to /kick NAME: the voter's vote counted ("2 of 3"), to the room that it
+    // passed, to the one voted out, and why a vote is not taken; and to a player who tries
+    // to come back too soon.
+    QByteArray kickCounted(const QByteArray& player, int votes, int needed) const;
+    QByteArray kickPassed(const QByteArray& player) const;
+    QByteArray votedOut() const;
+    QByteArray kickNeedsMorePeople() const;
+    QByteArray kickNobodyNamed(const QByteArray& player) const;
+    QByteArray kickNotATarget(const QByteArray& player) const;
+    QByteArray kickTooSoon() const;
+    QByteArray barredFromRoom(const QByteArray& room) const;
     // Said, without the marker, on entering a room and again for /who.
     QByteArray welcome(const QByteArray& room, const QByteArray& host, const QByteArray& name) const;
     // A line of /rooms: "main (en): 2 of 10 players, public"; limit 0 is none.

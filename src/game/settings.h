@@ -49,6 +49,11 @@ struct Settings
     // player has them all against them; each person who comes takes one's place.
     int opponents = 0;
     OpponentLevel opponentLevel = OpponentLevel::Fair;
+    // A player the room votes out with /kick may not come back to it for this long; a vote
+    // lapses after kickVoteLifeMs, and a player votes at most once in kickVoterPauseMs.
+    qint64 kickBanMs = 10 * 60'000;
+    qint64 kickVoteLifeMs = 2 * 60'000;
+    qint64 kickVoterPauseMs = 10'000;
 
     qint64 roundMsFor(qsizetype letters) const;
     // The language with its digraphs folded or not; English for a code the table does not

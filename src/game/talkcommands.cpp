@@ -21,6 +21,7 @@ constexpr Word words[] = {
     {"rooms", TalkCommand::Kind::Rooms, Argument::None},  {"join", TalkCommand::Kind::Join, Argument::Required},
     {"new", TalkCommand::Kind::New, Argument::None},      {"stats", TalkCommand::Kind::Stats, Argument::Optional},
     {"watch", TalkCommand::Kind::Watch, Argument::None},   {"play", TalkCommand::Kind::Play, Argument::None},
+    {"kick", TalkCommand::Kind::Kick, Argument::Required},
 };
 
 } // namespace

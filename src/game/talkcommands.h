@@ -15,10 +15,10 @@ namespace zorbix::game {
 
 struct TalkCommand
 {
-    enum class Kind { Talk, Help, Who, Rooms, Join, New, Stats, Watch, Play, Unknown };
+    enum class Kind { Talk, Help, Who, Rooms, Join, New, Stats, Watch, Play, Kick, Unknown };
     Kind kind = Kind::Talk;
     // Talk: the line to say; Join: the room's name or code; Stats: the player asked about,
-    // empty for oneself; Unknown: the command as typed.
+    // empty for oneself; Kick: the player voted against; Unknown: the command as typed.
     QByteArray text;
 };
 
@@ -34,6 +34,8 @@ public:
     virtual void listRooms(PlayerId player) = 0;
     virtual void join(PlayerId player, const QByteArray& room) = 0;
     virtual void openPrivateRoom(PlayerId player) = 0;
+    // Takes out of the room a player its people voted out, who has been told why.
+    virtual void expel(PlayerId player) = 0;
 };
 
 } // namespace zorbix::game

@@ -26,6 +26,7 @@ public:
         asked.append("join " + QByteArray::number(player) + ' ' + room);
     }
     void openPrivateRoom(PlayerId player) override { asked.append("new " + QByteArray::number(player)); }
+    void expel(PlayerId player) override { asked.append("expel " + QByteArray::number(player)); }
 
     QList<QByteArray> asked;
 };
@@ -98,6 +99,8 @@ void TalkCommandsTest::linesAreRead_data()
     QTest::newRow("play") << QByteArray("/PLAY") << Kind::Play << QByteArray();
     QTest::newRow("play with a word") << QByteArray("/play planet") << Kind::Help << QByteArray();
     QTest::newRow("two players' stats") << QByteArray("/stats bob ann") << Kind::Help << QByteArray();
+    QTest::newRow("kick") << QByteArray("/Kick bob") << Kind::Kick << QByteArray("bob");
+    QTest::newRow("kick nobody") << QByteArray("/kick") << Kind::Help << QByteArray();
     QTest::newRow("unknown") << QByteArray("/dance  now") << Kind::Unknown << QByteArray("/dance now");
     QTest::newRow("a lone slash") << QByteArray("/") << Kind::Unknown << QByteArray("/");
     QTest::newRow("controls are blanks") << QByteArray("/join\x1b[2J") << Kind::Join << QByteArray("[2J");

@@ -90,4 +90,10 @@ void Room::openPrivateRoom(game::PlayerId player)
         m_host.openPrivateRoom(*session);
 }
 
+void Room::expel(game::PlayerId player)
+{
+    if (Session* session = m_members.value(player))
+        m_host.expel(*session);
+}
+
 } // namespace zorbix::server

@@ -28,6 +28,7 @@ public:
     virtual void listRooms(Session& session) = 0;
     virtual void join(Session& session, const QByteArray& room) = 0;
     virtual void openPrivateRoom(Session& session) = 0;
+    virtual void expel(Session& session) = 0;
 };
 
 class Room final : private game::MessageSink, private game::RoomCommands
@@ -68,6 +69,7 @@ private:
     void listRooms(game::PlayerId player) override;
     void join(game::PlayerId player, const QByteArray& room) override;
     void openPrivateRoom(game::PlayerId player) override;
+    void expel(game::PlayerId player) override;
 
     RoomSettings m_settings;
     const QByteArray m_code;

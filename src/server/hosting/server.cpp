@@ -23,6 +23,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcServer, "zorbix.host")
 
 constexpr double NanosecondsPerSecond = 1e9;
+// Why a player voted out of the lobby is let go, and refused a login until the ban lapses.
+constexpr char votedOut[] = "voted out of the room";
 // Eight letters of 32 make 40 bits: with a few wrong codes a minute from one address, the
 // code space cannot be walked.
 constexpr char CodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -294,7 +296,20 @@ void Server::join(Session& session, const QByteArray& asked)
         return here.tell(session, here.notices().alreadyIn(here.name()));
     if (room->isFull())
         return here.tell(session, here.notices().roomFull(room->name()));
+    if (room->game().isBarred(session.account()))
+        return here.tell(session, here.notices().barredFromRoom(room->name()));
     move(session, here, *room);
+}
+
+// A player voted out of a room goes to the lobby; one voted out of the lobby itself leaves
+// the host, and a login is refused until the ban lapses (banRead).
+void Server::expel(Session& session)
+{
+    Room& here = *m_roomOf.value(session.serial());
+    Room& lobby = *m_rooms.front();
+    if (&here != &lobby)
+        return move(session, here, lobby);
+    kick(session.account(), CloseReason::Kicked, votedOut);
 }
 
 // A wrong code counts against the address, as a failed login does.
@@ -521,6 +536,11 @@ void Server::banRead(quint64 ticket, const Verdict& verdict, const std::optional
         session->close(CloseReason::Banned, "banned until " + utcText(**lapses).toLatin1());
         return;
     }
+    if (m_rooms.front()->game().isBarred(verdict.account->name)) {
+        m_metrics.loginsRefused.add(LoginRefusal::Banned);
+        session->close(CloseReason::Banned, votedOut);
+        return;
+    }
     admitPlayer(*session, verdict);
 }
 
@@ -674,6 +694,8 @@ std::pair<Room*, QByteArray> Server::roomForLogin(Session& session, const QByteA
     }
     if (room->isFull())
         return {&lobby, lobby.notices().missedRoom(MissedRoom::Full, room->name(), lobby.name())};
+    if (room->game().isBarred(session.account()))
+        return {&lobby, lobby.notices().barredFromRoom(room->name())};
     return {room, {}};
 }
 

@@ -108,6 +108,7 @@ private:
     void listRooms(Session& session) override;
     void join(Session& session, const QByteArray& room) override;
     void openPrivateRoom(Session& session) override;
+    void expel(Session& session) override;
     void loginReceived(Session& session, const protocol::Login& login) override;
     protocol::Reply request(Session& session, const Request& request) override;
     void sessionEnded(Session& session) override;

@@ -278,6 +278,10 @@ QList<Setting> makeTable()
                QStringLiteral("Computer players of fair level who fill the game up to N + 1 players: alone, a "
                               "player has N against them, and each person who comes in takes one's place."),
                [](auto& s) -> auto& { return s.host.game.opponents; }),
+        number(game, QStringLiteral("kick-ban-minutes"), QStringLiteral("MINUTES"), restart, 1, 24 * 60, 60 * Ms,
+               QStringLiteral("How long a player whom a room's people voted out with /kick cannot come back to "
+                              "it; voted out of the default room, the player cannot log in meanwhile."),
+               [](auto& s) -> auto& { return s.host.game.kickBanMs; }),
 
         endpoints(admin, QStringLiteral("admin-listen"), 0,
                   QStringLiteral("Where /metrics, /healthz and /readyz answer over HTTP, as ADDRESS:PORT; none when "

@@ -124,6 +124,7 @@ private slots:
     void moveDuringARoundDealsTheNewRoomsPuzzle();
     void operatorOpensRoomsAndTalksToOne();
     void answersAreSaidInTheRoomsLanguage();
+    void votedOutPlayerIsKeptOutOfTheRoom();
 
 private:
     PreparedDatabase m_prepared;
@@ -397,6 +398,38 @@ void ServerRoomsTest::answersAreSaidInTheRoomsLanguage()
 
     QVERIFY(host.server->closeRoom("deutsch"));
     QVERIFY(sawTalk(bob, "Host: Der Raum deutsch ist geschlossen; du bist jetzt in main."));
+}
+
+// Out of a room, to the default room and not back; out of the default room, off the host
+// and no login, until the ban lapses.
+void ServerRoomsTest::votedOutPlayerIsKeptOutOfTheRoom()
+{
+    Host host(m_prepared.file(), roomSettings());
+    QVERIFY2(host.server, qPrintable(host.error));
+    TestClient ann, carl, dave;
+    for (auto [client, account] : {std::pair{&ann, Ann}, {&carl, Carl}, {&dave, Dave}}) {
+        client->askForRoom("quick");
+        QVERIFY(client->join(host.port(), account));
+    }
+    QVERIFY(ann.write(packets::TalkOut, "/kick dave"));
+    QVERIFY(sawTalk(ann, "Host: Your vote to remove DAVE is counted: 1 of 2."));
+    QVERIFY(carl.write(packets::TalkOut, "/kick Dave"));
+    QVERIFY(sawTalk(dave, "Host: The other players voted you out of the room."));
+    QVERIFY(sawTalk(ann, "Host: DAVE was voted out of the room."));
+    QVERIFY(hostLine(dave, "Welcome to main"));
+    QVERIFY(joinRoom(dave, "quick"));
+    QVERIFY(sawTalk(dave, "Host: You were voted out of quick and cannot come back yet."));
+    QCOMPARE(host.server->roomOf("dave"), QByteArray("main"));
+
+    for (TestClient* client : {&ann, &carl})
+        QVERIFY(joinRoom(*client, "main"));
+    QVERIFY(ann.write(packets::TalkOut, "/kick dave"));
+    QVERIFY(carl.write(packets::TalkOut, "/kick dave"));
+    QVERIFY(dave.waitUntilClosed());
+    TestClient again;
+    QVERIFY(again.connectTo(host.port()));
+    QVERIFY(!again.enter(Dave));
+    QVERIFY(again.waitUntilClosed());
 }
 
 QTEST_GUILESS_MAIN(ServerRoomsTest)

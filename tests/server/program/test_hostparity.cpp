@@ -343,7 +343,10 @@ void HostParityTest::bothHostsAnswerAlike_data()
                                   "Host: /new opens a private room and gives its link.",
                                   "Host: //text says a line that begins with /.",
                                   "Host: /stats tells your points, rank and bests; /stats NAME another NAME's.",
-                                  "Host: /watch makes you a spectator, who talks but never guesses; /play plays again."};
+                                  "Host: /watch makes you a spectator, who talks but never guesses; /play plays again.",
+                                  "Host: /kick NAME votes to remove a NAME from the room."};
+    QTest::newRow("/kick alone in the game") << false << talk({"/kick bob"}) << QList<qint16>{0} << QList<QByteArray>{""}
+                                             << QList<QByteArray>{"Host: A vote to remove a NAME needs more than two people in the room."};
     QTest::newRow("a spectator's answer wins nothing; back to play, it wins")
         << false << talk({"/watch", Answer, "/play", Answer}) + Steps{solveTold()} << QList<qint16>{0, 0, 0, 1}
         << QList<QByteArray>(4, "")
