@@ -4,6 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace std::chrono_literals;
+
+zorbix::server::HostSettings quickHostSettings()
+{
+    zorbix::server::HostSettings settings;
+    settings.listen = {{QHostAddress(QHostAddress::LocalHost), 0}};
+    settings.firstLoginDelay = 10ms;
+    settings.longestAddressDelay = 40ms;
+    settings.longestAccountDelay = 40ms;
+    settings.game.floodWindowMs = 3'600'000;
+    settings.game.leaveNoticeDelayMs = 0;
+    return settings;
+}
+
 Host::Host(const QString& database, zorbix::server::HostSettings settings, Writes writes)
 {
     const QString copy = dir.filePath(QFileInfo(database).fileName());

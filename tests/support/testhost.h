@@ -12,6 +12,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// Settings for a host under test: loopback on a free port, short login delays, a flood rule
+// that counts lines only (no test depends on how fast it runs) and "has left" notices at once
+// (their grace has tests of its own).
+zorbix::server::HostSettings quickHostSettings();
+
 struct Host
 {
     // The store writes at once, or on a storage thread as zorbix-host's does.

@@ -43,20 +43,6 @@ namespace {
 // The one word of the test dictionary, so that the test knows every answer.
 const QByteArray Word = "planet";
 
-HostSettings testSettings()
-{
-    HostSettings settings;
-    settings.listen = {{QHostAddress(QHostAddress::LocalHost), 0}};
-    settings.firstLoginDelay = 10ms;
-    settings.longestAddressDelay = 40ms;
-    settings.longestAccountDelay = 40ms;
-    // The flood rule counts lines only: no test depends on how fast it runs.
-    settings.game.floodWindowMs = 3'600'000;
-    // The game's grace for "has left" notices has tests of its own; here they come at once.
-    settings.game.leaveNoticeDelayMs = 0;
-    return settings;
-}
-
 QByteArray field(const QByteArray& value, int n)
 {
     return value.split('\t').value(n);
@@ -100,7 +86,7 @@ bool enterAnnBobAndCarl(const Host& host, TestClient& ann, TestClient& bob, Test
 // The test's waits let the host run a turn every few milliseconds: a flood needs large turns.
 HostSettings floodSettings()
 {
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.framesPerTurn = 1000;
     settings.frameBurst = 1'000'000;
     settings.framesPerSecond = 1'000'000;
@@ -220,7 +206,7 @@ void ServerTest::initTestCase()
 
 void ServerTest::playersShareARound()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -251,7 +237,7 @@ void ServerTest::playersShareARound()
 
 void ServerTest::onlyASysopAddsWords()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -266,7 +252,7 @@ void ServerTest::onlyASysopAddsWords()
 
 void ServerTest::plainTcpListensOnLoopbackOnly()
 {
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.listen = {{QHostAddress(QHostAddress::AnyIPv4), 0}};
     Host host(m_prepared.file(), settings);
     QVERIFY(!host.server);
@@ -307,7 +293,7 @@ void ServerTest::badInputHarmsNoOtherPlayer()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, reason);
     QFETCH(QByteArray, refusal);
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -333,7 +319,7 @@ void ServerTest::badInputHarmsNoOtherPlayer()
 
 void ServerTest::frameCutThenPeerGone()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient carl;
@@ -363,7 +349,7 @@ void ServerTest::refusedLogins()
 {
     QFETCH(QByteArray, user);
     QFETCH(QByteArray, password);
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient guesser;
@@ -385,7 +371,7 @@ void ServerTest::refusedLogins()
 
 void ServerTest::requestsBehindTheLoginWaitForIt()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     const QByteArray readSysop = toFrame(Read{7, packets::Sysop});
 
@@ -405,7 +391,7 @@ void ServerTest::requestsBehindTheLoginWaitForIt()
 
 void ServerTest::tokenStandsInForThePassword()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient first;
     QVERIFY(first.connectTo(host.port()));
@@ -438,7 +424,7 @@ void ServerTest::tokenStandsInForThePassword()
 
 void ServerTest::sessionTokenLogsInAgainOnce()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient first;
     QVERIFY(first.connectTo(host.port()));
@@ -468,7 +454,7 @@ void ServerTest::sessionTokenLogsInAgainOnce()
 // The player who logged in elsewhere keeps the account: the place left behind cannot take it back.
 void ServerTest::loginElsewhereWithdrawsTheSessionToken()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient earlier;
     QVERIFY(earlier.connectTo(host.port()));
@@ -487,7 +473,7 @@ void ServerTest::loginElsewhereWithdrawsTheSessionToken()
 
 void ServerTest::secondLoginTakesOver()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient bob;
     TestClient earlier;
@@ -508,7 +494,7 @@ void ServerTest::secondLoginTakesOver()
 
 void ServerTest::talkFloodIsRefusedWithANotice()
 {
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.game.floodLines = 5;
     Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
@@ -533,7 +519,7 @@ void ServerTest::talkFloodIsRefusedWithANotice()
 
 void ServerTest::talkLinesOverTheLimitAreRefused()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -569,7 +555,7 @@ void ServerTest::talkInAnyScriptReachesOthersByteExact()
 {
     QFETCH(QString, line);
     QFETCH(QString, seenInLatin1);
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -587,7 +573,7 @@ void ServerTest::talkInAnyScriptReachesOthersByteExact()
 // client of version 2 as UTF-8.
 void ServerTest::latin1PeerPlaysARoundWithAUtf8Peer()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient carl;
@@ -660,7 +646,7 @@ void ServerTest::slowReaderMissesTalkButNotTheGame()
 // One house opponent: with Ann alone, and gone once Bob is in; nothing goes to its seat.
 void ServerTest::houseOpponentsMakeRoomForPeople()
 {
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.game.opponents = 1;
     Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
@@ -854,7 +840,7 @@ void ServerTest::lastToConnectIsServedUnderOverload()
 // timeout. A player who sends nothing is still closed.
 void ServerTest::laggingHostDoesNotCutAnActivePlayerAsIdle()
 {
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.frameBurst = 2;
     settings.framesPerSecond = 1;
     settings.pingAfter = 200ms;
@@ -881,12 +867,12 @@ void ServerTest::laggingHostDoesNotCutAnActivePlayerAsIdle()
 // The deadlines of players already connected follow a reload, as a new player's would.
 void ServerTest::reloadedIdleTimeoutReachesConnectedPlayers()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient silent;
     QVERIFY(silent.connectTo(host.port()));
     QVERIFY(silent.logIn(Carl.name, Carl.password));
-    HostSettings shorter = testSettings();
+    HostSettings shorter = quickHostSettings();
     shorter.pingAfter = 200ms;
     shorter.idleTimeout = 600ms;
     host.server->changeSettings(shorter);
@@ -899,7 +885,7 @@ void ServerTest::reloadedIdleTimeoutReachesConnectedPlayers()
 // second or more for its SYN to be sent again.
 void ServerTest::crowdConnectingAtOnceWaitsInTheBacklog()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     QFile limit(QStringLiteral("/proc/sys/net/core/somaxconn"));
     QVERIFY(limit.open(QIODevice::ReadOnly));
@@ -941,7 +927,7 @@ void ServerTest::connectionsAreLimited()
     QFETCH(int, inAll);
     QFETCH(int, perAddress);
     QFETCH(QByteArray, reason);
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.maxConnections = inAll;
     settings.maxConnectionsPerAddress = perAddress;
     Host host(m_prepared.file(), settings);
@@ -978,7 +964,7 @@ void ServerTest::loginMustFinishInTime_data()
 void ServerTest::loginMustFinishInTime()
 {
     QFETCH(QByteArray, input);
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.loginDeadline = 200ms;
     Host host(m_prepared.file(), settings);
     QVERIFY2(host.server, qPrintable(host.error));
@@ -992,7 +978,7 @@ void ServerTest::loginMustFinishInTime()
 
 void ServerTest::framesBeyondTheBudgetWaitTheirTurn()
 {
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.frameBurst = 4;
     settings.framesPerSecond = 200;
     Host host(m_prepared.file(), settings);
@@ -1013,7 +999,7 @@ void ServerTest::framesBeyondTheBudgetWaitTheirTurn()
 
 void ServerTest::silentPlayerIsPingedThenClosed()
 {
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.pingAfter = 100ms;
     // Room for a loaded machine to answer a ping.
     settings.idleTimeout = 1000ms;
@@ -1038,7 +1024,7 @@ void ServerTest::silentPlayerIsPingedThenClosed()
 
 void ServerTest::acceptingResumesAfterRunningOutOfDescriptors()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     AcceptErrorWatch watch;
     rlimit saved{};
@@ -1063,7 +1049,7 @@ void ServerTest::acceptingResumesAfterRunningOutOfDescriptors()
 
 void ServerTest::shutdownTellsEveryone()
 {
-    Host host(m_prepared.file(), testSettings());
+    Host host(m_prepared.file(), quickHostSettings());
     QVERIFY2(host.server, qPrintable(host.error));
     TestClient ann;
     TestClient bob;
@@ -1090,7 +1076,7 @@ void ServerTest::tlsCarriesTheGame()
     QTemporaryDir certificates;
     QString error;
     QVERIFY2(makeSelfSignedCertificate(certificates.path(), QStringLiteral("localhost"), &error), qPrintable(error));
-    HostSettings settings = testSettings();
+    HostSettings settings = quickHostSettings();
     settings.tls = loadTls(certificates.filePath("cert.pem"), certificates.filePath("key.pem"), &error);
     QVERIFY2(settings.tls, qPrintable(error));
     const QString fingerprint = fingerprintOf(settings.tls->localCertificate());

@@ -22,13 +22,7 @@ const QByteArray Word = "planet";
 
 HostSettings roomSettings()
 {
-    HostSettings settings;
-    settings.listen = {{QHostAddress(QHostAddress::LocalHost), 0}};
-    settings.firstLoginDelay = 10ms;
-    settings.longestAddressDelay = 40ms;
-    settings.longestAccountDelay = 40ms;
-    settings.game.floodWindowMs = 3'600'000;
-    settings.game.leaveNoticeDelayMs = 0;
+    HostSettings settings = quickHostSettings();
     settings.publicName = "zorbix.test";
     RoomSettings quick{"quick", settings.game, 0, true};
     quick.game.longestTalkLine = 20;
